@@ -1,0 +1,365 @@
+#include "hosts/headless/script_runner.h"
+
+#include "hosts/headless/scene_printer.h"
+#include "hosts/headless/target_lookup.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/ui/layout_frame.h"
+#include "platform/ui/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+namespace sidethink::headless {
+
+namespace {
+
+struct ScriptFailure {
+    ScriptStatus status;
+    std::string message;
+};
+
+bool parseInt(const std::string& word, std::int64_t& value)
+{
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+bool parseNumber(const std::string& word, double& value)
+{
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+}
+
+std::string quote(const std::string& text) { return "\"" + text + "\""; }
+
+// The shape of each command: its words after the command name, and what each must be.
+enum class Word { Number, Count, Target, Text, Key, YesNo, Literal };
+
+struct CommandShape {
+    std::vector<std::string> name;
+    std::vector<Word> words;
+    bool optionalSteps = false; // may end in "steps N"
+};
+
+const std::vector<CommandShape>& shapes()
+{
+    static const std::vector<CommandShape> known {
+        { { "frames" }, { Word::Count } },
+        { { "wait" }, { Word::Number } },
+        { { "tap" }, { Word::Target } },
+        { { "tap-at" }, { Word::Number, Word::Number } },
+        { { "drag" }, { Word::Target, Word::Literal, Word::Target }, true },
+        { { "drag-by" }, { Word::Target, Word::Number, Word::Number }, true },
+        { { "touch", "down" }, { Word::Number, Word::Number } },
+        { { "touch", "move" }, { Word::Number, Word::Number } },
+        { { "touch", "up" }, {} },
+        { { "accel" }, { Word::Number, Word::Number, Word::Number } },
+        { { "set", "pref" }, { Word::Key, Word::Count } },
+        { { "expect", "scene" }, { Word::Text } },
+        { { "expect", "pref" }, { Word::Key, Word::Count } },
+        { { "expect", "active" }, { Word::Target, Word::YesNo } },
+        { { "expect", "text" }, { Word::Target, Word::Text } },
+        { { "expect", "position" }, { Word::Target, Word::Number, Word::Number } },
+        { { "expect", "log" }, { Word::Text } },
+        { { "expect", "no-log" }, { Word::Text } },
+        { { "print", "tree" }, {} },
+        { { "print", "prefs" }, {} },
+        { { "print", "log" }, {} },
+    };
+    return known;
+}
+
+const CommandShape* shapeOf(const ScriptLine& line)
+{
+    for (const CommandShape& shape : shapes()) {
+        if (line.words.size() < shape.name.size())
+            continue;
+        bool matches = true;
+        for (std::size_t i = 0; i < shape.name.size(); ++i)
+            matches = matches && !line.quoted[i] && line.words[i] == shape.name[i];
+        if (matches)
+            return &shape;
+    }
+    return nullptr;
+}
+
+}
+
+ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out)
+    : m_engine(engine)
+    , m_scriptName(std::move(scriptName))
+    , m_out(out)
+    , m_logCursor(engine.log().lineCount())
+{
+}
+
+void ScriptRunner::bad(const ScriptLine& line, const std::string& message) const
+{
+    throw ScriptFailure { ScriptStatus::BadScript, m_scriptName + ":" + std::to_string(line.number) + ": " + message + "\n    " + line.text };
+}
+
+void ScriptRunner::fail(const ScriptLine& line, const std::string& message) const
+{
+    throw ScriptFailure { ScriptStatus::ExpectationFailed, m_scriptName + ":" + std::to_string(line.number) + ": " + message + "\n    " + line.text };
+}
+
+void ScriptRunner::check(const ScriptLine& line) const
+{
+    const CommandShape* shape = shapeOf(line);
+    if (!shape)
+        bad(line, "unknown command " + quote(line.words[0]));
+    std::size_t expected = shape->name.size() + shape->words.size();
+    std::size_t count = line.words.size();
+    if (shape->optionalSteps && count == expected + 2) {
+        std::int64_t steps = 0;
+        if (line.words[expected] != "steps" || !parseInt(line.words[expected + 1], steps) || steps < 1)
+            bad(line, "a drag may end in \"steps N\" with N at least 1");
+        count = expected;
+    }
+    if (count != expected)
+        bad(line, "expected " + std::to_string(shape->words.size()) + " word(s) after the command, found " + std::to_string(line.words.size() - shape->name.size()));
+    for (std::size_t i = 0; i < shape->words.size(); ++i) {
+        const std::string& word = line.words[shape->name.size() + i];
+        const bool quoted = line.quoted[shape->name.size() + i];
+        std::int64_t integer = 0;
+        double number = 0;
+        switch (shape->words[i]) {
+        case Word::Number:
+            if (!parseNumber(word, number))
+                bad(line, quote(word) + " is not a number");
+            break;
+        case Word::Count:
+            if (!parseInt(word, integer) || integer < INT32_MIN || integer > INT32_MAX)
+                bad(line, quote(word) + " is not a 32-bit integer");
+            if (shape->name[0] == "frames" && integer < 0)
+                bad(line, "a number of frames cannot be negative");
+            break;
+        case Word::Text:
+            if (!quoted)
+                bad(line, "the text must be written in double quotes");
+            break;
+        case Word::YesNo:
+            if (word != "yes" && word != "no")
+                bad(line, "expected yes or no, found " + quote(word));
+            break;
+        case Word::Literal:
+            if (word != "to")
+                bad(line, "expected \"to\" between the two targets");
+            break;
+        case Word::Key:
+        case Word::Target:
+            break;
+        }
+    }
+}
+
+ScriptOutcome ScriptRunner::run(const std::string& source)
+{
+    std::vector<ScriptSyntaxError> syntaxErrors;
+    std::vector<ScriptLine> lines = splitScript(source, syntaxErrors);
+    if (!syntaxErrors.empty())
+        return { ScriptStatus::BadScript, m_scriptName + ":" + std::to_string(syntaxErrors.front().line) + ": " + syntaxErrors.front().message };
+    try {
+        for (const ScriptLine& line : lines)
+            check(line);
+        // The first frame brings in the first scene.
+        frames(1);
+        for (const ScriptLine& line : lines)
+            execute(line);
+    } catch (const ScriptFailure& failure) {
+        return { failure.status, failure.message };
+    }
+    return {};
+}
+
+void ScriptRunner::frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        m_engine.runFrame(kFrameTime);
+        ++m_frames;
+    }
+}
+
+GameObject& ScriptRunner::target(const ScriptLine& line, const std::string& name) const
+{
+    TargetLookup found = lookUpTarget(m_engine.world(), name);
+    if (!found.object)
+        bad(line, found.problem + " in scene " + quote(m_engine.scenes().activeScene()));
+    return *found.object;
+}
+
+Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name) const
+{
+    GameObject& object = target(line, name);
+    const LayoutFrame frame = frameOf(object);
+    if (!frame.hasRect)
+        bad(line, quote(name) + " has no rectangle on the screen to aim at");
+    return frame.rect.centre();
+}
+
+void ScriptRunner::tapAt(Vec2 point)
+{
+    m_engine.input().queuePointer({ PointerInput::Kind::Press, point, 0 });
+    frames(1);
+    m_engine.input().queuePointer({ PointerInput::Kind::Release, point, 0 });
+    frames(1);
+}
+
+void ScriptRunner::drag(Vec2 from, Vec2 to, int steps)
+{
+    Input& input = m_engine.input();
+    input.queuePointer({ PointerInput::Kind::Press, from, 0 });
+    frames(1);
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        input.queuePointer({ PointerInput::Kind::Move, from + (to - from) * t, 0 });
+        frames(1);
+    }
+    input.queuePointer({ PointerInput::Kind::Release, to, 0 });
+    frames(1);
+}
+
+static double numberOf(const std::string& word)
+{
+    double value = 0;
+    parseNumber(word, value);
+    return value;
+}
+
+static std::int32_t integerOf(const std::string& word)
+{
+    std::int64_t value = 0;
+    parseInt(word, value);
+    return static_cast<std::int32_t>(value);
+}
+
+static int dragSteps(const ScriptLine& line, std::size_t stepsAt)
+{
+    return line.words.size() == stepsAt + 2 ? integerOf(line.words[stepsAt + 1]) : ScriptRunner::kDefaultDragSteps;
+}
+
+void ScriptRunner::execute(const ScriptLine& line)
+{
+    const auto& w = line.words;
+    const std::string& command = w[0];
+    if (command == "frames") {
+        frames(integerOf(w[1]));
+    } else if (command == "wait") {
+        // Enough frames for that much game time, counting a hair under as reached.
+        frames(static_cast<int>(std::ceil(numberOf(w[1]) / kFrameTime - 1e-6)));
+    } else if (command == "tap") {
+        tapAt(centreOf(line, w[1]));
+    } else if (command == "tap-at") {
+        tapAt({ static_cast<float>(numberOf(w[1])), static_cast<float>(numberOf(w[2])) });
+    } else if (command == "drag") {
+        drag(centreOf(line, w[1]), centreOf(line, w[3]), dragSteps(line, 4));
+    } else if (command == "drag-by") {
+        const Vec2 from = centreOf(line, w[1]);
+        drag(from, from + Vec2 { static_cast<float>(numberOf(w[2])), static_cast<float>(numberOf(w[3])) }, dragSteps(line, 4));
+    } else if (command == "touch") {
+        Input& input = m_engine.input();
+        if (w[1] == "down" || w[1] == "move") {
+            const Vec2 point { static_cast<float>(numberOf(w[2])), static_cast<float>(numberOf(w[3])) };
+            if (w[1] == "down") {
+                if (m_touching)
+                    bad(line, "the finger is already down; lift it with \"touch up\" first");
+                input.touchDown(0, point);
+                input.queuePointer({ PointerInput::Kind::Press, point, 0 });
+                m_touching = true;
+            } else {
+                if (!m_touching)
+                    bad(line, "no finger is down; put one down with \"touch down X Y\" first");
+                input.touchMove(0, point);
+                input.queuePointer({ PointerInput::Kind::Move, point, 0 });
+            }
+            m_touchPosition = point;
+        } else {
+            if (!m_touching)
+                bad(line, "no finger is down to lift");
+            input.touchUp(0);
+            input.queuePointer({ PointerInput::Kind::Release, m_touchPosition, 0 });
+            m_touching = false;
+        }
+        frames(1);
+    } else if (command == "accel") {
+        m_engine.input().setAcceleration({ static_cast<float>(numberOf(w[1])), static_cast<float>(numberOf(w[2])), static_cast<float>(numberOf(w[3])) });
+    } else if (command == "set") {
+        m_engine.prefs().set(w[2], integerOf(w[3]));
+    } else if (command == "expect") {
+        expect(line);
+    } else if (command == "print") {
+        print(line);
+    }
+}
+
+void ScriptRunner::expect(const ScriptLine& line)
+{
+    const auto& w = line.words;
+    const std::string& what = w[1];
+    if (what == "scene") {
+        const std::string& active = m_engine.scenes().activeScene();
+        if (active != w[2])
+            fail(line, "expected scene " + quote(w[2]) + ", found " + quote(active));
+    } else if (what == "pref") {
+        const std::int32_t found = m_engine.prefs().get(w[2]);
+        if (found != integerOf(w[3]))
+            fail(line, "expected pref " + w[2] + " = " + w[3] + ", found " + std::to_string(found));
+    } else if (what == "active") {
+        const bool wanted = w[3] == "yes";
+        const bool found = target(line, w[2]).activeInHierarchy();
+        if (found != wanted)
+            fail(line, "expected " + quote(w[2]) + (wanted ? " to be active" : " to be inactive") + ", found it " + (found ? "active" : "inactive"));
+    } else if (what == "text") {
+        GameObject& object = target(line, w[2]);
+        auto* label = object.componentInChildren<Text>();
+        if (!label)
+            bad(line, quote(w[2]) + " has no text label");
+        if (label->text != w[3])
+            fail(line, "expected text " + quote(w[3]) + ", found " + quote(label->text));
+    } else if (what == "position") {
+        const Vec3 found = target(line, w[2]).worldPosition();
+        const double x = numberOf(w[3]), y = numberOf(w[4]);
+        constexpr double kTolerance = 0.01;
+        if (std::abs(found.x - x) > kTolerance || std::abs(found.y - y) > kTolerance) {
+            std::ostringstream message;
+            message << "expected position (" << x << ", " << y << "), found (" << found.x << ", " << found.y << ")";
+            fail(line, message.str());
+        }
+    } else if (what == "log" || what == "no-log") {
+        const Log& log = m_engine.log();
+        std::size_t matched = log.lineCount();
+        for (std::size_t index = m_logCursor; index < log.lineCount(); ++index) {
+            const std::string* entry = log.line(index);
+            if (entry && *entry == w[2]) {
+                matched = index;
+                break;
+            }
+        }
+        const bool found = matched < log.lineCount();
+        if (what == "log") {
+            if (!found)
+                fail(line, "expected the log line " + quote(w[2]) + " since log line " + std::to_string(m_logCursor + 1) + "; the log since then:\n" + logSince(log, m_logCursor));
+            m_logCursor = matched + 1;
+        } else if (found) {
+            fail(line, "did not expect the log line " + quote(w[2]) + ", found it as log line " + std::to_string(matched + 1));
+        }
+    }
+}
+
+void ScriptRunner::print(const ScriptLine& line)
+{
+    const std::string& what = line.words[1];
+    if (what == "tree")
+        printTree(m_engine.world(), m_engine.scenes().activeScene(), m_out);
+    else if (what == "prefs")
+        for (auto& [key, value] : m_engine.prefs().values())
+            m_out << key << " = " << value << "\n";
+    else
+        m_out << logSince(m_engine.log(), 0);
+    m_out.flush();
+}
+
+}

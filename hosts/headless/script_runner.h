@@ -1,0 +1,71 @@
+#pragma once
+
+#include "hosts/headless/script.h"
+#include "platform/core/vector.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace sidethink {
+class Engine;
+class GameObject;
+}
+
+namespace sidethink::headless {
+
+// How a script run ended; the numbers are the process's exit status.
+enum class ScriptStatus { Passed = 0, ExpectationFailed = 1, BadScript = 2 };
+
+struct ScriptOutcome {
+    ScriptStatus status = ScriptStatus::Passed;
+    std::string message;
+};
+
+// Plays a test script against the engine, one frame of 1/60 s at a time, the way a
+// player would: taps and drags go through hit-testing like real pointer events.
+class ScriptRunner {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+    static constexpr int kDefaultDragSteps = 10;
+
+    ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out);
+
+    // Checks every line first, so a malformed line fails before anything runs.
+    ScriptOutcome run(const std::string& source);
+
+    std::uint64_t framesRun() const { return m_frames; }
+
+private:
+    struct Failure {
+        ScriptStatus status;
+        std::string message;
+    };
+
+    void check(const ScriptLine& line) const;
+    void execute(const ScriptLine& line);
+    void frames(int count);
+
+    // Commands.
+    void tapAt(Vec2 point);
+    void drag(Vec2 from, Vec2 to, int steps);
+    void expect(const ScriptLine& line);
+    void print(const ScriptLine& line);
+
+    GameObject& target(const ScriptLine& line, const std::string& name) const;
+    Vec2 centreOf(const ScriptLine& line, const std::string& name) const;
+    [[noreturn]] void fail(const ScriptLine& line, const std::string& message) const;
+    [[noreturn]] void bad(const ScriptLine& line, const std::string& message) const;
+
+    Engine& m_engine;
+    std::string m_scriptName;
+    std::ostream& m_out;
+    std::uint64_t m_frames = 0;
+    std::size_t m_logCursor = 0;
+    bool m_touching = false;
+    Vec2 m_touchPosition;
+};
+
+}

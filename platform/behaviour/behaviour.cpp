@@ -1,0 +1,41 @@
+#include "platform/behaviour/behaviour.h"
+
+#include "platform/behaviour/component_class.h"
+#include "platform/loop/engine.h"
+
+#include <cassert>
+
+namespace sidethink {
+
+std::string_view Behaviour::typeName() const
+{
+    return m_class ? std::string_view(m_class->name()) : std::string_view("Behaviour");
+}
+
+// A copy gets what content set on the original, field by field, and starts its life
+// afresh, as a behaviour loaded from a scene would.
+std::unique_ptr<Component> Behaviour::clone() const
+{
+    assert(m_class && "only behaviours made through the registry can be copied");
+    auto copy = m_class->create();
+    for (const FieldInfo& field : m_class->fields())
+        if (field.copy)
+            field.copy(*this, *copy);
+    return copy;
+}
+
+void Behaviour::remapReferences(const ReferenceRemap& remap)
+{
+    if (!m_class)
+        return;
+    for (const FieldInfo& field : m_class->fields())
+        if (field.remap)
+            field.remap(*this, remap);
+}
+
+void Behaviour::start(Sequence sequence)
+{
+    engine().startSequence(*this, std::move(sequence));
+}
+
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/behaviour/field_value.h"
+#include "platform/scene/component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace sidethink {
+
+class Component;
+class ReferenceRemap;
+
+// A field that content may set. `set` answers an empty text, or what is wrong with the value.
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    // For component references: the component type content must point at.
+    std::string componentType;
+    std::function<bool(const Component&)> acceptsComponent;
+    std::function<std::string(Component&, FieldValue&&)> set;
+    // Behaviours are copied field by field, so only what content can set is copied.
+    std::function<void(const Component& from, Component& to)> copy;
+    std::function<void(Component&, const ReferenceRemap&)> remap;
+};
+
+// A public operation that a button can be bound to.
+struct OperationInfo {
+    std::string name;
+    ArgumentKind argument;
+    std::function<void(Component&, const ButtonArgument&)> invoke;
+};
+
+// A handler for a message sent up the hierarchy.
+struct MessageInfo {
+    std::string name;
+    std::type_index argumentType;
+    std::function<void(Component&, void*)> deliver;
+};
+
+// What the engine knows of one kind of component: how to make it, the fields
+// content may set, the operations buttons may call and the messages it handles.
+class ComponentClass {
+public:
+    ComponentClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory, bool isBehaviour)
+        : m_name(std::move(name))
+        , m_type(type)
+        , m_factory(std::move(factory))
+        , m_isBehaviour(isBehaviour)
+    {
+    }
+
+    const std::string& name() const { return m_name; }
+    std::type_index type() const { return m_type; }
+    bool isBehaviour() const { return m_isBehaviour; }
+
+    std::unique_ptr<Component> create() const;
+
+    const std::vector<FieldInfo>& fields() const { return m_fields; }
+    const std::vector<OperationInfo>& operations() const { return m_operations; }
+    const FieldInfo* field(std::string_view name) const;
+    const OperationInfo* operation(std::string_view name) const;
+    const MessageInfo* message(std::string_view name) const;
+
+    void addField(FieldInfo field) { m_fields.push_back(std::move(field)); }
+    void addOperation(OperationInfo operation) { m_operations.push_back(std::move(operation)); }
+    void addMessage(MessageInfo message) { m_messages.push_back(std::move(message)); }
+
+private:
+    std::string m_name;
+    std::type_index m_type;
+    std::function<std::unique_ptr<Component>()> m_factory;
+    bool m_isBehaviour;
+    std::vector<FieldInfo> m_fields;
+    std::vector<OperationInfo> m_operations;
+    std::vector<MessageInfo> m_messages;
+};
+
+}

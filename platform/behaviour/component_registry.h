@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/behaviour/class_builder.h"
+#include "platform/behaviour/component_class.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+
+namespace sidethink {
+
+class Behaviour;
+
+template<typename T>
+concept DescribedComponent = requires(ClassBuilder<T>& builder) { T::describe(builder); };
+
+// Every component class that content can name, by the name content uses.
+class ComponentRegistry {
+public:
+    template<typename T>
+    ComponentClass& add(std::string name)
+    {
+        static_assert(std::is_default_constructible_v<T>, "content-made components need a default constructor");
+        auto described = std::make_unique<ComponentClass>(
+            name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, std::is_base_of_v<Behaviour, T>);
+        if constexpr (DescribedComponent<T>) {
+            ClassBuilder<T> builder(*described);
+            T::describe(builder);
+        }
+        return insert(std::move(described));
+    }
+
+    const ComponentClass* find(std::string_view name) const;
+    const ComponentClass* find(std::type_index type) const;
+    template<typename T>
+    const ComponentClass* classOf() const { return find(std::type_index(typeid(T))); }
+
+    const std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>>& classes() const { return m_classes; }
+
+private:
+    ComponentClass& insert(std::unique_ptr<ComponentClass> described);
+
+    std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> m_classes;
+    std::map<std::type_index, ComponentClass*> m_byType;
+};
+
+// The engine's own components: UI, sound, animation and 2D physics.
+void registerPlatformComponents(ComponentRegistry& registry);
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/vector.h"
+#include "platform/scene/object_ref.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace sidethink {
+
+// The kinds of value that content can set on a component's field.
+enum class FieldKind { Int, Float, Bool, Text, TextList, Color, Vec2, Vec3, Object, ObjectList, Component };
+
+std::string_view fieldKindName(FieldKind kind);
+
+// A component on an object, as content names it for a component reference field.
+struct ComponentSlot {
+    ObjectRef object;
+    std::uint32_t index = 0;
+};
+
+using FieldValue = std::variant<std::int32_t, float, bool, std::string, std::vector<std::string>, Color, Vec2, Vec3, ObjectRef, std::vector<ObjectRef>, ComponentSlot>;
+
+// What a button passes to the operation it is bound to.
+enum class ArgumentKind { None, Int, Text };
+using ButtonArgument = std::variant<std::monostate, std::int32_t, std::string>;
+
+std::string_view argumentKindName(ArgumentKind kind);
+
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/input/input.h"
+#include "platform/input/pointer_router.h"
+#include "platform/loop/main_thread_queue.h"
+#include "platform/loop/sequence_runner.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/random/random.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace sidethink {
+
+class Behaviour;
+class ContentLibrary;
+class ComponentRegistry;
+class Log;
+
+// The engine: the world of scene objects and the services behaviours use, driven
+// one frame at a time by a host. It holds no global state; everything a behaviour
+// reaches, it reaches through its object's engine.
+class Engine {
+public:
+    Engine(const ContentLibrary& content, PreferenceStore prefs, Log& log, std::uint64_t seed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Asks for the content's first scene; it arrives with the first frame.
+    void start();
+
+    // Runs one frame that advances game time by `deltaSeconds`.
+    void runFrame(double deltaSeconds);
+
+    World& world() { return m_world; }
+    SceneManager& scenes() { return m_scenes; }
+    Input& input() { return m_input; }
+    PointerRouter& pointer() { return m_pointer; }
+    PreferenceStore& prefs() { return m_prefs; }
+    Log& log() { return m_log; }
+    Random& random() { return m_random; }
+    MainThreadQueue& mainThread() { return m_mainThread; }
+    Physics& physics() { return m_physics; }
+    const ContentLibrary& content() const { return m_content; }
+
+    // Seconds of game time between the previous frame and this one.
+    double deltaTime() const { return m_deltaTime; }
+    FrameClock clock() const { return m_clock; }
+
+    void startSequence(Behaviour& owner, Sequence sequence);
+
+    // The host's drawing, run at the draw step of every frame.
+    void setRenderer(std::function<void(Engine&)> renderer) { m_renderer = std::move(renderer); }
+
+private:
+    void applySceneLoad();
+
+    const ContentLibrary& m_content;
+    Log& m_log;
+    PreferenceStore m_prefs;
+    Random m_random;
+    World m_world;
+    SceneManager m_scenes;
+    Input m_input;
+    PointerRouter m_pointer;
+    Physics m_physics;
+    MainThreadQueue m_mainThread;
+    FrameClock m_clock;
+    double m_deltaTime = 0;
+    std::function<void(Engine&)> m_renderer;
+};
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/object_ref.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sidethink {
+
+class ContentLibrary;
+class Log;
+
+// Loads scenes by name. A load asked for during a frame takes effect at the start
+// of the next one, and the last request of a frame wins. A name that names no scene
+// is refused at once with one log line, and the current scene goes on.
+class SceneManager {
+public:
+    SceneManager(const ContentLibrary& content, Log& log)
+        : m_content(content)
+        , m_log(log)
+    {
+    }
+
+    void load(std::string_view name);
+    const std::string& activeScene() const { return m_active; }
+
+    // Called with the scene's name on every scene load, for as long as `owner` lives.
+    void onSceneLoaded(ObjectRef owner, std::function<void(const std::string&)> listener);
+
+    // Frame loop side.
+    std::optional<std::string> takeRequest() { return std::exchange(m_requested, std::nullopt); }
+    bool hasRequest() const { return m_requested.has_value(); }
+    void setActive(std::string name) { m_active = std::move(name); }
+    void notifyLoaded();
+
+private:
+    struct Listener {
+        ObjectRef owner;
+        std::function<void(const std::string&)> call;
+    };
+
+    const ContentLibrary& m_content;
+    Log& m_log;
+    std::string m_active;
+    std::optional<std::string> m_requested;
+    std::vector<Listener> m_listeners;
+};
+
+}

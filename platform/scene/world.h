@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/loop/sequence_runner.h"
+#include "platform/scene/game_object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace sidethink {
+
+class Behaviour;
+class Engine;
+
+// Maps objects of a copied tree to their copies, so references inside the tree can
+// be pointed into the copy while references outside it keep their target.
+class ReferenceRemap {
+public:
+    void add(ObjectId original, ObjectRef copy) { m_copies.emplace(key(original), copy); }
+    ObjectRef map(const ObjectRef& reference) const
+    {
+        if (!reference.isSet())
+            return reference;
+        auto found = m_copies.find(key(reference.id()));
+        return found == m_copies.end() ? reference : found->second;
+    }
+    template<typename T>
+    ComponentRef<T> map(const ComponentRef<T>& reference) const { return { map(reference.object()), reference.index() }; }
+
+private:
+    static std::uint64_t key(ObjectId id) { return (std::uint64_t(id.generation) << 32) | id.index; }
+    std::unordered_map<std::uint64_t, ObjectRef> m_copies;
+};
+
+// Where a copy of a template goes.
+enum class CopyPlacement {
+    KeepLocalPlacement, // under the parent, at the template's position relative to its parent
+    AtWorldPosition,    // at a given world position (under the parent, when there is one)
+};
+
+// Owns every scene object and runs their lifecycle: made, switched on and off,
+// removed. Objects are kept in slots with generations, so an ObjectRef can tell
+// when its object is gone. Removal requests wait for the one point of the frame
+// where they are carried out, so nothing is freed while a list is being walked.
+class World {
+public:
+    explicit World(Engine* engine = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const;
+    bool hasEngine() const { return m_engine != nullptr; }
+
+    GameObject* resolve(ObjectId id) const;
+
+    // Makes an object that is not yet part of the game: no callbacks run until it is
+    // brought to life. Content loading and copying build whole trees this way.
+    GameObject& build(std::string name, GameObject* parent);
+    // Builds an object that belongs to a template and is never brought to life.
+    GameObject& buildTemplate(std::string name, GameObject* parent);
+    // Runs the created and enabled callbacks of a built tree, in hierarchy order, and
+    // queues its scene-start callbacks.
+    void bringToLife(GameObject& root);
+    // Makes an object that is part of the game at once (code that creates objects).
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+
+    // Copies an object with its components and children and brings the copy to life.
+    GameObject& copy(const GameObject& original, GameObject* parent, CopyPlacement placement, Vec3 worldPosition = {});
+    // The same without bringing the copy to life (templates of templates, checks).
+    GameObject& buildCopy(const GameObject& original, GameObject* parent, bool asTemplate);
+
+    // Scene roots, in order, followed by the roots kept across scene loads.
+    const std::vector<GameObject*>& roots() const { return m_roots; }
+    const std::vector<GameObject*>& templateRoots() const { return m_templateRoots; }
+    GameObject* findTemplate(std::string_view name) const;
+
+    // Look-ups over the objects that are active in the scene, in hierarchy order.
+    GameObject* findByName(std::string_view name) const;
+    GameObject* findByTag(std::string_view tag) const;
+    void findAllByTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template<typename Visit>
+    void forEachActive(Visit&& visit) const
+    {
+        for (GameObject* root : m_roots)
+            visitActive(*root, visit);
+    }
+
+    // Removal: queued by requestRemoval, carried out by carryOutRemovals.
+    void requestRemoval(GameObject& object);
+    void carryOutRemovals();
+    // Removes every root that is not kept across scene loads, at once.
+    void removeSceneObjects();
+    void removeTemplates();
+
+    // Live behaviours, in the order they came to life.
+    const std::vector<Behaviour*>& behaviours() const { return m_behaviours; }
+    // Runs the scene-start callback of every behaviour waiting for one whose object is active.
+    void runPendingStarts();
+
+    SequenceRunner& sequences() { return m_sequences; }
+
+    std::size_t objectCount() const { return m_liveObjects; }
+
+    // Moves on whenever objects or components come or go or switch on or off, so
+    // walks that only need the tree's shape can keep what they found until it moves.
+    std::uint64_t structureVersion() const { return m_structureVersion; }
+
+private:
+    friend class GameObject;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t generation = 1;
+    };
+
+    GameObject& allocate(std::string name);
+    void attach(GameObject& object, GameObject* parent);
+    void detach(GameObject& object);
+    void refreshActivation(GameObject& object, bool parentActive, std::vector<GameObject*>& turnedOn, std::vector<GameObject*>& turnedOff);
+    void activationChanged(GameObject& object);
+    void turnedOn(GameObject& object);
+    void turnedOff(GameObject& object);
+    void componentAdded(GameObject& object, Component& component);
+    void removeNow(GameObject& object);
+    void freeSubtree(GameObject& object);
+    GameObject& copySubtree(const GameObject& original, GameObject* parent, bool asTemplate, ReferenceRemap& remap, std::vector<GameObject*>& made);
+
+    template<typename Visit>
+    static void visitActive(GameObject& object, Visit& visit)
+    {
+        if (!object.activeInHierarchy())
+            return;
+        visit(object);
+        for (std::size_t i = 0; i < object.children().size(); ++i)
+            visitActive(*object.children()[i], visit);
+    }
+
+    Engine* m_engine;
+    std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_freeSlots;
+    std::vector<GameObject*> m_roots;
+    std::vector<GameObject*> m_templateRoots;
+    std::vector<ObjectRef> m_removals;
+    std::vector<Behaviour*> m_behaviours;
+    std::vector<Behaviour*> m_pendingStarts;
+    SequenceRunner m_sequences;
+    std::size_t m_liveObjects = 0;
+    std::uint64_t m_structureVersion = 0;
+    bool m_behavioursRemoved = false;
+};
+
+}

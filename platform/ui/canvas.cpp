@@ -1,0 +1,43 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/core/vector.h"
+#include "platform/scene/game_object.h"
+
+namespace sidethink {
+
+void Canvas::describe(ClassBuilder<Canvas>& d)
+{
+    d.field("sortingOrder", &Canvas::sortingOrder);
+    d.field<float>("scaleFactor", [](Canvas& canvas, float scale) {
+        if (!(scale > 0))
+            return std::string("must be above 0");
+        canvas.m_scaleFactor = scale;
+        return std::string();
+    });
+    d.field<std::string>("renderMode", [](Canvas&, std::string mode) {
+        return mode == "ScreenSpaceOverlay" ? std::string() : "only ScreenSpaceOverlay is supported, not \"" + mode + "\"";
+    });
+}
+
+void Canvas::attached()
+{
+    place();
+}
+
+void Canvas::setScaleFactor(float scale)
+{
+    m_scaleFactor = scale;
+    place();
+}
+
+// A canvas at the top of the hierarchy is centred on the screen and scaled by its
+// factor, so that its children's units are screen pixels over the scale factor.
+void Canvas::place()
+{
+    if (owner().parent())
+        return;
+    owner().setLocalPosition({ kScreenSize.x / 2, kScreenSize.y / 2, 0 });
+    owner().setLocalScale(m_scaleFactor);
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/behaviour/class_builder.h"
+#include "platform/scene/builtin_component.h"
+
+namespace sidethink {
+
+// Settings shared by an object and everything under it. With hit-blocking off the
+// pointer passes through the whole group to what lies beneath; a dragged object
+// switches it off so the drop reaches the target under the finger.
+class CanvasGroup final : public BuiltinComponent<CanvasGroup> {
+public:
+    static constexpr std::string_view kTypeName = "CanvasGroup";
+    static void describe(ClassBuilder<CanvasGroup>& d) { d.field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("alpha", &CanvasGroup::alpha); }
+
+    bool blocksRaycasts = true;
+    float alpha = 1;
+};
+
+}

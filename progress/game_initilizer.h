@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+
+namespace sidethink {
+
+// The start screen: writes the first-launch defaults once per install, and Play
+// opens the stored level.
+class gameInitilizer final : public Behaviour {
+public:
+    static void describe(ClassBuilder<gameInitilizer>& d) { d.operation("play", &gameInitilizer::play); }
+
+    void onSceneStart() override;
+    void play();
+};
+
+}

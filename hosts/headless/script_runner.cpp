@@ -165,10 +165,18 @@ ScriptOutcome ScriptRunner::run(const std::string& source)
     try {
         for (const ScriptLine& line : lines)
             check(line);
-        // The first frame brings in the first scene.
-        frames(1);
-        for (const ScriptLine& line : lines)
+        // The first frame brings in the first scene. Preferences set before any other
+        // command are what the device held before the game started.
+        bool started = false;
+        for (const ScriptLine& line : lines) {
+            if (!started && line.words[0] != "set") {
+                frames(1);
+                started = true;
+            }
             execute(line);
+        }
+        if (!started)
+            frames(1);
     } catch (const ScriptFailure& failure) {
         return { failure.status, failure.message };
     }

@@ -16,13 +16,8 @@ namespace {
 
 bool catchesPointer(const GameObject& object)
 {
-    for (auto& component : object.components()) {
-        if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget)
-            return true;
-        if (auto* label = dynamic_cast<const Text*>(component.get()); label && label->raycastTarget)
-            return true;
-    }
-    return false;
+    const UiParts& ui = object.ui();
+    return (ui.image && ui.image->raycastTarget) || (ui.text && ui.text->raycastTarget);
 }
 
 // Children are drawn after their parent and later siblings over earlier ones, so the
@@ -31,7 +26,7 @@ GameObject* hitIn(GameObject& object, const LayoutFrame& parentFrame, Vec2 point
 {
     if (!object.activeSelf())
         return nullptr;
-    if (auto* group = object.component<CanvasGroup>(); group && !group->blocksRaycasts)
+    if (const CanvasGroup* group = object.ui().group; group && !group->blocksRaycasts)
         return nullptr;
     const LayoutFrame frame = childFrame(parentFrame, object);
     const auto& children = object.children();
@@ -54,7 +49,7 @@ GameObject* hitTest(const World& world, Vec2 point)
     for (GameObject* root : world.roots()) {
         if (!root->activeInHierarchy() || count == kMaxCanvases)
             continue;
-        if (auto* canvas = root->component<Canvas>())
+        if (const Canvas* canvas = root->ui().canvas)
             canvases[count++] = { root, canvas };
     }
     // Higher sorting order on top; among equals the later root is drawn later.

@@ -12,7 +12,22 @@
 
 namespace sidethink {
 
+class Canvas;
+class CanvasGroup;
 class Engine;
+class Image;
+class RectTransform;
+class Text;
+
+// The UI components of an object, found once when they are added, because drawing
+// and hit-testing ask for them on every object many times a frame.
+struct UiParts {
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+};
 
 // A node of a scene: a name, an optional tag, an active switch, a place in the
 // hierarchy, a position and its components. Objects are made and removed through
@@ -88,6 +103,7 @@ public:
     Component& adoptComponent(std::unique_ptr<Component> component);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    const UiParts& ui() const { return m_ui; }
 
     template<typename T>
     T* component() const
@@ -139,6 +155,7 @@ public:
 
 private:
     friend class World;
+    void noteUiPart(Component& component);
 
     World* m_world;
     ObjectId m_id;
@@ -147,6 +164,7 @@ private:
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    UiParts m_ui;
     Vec3 m_localPosition;
     float m_localScale = 1;
     bool m_activeSelf = true;

@@ -256,6 +256,7 @@ GameObject& World::copySubtree(const GameObject& original, GameObject* parent, b
         cloned->m_owner = &copy;
         cloned->m_index = static_cast<std::uint32_t>(copy.m_components.size());
         copy.m_components.push_back(std::move(cloned));
+        copy.noteUiPart(*copy.m_components.back());
     }
     for (GameObject* child : original.m_children)
         copySubtree(*child, &copy, asTemplate, remap, made);

@@ -12,10 +12,10 @@ LayoutFrame childFrame(const LayoutFrame& parent, const GameObject& object)
     const Vec3 local = object.localPosition();
     frame.origin = parent.origin + Vec2 { local.x, local.y } * parent.scale;
     frame.scale = parent.scale * object.localScale();
-    if (auto* rect = object.component<RectTransform>()) {
+    if (const RectTransform* rect = object.ui().rect) {
         frame.size = rect->sizeWithin(parent.size);
         frame.pivot = rect->pivot;
-    } else if (object.component<Canvas>()) {
+    } else if (object.ui().canvas) {
         frame.size = kScreenSize * (1.0f / object.localScale());
     } else {
         return frame;

@@ -1,0 +1,93 @@
+#include "allocation_counter.h"
+#include "ui_scene_fixture.h"
+
+#include "platform/behaviour/component_registry.h"
+#include "platform/content/content_library.h"
+#include "platform/input/hit_test.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace sidethink;
+using namespace sidethink::bench;
+
+namespace {
+
+constexpr int kObjects = 200;
+
+struct BusyScene {
+    ComponentRegistry registry;
+    ContentLibrary content;
+    Log log { false };
+    std::unique_ptr<Engine> engine;
+
+    BusyScene()
+    {
+        registerPlatformComponents(registry);
+        ContentErrors errors;
+        content = ContentLibrary::load(writeBusyUiContent(kObjects), registry, errors);
+        if (!errors.empty())
+            throw std::runtime_error(errors.front().describe());
+        engine = std::make_unique<Engine>(content, PreferenceStore(), log, 1);
+        engine->start();
+        engine->runFrame(1.0 / 60);
+        engine->runFrame(1.0 / 60);
+    }
+};
+
+// Target: under 5 µs.
+void idleFrame(benchmark::State& state)
+{
+    BusyScene scene;
+    for (auto _ : state)
+        scene.engine->runFrame(1.0 / 60);
+    state.counters["objects"] = static_cast<double>(scene.engine->world().objectCount());
+}
+BENCHMARK(idleFrame);
+
+// Target: none.
+void idleFrameAllocations(benchmark::State& state)
+{
+    BusyScene scene;
+    std::size_t allocations = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocationCount();
+        scene.engine->runFrame(1.0 / 60);
+        allocations += allocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(idleFrameAllocations);
+
+// Target: under 1 ms. Reading, parsing and checking the file, then building the scene.
+void loadSceneFromFile(benchmark::State& state)
+{
+    ComponentRegistry registry;
+    registerPlatformComponents(registry);
+    const auto folder = writeBusyUiContent(kObjects);
+    for (auto _ : state) {
+        ContentErrors errors;
+        ContentLibrary content = ContentLibrary::load(folder, registry, errors);
+        World world;
+        benchmark::DoNotOptimize(content.buildScene("Busy", world));
+    }
+}
+BENCHMARK(loadSceneFromFile)->Unit(benchmark::kMicrosecond);
+
+// Target: under 1 µs. A tap on the first panel's first item, which lies deepest
+// under everything drawn after it.
+void hitTestTap(benchmark::State& state)
+{
+    BusyScene scene;
+    const Vec2 point { 540 - 300, 960 + 800 };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hitTest(scene.engine->world(), point));
+}
+BENCHMARK(hitTestTap);
+
+}

@@ -1,0 +1,46 @@
+#include "ui_scene_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace sidethink::bench {
+
+using nlohmann::json;
+
+static json rect(float x, float y, float w, float h)
+{
+    return { { "type", "RectTransform" }, { "anchoredPosition", { x, y } }, { "size", { w, h } } };
+}
+
+std::filesystem::path writeBusyUiContent(int objectCount)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("sidethink-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "scenes");
+
+    json panels = json::array();
+    int made = 1; // the canvas
+    for (int panel = 0; made < objectCount; ++panel) {
+        const float y = 800.0f - static_cast<float>(panel % 16) * 100.0f;
+        json children = json::array();
+        for (int child = 0; child < 4 && made + 1 + child < objectCount; ++child) {
+            json components = json::array({ rect(-300.0f + static_cast<float>(child) * 200.0f, 0, 160, 80) });
+            if (child == 3)
+                components.push_back({ { "type", "Text" }, { "text", "Label " + std::to_string(panel) }, { "fontSize", 40 } });
+            else
+                components.push_back({ { "type", "Image" }, { "color", "#3a7bd5" } });
+            children.push_back({ { "name", "Item " + std::to_string(child) }, { "components", components } });
+        }
+        made += 1 + static_cast<int>(children.size());
+        panels.push_back({ { "name", "Panel " + std::to_string(panel) },
+            { "components", json::array({ rect(0, y, 1000, 90), { { "type", "Image" }, { "color", "#f4f1ea" }, { "sprite", "shape:rounded" } } }) },
+            { "children", children } });
+    }
+    json scene = { { "scene", "Busy" }, { "objects", json::array({ { { "name", "Canvas" }, { "components", json::array({ { { "type", "Canvas" } } }) }, { "children", panels } } }) } };
+    std::ofstream(folder / "scenes" / "busy.json") << scene.dump(2);
+    std::ofstream(folder / "game.json") << json { { "firstScene", "Busy" } }.dump();
+    return folder;
+}
+
+}

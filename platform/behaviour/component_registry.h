@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/behaviour/component_class.h"
 
@@ -11,8 +12,6 @@
 #include <typeindex>
 
 namespace sidethink {
-
-class Behaviour;
 
 template<typename T>
 concept DescribedComponent = requires(ClassBuilder<T>& builder) { T::describe(builder); };

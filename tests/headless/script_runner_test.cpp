@@ -1,0 +1,144 @@
+#include "hosts/headless/script_runner.h"
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/component_registry.h"
+#include "platform/content/content_library.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace sidethink;
+using namespace sidethink::headless;
+
+namespace {
+
+// Logs "first" and "second" when its scene starts; its button logs "went" and leaves.
+class Greeter final : public Behaviour {
+public:
+    static void describe(ClassBuilder<Greeter>& d) { d.operation("go", &Greeter::go); }
+    void onSceneStart() override
+    {
+        engine().log().write("first");
+        engine().log().write("second");
+    }
+    void go()
+    {
+        engine().log().write("went");
+        engine().scenes().load("Other");
+    }
+};
+
+// Menu
+//   Canvas
+//     Go      (button, 200x200 at the centre)
+//     Label   "hello"
+//     Hidden  (off)
+//   Greeter   (Greeter)
+// Other
+//   Canvas
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest()
+    {
+        registerPlatformComponents(registry);
+        registry.add<Greeter>("Greeter");
+        folder.write("game.json", R"({"firstScene": "Menu"})");
+        folder.write("scenes/menu.json", R"({"scene": "Menu", "objects": [
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+                {"name": "Go", "components": [{"type": "RectTransform", "size": [200, 200]}, {"type": "Image"},
+                    {"type": "Button", "target": "Greeter", "behaviour": "Greeter", "operation": "go"}]},
+                {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "hello"}]},
+                {"name": "Hidden", "active": false}
+            ]},
+            {"name": "Greeter", "components": [{"type": "Greeter"}]}
+        ]})");
+        folder.write("scenes/other.json", R"({"scene": "Other", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}]}]})");
+        ContentErrors errors;
+        content = ContentLibrary::load(folder.path(), registry, errors);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().describe());
+    }
+
+    ScriptOutcome play(const std::string& script)
+    {
+        Engine engine(content, PreferenceStore(), log, 1);
+        engine.start();
+        ScriptRunner runner(engine, "t.play", out);
+        return runner.run(script);
+    }
+
+    test::TempFolder folder;
+    ComponentRegistry registry;
+    ContentLibrary content;
+    Log log { false };
+    std::ostringstream out;
+};
+
+TEST_F(ScriptRunnerTest, PlaysThroughHitTestingAndChecksState)
+{
+    const ScriptOutcome outcome = play(R"(
+        # the greeter has spoken by the first frame
+        expect scene "Menu"
+        expect log "first"
+        expect log "second"
+        expect text Canvas/Label "hello"
+        expect active Hidden no
+        tap Go
+        expect log "went"
+        # the load asked for by the tap arrives with the next frame
+        expect scene "Menu"
+        frames 1
+        expect scene "Other"
+        set pref points 7
+        expect pref points 7
+    )");
+    EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+}
+
+TEST_F(ScriptRunnerTest, PrefsSetBeforeAnyOtherCommandAreThereAtTheFirstFrame)
+{
+    const ScriptOutcome outcome = play("set pref LastLevel 12\nexpect pref LastLevel 12\n");
+    EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+}
+
+struct FailureCase {
+    const char* script;
+    ScriptStatus status;
+    const char* message; // the start of the message
+};
+
+class ScriptFailures : public ScriptRunnerTest, public ::testing::WithParamInterface<FailureCase> { };
+
+TEST_P(ScriptFailures, NameTheLineWhatWasExpectedAndWhatWasFound)
+{
+    const FailureCase& failure = GetParam();
+    const ScriptOutcome outcome = play(failure.script);
+    EXPECT_EQ(outcome.status, failure.status);
+    EXPECT_EQ(outcome.message.substr(0, std::string(failure.message).size()), failure.message) << outcome.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
+    ::testing::Values(
+        FailureCase { "expect scene \"Other\"", ScriptStatus::ExpectationFailed, "t.play:1: expected scene \"Other\", found \"Menu\"" },
+        FailureCase { "\nexpect pref points 5", ScriptStatus::ExpectationFailed, "t.play:2: expected pref points = 5, found 0" },
+        FailureCase { "expect text Label \"bye\"", ScriptStatus::ExpectationFailed, "t.play:1: expected text \"bye\", found \"hello\"" },
+        FailureCase { "expect active Hidden yes", ScriptStatus::ExpectationFailed, "t.play:1: expected \"Hidden\" to be active, found it inactive" },
+        FailureCase { "expect log \"second\"\nexpect log \"first\"", ScriptStatus::ExpectationFailed, "t.play:2: expected the log line \"first\" since log line 3" },
+        FailureCase { "expect no-log \"second\"", ScriptStatus::ExpectationFailed, "t.play:1: did not expect the log line \"second\"" },
+        FailureCase { "expect position Go 1 2", ScriptStatus::ExpectationFailed, "t.play:1: expected position (1, 2), found (540, 960)" },
+        FailureCase { "tap Nowhere", ScriptStatus::BadScript, "t.play:1: no object named \"Nowhere\" in scene \"Menu\"" },
+        FailureCase { "tap Canvas/Nowhere", ScriptStatus::BadScript, "t.play:1: no object \"Canvas/Nowhere\" (nothing named \"Nowhere\" at that step)" },
+        FailureCase { "tap Greeter", ScriptStatus::BadScript, "t.play:1: \"Greeter\" has no rectangle on the screen to aim at" },
+        FailureCase { "frobnicate 3", ScriptStatus::BadScript, "t.play:1: unknown command \"frobnicate\"" },
+        FailureCase { "frames many", ScriptStatus::BadScript, "t.play:1: \"many\" is not a 32-bit integer" },
+        FailureCase { "expect text Label hello", ScriptStatus::BadScript, "t.play:1: the text must be written in double quotes" },
+        FailureCase { "expect active Hidden maybe", ScriptStatus::BadScript, "t.play:1: expected yes or no, found \"maybe\"" },
+        FailureCase { "drag Go Label", ScriptStatus::BadScript, "t.play:1: expected 3 word(s) after the command, found 2" },
+        FailureCase { "expect scene \"Menu", ScriptStatus::BadScript, "t.play:1: a quoted text is not closed" },
+        FailureCase { "touch up", ScriptStatus::BadScript, "t.play:1: no finger is down to lift" },
+        // A malformed line is found before anything runs, even after a failing one.
+        FailureCase { "expect scene \"Other\"\nframes -1", ScriptStatus::BadScript, "t.play:2: a number of frames cannot be negative" }));
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sidethink::test {
+
+// A folder of its own for one test, removed when the test ends.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Writes `text` to the file at `relative`, making the folders on the way.
+    void write(const std::filesystem::path& relative, const std::string& text) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/content/content_error.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sidethink {
+
+class ComponentRegistry;
+class GameObject;
+class World;
+
+// The game's content: every scene and template file, read and checked once at
+// start. The folder holds
+//     game.json        {"firstScene": "Menu"}
+//     scenes/*.json    {"scene": "Level 1", "objects": [ object, ... ]}
+//     templates/*.json {"object": object}   (the template is known by its object's name)
+// and an object is
+//     {"name": "Tick", "tag": "...", "active": true, "position": [x, y, z],
+//      "components": [{"type": "Image", "sprite": "...", ...}, ...],
+//      "children": [ object, ... ]}
+// A field that refers to an object holds its path from a root of the same file
+// ("Canvas/Keypad/Key 7"), {"template": "HintBox"} for a template, or null for none.
+// A button names its target by path, the behaviour class and operation, and an
+// optional "argument" (an integer or a text). Colours are "#rrggbb" or "#rrggbbaa",
+// vectors [x, y] or [x, y, z]. Files other than *.json are ignored; the rest are
+// read in file-name order, so every machine reports the same faults in the same order.
+class ContentLibrary {
+public:
+    // Reads and checks everything under `folder`. Every error found is added to
+    // `errors`; the game must not start unless it stays empty.
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors);
+
+    const std::string& firstScene() const { return m_firstScene; }
+    bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
+    std::vector<std::string> sceneNames() const;
+    const ComponentRegistry& registry() const { return *m_registry; }
+
+    // Builds every template into the world as template objects, which are never part
+    // of a scene and serve only to be copied.
+    void buildTemplates(World& world) const;
+    // Builds the scene's roots into the world without bringing them to life, in the
+    // order the file lists them; nothing for a name that names no scene. The world's
+    // templates must be built first, for the references to them.
+    std::vector<GameObject*> buildScene(std::string_view name, World& world) const;
+
+private:
+    struct Document {
+        std::string file; // relative to the content folder, for messages
+        nlohmann::json json;
+    };
+
+    // Loading checks by building everything into a scratch world through these, and
+    // real loads go through them too, so a check and a load can never disagree.
+    // Templates are built in two steps, all roots first, so they may refer to each other.
+    static void buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors);
+    static std::vector<GameObject*> buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors);
+
+    const ComponentRegistry* m_registry = nullptr;
+    std::string m_firstScene;
+    std::map<std::string, Document, std::less<>> m_scenes;
+    std::vector<Document> m_templates;
+};
+
+}

@@ -1,0 +1,336 @@
+#include "platform/content/object_builder.h"
+
+#include "platform/behaviour/component_class.h"
+#include "platform/behaviour/component_registry.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sidethink {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::string_view, 6> kObjectKeys { "name", "tag", "active", "position", "components", "children" };
+
+std::string childPath(const std::string& parentPath, std::string_view name)
+{
+    return parentPath.empty() ? std::string(name) : parentPath + "/" + std::string(name);
+}
+
+std::string placeInList(std::string_view list, std::size_t index)
+{
+    return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
+std::string inQuotes(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string describeTarget(const ReferenceTarget& target)
+{
+    return target.kind == ReferenceTarget::Kind::Template ? "the template " + inQuotes(target.name) : "the object at " + inQuotes(target.name);
+}
+
+// Which of the button's fields a binding failure is about, checked in the order
+// Button::bind checks them.
+std::string faultyButtonField(const Button& button, const ComponentRegistry& registry)
+{
+    GameObject* target = button.target.get();
+    if (!target)
+        return "Button.target";
+    const ComponentClass* described = registry.find(button.behaviour);
+    if (!described || !described->isBehaviour())
+        return "Button.behaviour";
+    if (!described->operation(button.operation))
+        return "Button.operation";
+    for (auto& component : target->components())
+        if (component->typeName() == button.behaviour)
+            return "Button.operation"; // the argument does not suit the operation
+    return "Button.target";
+}
+
+// The first object whose path from `candidates` is `path`; names need not be unique,
+// so a dead end under one "Row" goes on to look under the next.
+GameObject* findUnder(const std::vector<GameObject*>& candidates, std::string_view path)
+{
+    const std::size_t slash = path.find('/');
+    const std::string_view segment = path.substr(0, slash);
+    for (GameObject* candidate : candidates) {
+        if (candidate->name() != segment)
+            continue;
+        if (slash == std::string_view::npos)
+            return candidate;
+        if (GameObject* found = findUnder(candidate->children(), path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+}
+
+ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, World& world, std::string file, ContentErrors& errors)
+    : m_registry(registry)
+    , m_world(world)
+    , m_file(std::move(file))
+    , m_errors(errors)
+{
+}
+
+GameObject* ObjectBuilder::build(const json& description, bool asTemplate, std::string_view place)
+{
+    GameObject* root = buildObject(description, nullptr, {}, place, asTemplate);
+    if (root)
+        m_roots.push_back(root);
+    return root;
+}
+
+GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate)
+{
+    if (!description.is_object()) {
+        report(parentPath, {}, std::string(place) + ": expected an object, got " + describeJson(description));
+        return nullptr;
+    }
+
+    // An object without a usable name is still built, known by its place in the
+    // file, so that the faults inside it are found in the same pass.
+    std::string name(place);
+    std::string nameProblem;
+    auto named = description.find("name");
+    if (named == description.end())
+        nameProblem = "missing \"name\"";
+    else if (!named->is_string())
+        nameProblem = "\"name\": expected a text, got " + describeJson(*named);
+    else if (named->get_ref<const std::string&>().empty())
+        nameProblem = "\"name\" is empty";
+    else {
+        name = named->get<std::string>();
+        if (name.find('/') != std::string::npos)
+            nameProblem = "the name " + inQuotes(name) + " contains '/', which separates the parts of object paths";
+    }
+    const std::string path = childPath(parentPath, name);
+    if (!nameProblem.empty())
+        report(path, {}, nameProblem);
+    for (const auto& item : description.items())
+        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
+            report(path, {}, "unknown key " + inQuotes(item.key()));
+
+    GameObject& object = asTemplate ? m_world.buildTemplate(name, parent) : m_world.build(name, parent);
+    applyPlacement(object, description, path);
+
+    // Components before children: a child's rectangle is laid out in its parent's.
+    if (auto components = description.find("components"); components != description.end()) {
+        if (!components->is_array())
+            report(path, {}, "\"components\": expected a list, got " + describeJson(*components));
+        else
+            for (std::size_t i = 0; i < components->size(); ++i)
+                buildComponent(object, (*components)[i], path, placeInList("components", i));
+    }
+    if (auto children = description.find("children"); children != description.end()) {
+        if (!children->is_array())
+            report(path, {}, "\"children\": expected a list, got " + describeJson(*children));
+        else
+            for (std::size_t i = 0; i < children->size(); ++i)
+                buildObject((*children)[i], &object, path, placeInList("children", i), asTemplate);
+    }
+    return &object;
+}
+
+void ObjectBuilder::applyPlacement(GameObject& object, const json& description, const std::string& path)
+{
+    auto read = [&](const char* key, FieldKind kind) -> std::optional<FieldValue> {
+        auto found = description.find(key);
+        if (found == description.end())
+            return std::nullopt;
+        std::string problem;
+        auto value = parsePlainValue(*found, kind, problem);
+        if (!value)
+            report(path, {}, inQuotes(key) + ": " + problem);
+        return value;
+    };
+    if (auto tag = read("tag", FieldKind::Text))
+        object.setTag(std::get<std::string>(std::move(*tag)));
+    // Not yet alive, so switching it here runs no callbacks.
+    if (auto active = read("active", FieldKind::Bool))
+        object.setActive(std::get<bool>(*active));
+    if (auto position = read("position", FieldKind::Vec3))
+        object.setLocalPosition(std::get<Vec3>(*position));
+}
+
+void ObjectBuilder::buildComponent(GameObject& object, const json& description, const std::string& path, std::string_view place)
+{
+    const std::string where(place);
+    if (!description.is_object()) {
+        report(path, {}, where + ": expected an object, got " + describeJson(description));
+        return;
+    }
+    auto type = description.find("type");
+    if (type == description.end()) {
+        report(path, {}, where + ": missing \"type\"");
+        return;
+    }
+    if (!type->is_string()) {
+        report(path, {}, where + ": \"type\": expected a text, got " + describeJson(*type));
+        return;
+    }
+    const ComponentClass* described = m_registry.find(type->get_ref<const std::string&>());
+    if (!described) {
+        report(path, {}, "unknown component type " + inQuotes(type->get_ref<const std::string&>()));
+        return;
+    }
+
+    auto component = described->create();
+    auto* button = dynamic_cast<Button*>(component.get());
+    std::vector<PendingReference> references;
+    for (const auto& item : description.items()) {
+        const std::string& key = item.key();
+        if (key == "type")
+            continue;
+        std::string fieldName = described->name() + "." + key;
+        std::string problem;
+        // A button's argument is an integer or a text, a choice no field kind offers.
+        if (button && key == "argument") {
+            if (auto argument = parseButtonArgument(item.value(), problem))
+                button->argument = std::move(*argument);
+            else
+                report(*component, path, std::move(fieldName), std::move(problem));
+            continue;
+        }
+        const FieldInfo* field = described->field(key);
+        if (!field) {
+            report(*component, path, std::move(fieldName), described->name() + " has no field " + inQuotes(key));
+            continue;
+        }
+        if (isReferenceKind(field->kind)) {
+            if (auto targets = parseReferenceTargets(item.value(), field->kind, problem))
+                references.push_back({ component.get(), field, std::move(*targets), path, std::move(fieldName) });
+            else
+                report(*component, path, std::move(fieldName), std::move(problem));
+            continue;
+        }
+        auto value = parsePlainValue(item.value(), field->kind, problem);
+        if (!value) {
+            report(*component, path, std::move(fieldName), std::move(problem));
+            continue;
+        }
+        std::string refused = field->set(*component, std::move(*value));
+        if (!refused.empty())
+            report(*component, path, std::move(fieldName), std::move(refused));
+    }
+
+    // Only now, with its plain fields in place: attaching may act on them.
+    object.adoptComponent(std::move(component));
+    for (PendingReference& reference : references)
+        m_references.push_back(std::move(reference));
+    if (button)
+        m_buttons.push_back({ button, path });
+}
+
+void ObjectBuilder::finish()
+{
+    for (const PendingReference& reference : m_references)
+        resolve(reference);
+    m_references.clear();
+    // Binding looks at the targets, so it waits for every reference.
+    for (const PendingButton& pending : m_buttons)
+        bind(pending);
+    m_buttons.clear();
+}
+
+GameObject* ObjectBuilder::findTarget(const ReferenceTarget& target) const
+{
+    switch (target.kind) {
+    case ReferenceTarget::Kind::None: return nullptr;
+    case ReferenceTarget::Kind::Path: return findPath(target.name);
+    case ReferenceTarget::Kind::Template: return m_world.findTemplate(target.name);
+    }
+    return nullptr;
+}
+
+GameObject* ObjectBuilder::findPath(std::string_view path) const
+{
+    return findUnder(m_roots, path);
+}
+
+void ObjectBuilder::resolve(const PendingReference& reference)
+{
+    std::vector<GameObject*> found;
+    bool complete = true;
+    for (const ReferenceTarget& target : reference.targets) {
+        GameObject* object = findTarget(target);
+        if (target.kind != ReferenceTarget::Kind::None && !object) {
+            const std::string missing = target.kind == ReferenceTarget::Kind::Template ? "no template " : "no object at ";
+            report(*reference.component, reference.objectPath, reference.fieldName, missing + inQuotes(target.name));
+            complete = false;
+        }
+        found.push_back(object);
+    }
+    if (!complete)
+        return;
+
+    FieldValue value;
+    switch (reference.field->kind) {
+    case FieldKind::Object:
+        value = found.front() ? found.front()->ref() : ObjectRef();
+        break;
+    case FieldKind::ObjectList: {
+        std::vector<ObjectRef> objects;
+        for (GameObject* object : found)
+            objects.push_back(object ? object->ref() : ObjectRef());
+        value = std::move(objects);
+        break;
+    }
+    case FieldKind::Component: {
+        ComponentSlot slot;
+        if (GameObject* object = found.front()) {
+            const Component* match = nullptr;
+            for (auto& candidate : object->components())
+                if (reference.field->acceptsComponent && reference.field->acceptsComponent(*candidate)) {
+                    match = candidate.get();
+                    break;
+                }
+            if (!match) {
+                const std::string wanted = reference.field->componentType.empty() ? "fitting component" : reference.field->componentType;
+                report(*reference.component, reference.objectPath, reference.fieldName, describeTarget(reference.targets.front()) + " has no " + wanted);
+                return;
+            }
+            slot = { object->ref(), match->indexOnOwner() };
+        }
+        value = slot;
+        break;
+    }
+    default:
+        return;
+    }
+    std::string refused = reference.field->set(*reference.component, std::move(value));
+    if (!refused.empty())
+        report(*reference.component, reference.objectPath, reference.fieldName, std::move(refused));
+}
+
+void ObjectBuilder::bind(const PendingButton& pending)
+{
+    // A button already reported as wrong would only fail again for the same reason.
+    if (m_faulty.contains(pending.button))
+        return;
+    std::string problem = pending.button->bind(m_registry);
+    if (!problem.empty())
+        report(pending.objectPath, faultyButtonField(*pending.button, m_registry), std::move(problem));
+}
+
+void ObjectBuilder::report(std::string objectPath, std::string field, std::string message)
+{
+    m_errors.push_back({ m_file, std::move(objectPath), std::move(field), std::move(message) });
+}
+
+void ObjectBuilder::report(const Component& component, std::string objectPath, std::string field, std::string message)
+{
+    m_faulty.insert(&component);
+    report(std::move(objectPath), std::move(field), std::move(message));
+}
+
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/content/content_error.h"
+#include "platform/content/value_parser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace sidethink {
+
+class Button;
+class Component;
+class ComponentRegistry;
+class GameObject;
+class World;
+struct FieldInfo;
+
+// Builds the objects of one content file into a world without bringing them to life,
+// and notes everything wrong with them rather than stopping at the first fault.
+// It works in two steps so that references may point anywhere: build() makes a
+// root with its plain fields, components and children; finish() then points the
+// reference fields at their targets and binds the buttons. Between the two, other
+// files may build their roots, so templates can refer to one another.
+class ObjectBuilder {
+public:
+    // `file` is the file's path from the content folder, as messages show it.
+    ObjectBuilder(const ComponentRegistry& registry, World& world, std::string file, ContentErrors& errors);
+
+    // Builds one root from its description. `place` says where the description sits
+    // in the file ("objects[2]"); it stands in for the name when there is none.
+    // Answers null when the description is no object at all.
+    GameObject* build(const nlohmann::json& description, bool asTemplate, std::string_view place);
+
+    // Resolves every reference of the file's roots, then binds the buttons.
+    void finish();
+
+    const std::vector<GameObject*>& roots() const { return m_roots; }
+
+private:
+    // A reference field waits for the whole file before it can be set.
+    struct PendingReference {
+        Component* component;
+        const FieldInfo* field;
+        std::vector<ReferenceTarget> targets;
+        std::string objectPath;
+        std::string fieldName;
+    };
+    struct PendingButton {
+        Button* button;
+        std::string objectPath;
+    };
+
+    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate);
+    void applyPlacement(GameObject& object, const nlohmann::json& description, const std::string& path);
+    void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place);
+    void resolve(const PendingReference& reference);
+    GameObject* findTarget(const ReferenceTarget& target) const;
+    GameObject* findPath(std::string_view path) const;
+    void bind(const PendingButton& pending);
+
+    void report(std::string objectPath, std::string field, std::string message);
+    // Same, for a fault in a component: a button with one is not bound, so the
+    // fault is not reported a second time as a binding failure.
+    void report(const Component& component, std::string objectPath, std::string field, std::string message);
+
+    const ComponentRegistry& m_registry;
+    World& m_world;
+    std::string m_file;
+    ContentErrors& m_errors;
+    std::vector<GameObject*> m_roots;
+    std::vector<PendingReference> m_references;
+    std::vector<PendingButton> m_buttons;
+    std::unordered_set<const Component*> m_faulty;
+};
+
+}

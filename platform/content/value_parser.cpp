@@ -1,0 +1,260 @@
+#include "platform/content/value_parser.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace sidethink {
+
+namespace {
+
+using nlohmann::json;
+
+// Long values are cut so that one message stays one readable line.
+constexpr std::size_t kLongestShownValue = 40;
+
+std::string expected(std::string_view what, const json& got, std::string_view why = {})
+{
+    std::string problem = "expected " + std::string(what) + ", got " + describeJson(got);
+    if (!why.empty())
+        problem += " (" + std::string(why) + ")";
+    return problem;
+}
+
+std::optional<std::int32_t> readInt(const json& value, std::string& problem)
+{
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const std::string_view what = fieldKindName(FieldKind::Int);
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(kMax)) {
+            problem = expected(what, value, "out of the 32-bit range");
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < kMin || number > kMax) {
+            problem = expected(what, value, "out of the 32-bit range");
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    if (value.is_number_float()) {
+        // 3.0 is an integer written loosely; 3.5 is not one at all.
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::trunc(number) != number) {
+            problem = expected(what, value);
+            return std::nullopt;
+        }
+        if (number < kMin || number > kMax) {
+            problem = expected(what, value, "out of the 32-bit range");
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    problem = expected(what, value);
+    return std::nullopt;
+}
+
+std::optional<float> readFloat(const json& value, std::string_view what, std::string& problem)
+{
+    if (!value.is_number()) {
+        problem = expected(what, value);
+        return std::nullopt;
+    }
+    const auto number = static_cast<float>(value.get<double>());
+    if (!std::isfinite(number)) {
+        problem = expected(what, value, "out of range");
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Reads [x, y] or [x, y, z] into `out`, which holds `count` floats.
+bool readFloats(const json& value, std::size_t count, std::string_view what, float* out, std::string& problem)
+{
+    if (!value.is_array() || value.size() != count) {
+        problem = expected(what, value);
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string ignored;
+        auto number = readFloat(value[i], what, ignored);
+        if (!number) {
+            problem = expected(what, value);
+            return false;
+        }
+        out[i] = *number;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> readTexts(const json& value, std::string& problem)
+{
+    const std::string_view what = fieldKindName(FieldKind::TextList);
+    if (!value.is_array()) {
+        problem = expected(what, value);
+        return std::nullopt;
+    }
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_string()) {
+            problem = expected(what, value, "item [" + std::to_string(i) + "] is not a text");
+            return std::nullopt;
+        }
+        texts.push_back(value[i].get<std::string>());
+    }
+    return texts;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<ReferenceTarget> readTarget(const json& value)
+{
+    if (value.is_null())
+        return ReferenceTarget {};
+    if (value.is_string())
+        return ReferenceTarget { ReferenceTarget::Kind::Path, value.get<std::string>() };
+    if (value.is_object() && value.size() == 1 && value.contains("template") && value["template"].is_string())
+        return ReferenceTarget { ReferenceTarget::Kind::Template, value["template"].get<std::string>() };
+    return std::nullopt;
+}
+
+}
+
+bool isReferenceKind(FieldKind kind)
+{
+    return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
+}
+
+std::optional<FieldValue> parsePlainValue(const json& value, FieldKind kind, std::string& problem)
+{
+    const std::string_view what = fieldKindName(kind);
+    switch (kind) {
+    case FieldKind::Int:
+        if (auto number = readInt(value, problem))
+            return FieldValue(*number);
+        return std::nullopt;
+    case FieldKind::Float:
+        if (auto number = readFloat(value, what, problem))
+            return FieldValue(*number);
+        return std::nullopt;
+    case FieldKind::Bool:
+        if (value.is_boolean())
+            return FieldValue(value.get<bool>());
+        break;
+    case FieldKind::Text:
+        if (value.is_string())
+            return FieldValue(value.get<std::string>());
+        break;
+    case FieldKind::TextList:
+        if (auto texts = readTexts(value, problem))
+            return FieldValue(std::move(*texts));
+        return std::nullopt;
+    case FieldKind::Color:
+        if (value.is_string())
+            if (auto color = parseColor(value.get_ref<const std::string&>()))
+                return FieldValue(*color);
+        break;
+    case FieldKind::Vec2: {
+        float parts[2];
+        if (!readFloats(value, 2, what, parts, problem))
+            return std::nullopt;
+        return FieldValue(Vec2 { parts[0], parts[1] });
+    }
+    case FieldKind::Vec3: {
+        float parts[3];
+        if (!readFloats(value, 3, what, parts, problem))
+            return std::nullopt;
+        return FieldValue(Vec3 { parts[0], parts[1], parts[2] });
+    }
+    case FieldKind::Object:
+    case FieldKind::ObjectList:
+    case FieldKind::Component:
+        problem = "a reference is read once the file is built, not as a plain value";
+        return std::nullopt;
+    }
+    problem = expected(what, value);
+    return std::nullopt;
+}
+
+std::optional<ButtonArgument> parseButtonArgument(const json& value, std::string& problem)
+{
+    if (value.is_null())
+        return ButtonArgument {};
+    if (value.is_string())
+        return ButtonArgument(value.get<std::string>());
+    if (value.is_number()) {
+        if (auto number = readInt(value, problem))
+            return ButtonArgument(*number);
+        return std::nullopt;
+    }
+    problem = expected("an integer or a text", value);
+    return std::nullopt;
+}
+
+std::optional<std::vector<ReferenceTarget>> parseReferenceTargets(const json& value, FieldKind kind, std::string& problem)
+{
+    const std::string what = std::string(fieldKindName(kind)) + ", {\"template\": \"Name\"} or null";
+    if (kind != FieldKind::ObjectList) {
+        if (auto target = readTarget(value))
+            return std::vector<ReferenceTarget> { *target };
+        problem = expected(what, value);
+        return std::nullopt;
+    }
+    if (!value.is_array()) {
+        problem = expected(what, value);
+        return std::nullopt;
+    }
+    std::vector<ReferenceTarget> targets;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        auto target = readTarget(value[i]);
+        if (!target) {
+            problem = expected(what, value, "item [" + std::to_string(i) + "] is none of these");
+            return std::nullopt;
+        }
+        targets.push_back(std::move(*target));
+    }
+    return targets;
+}
+
+std::optional<Color> parseColor(std::string_view hex)
+{
+    if (hex.empty() || hex.front() != '#' || (hex.size() != 7 && hex.size() != 9))
+        return std::nullopt;
+    float channels[4] = { 1, 1, 1, 1 };
+    for (std::size_t i = 0; 1 + 2 * i < hex.size(); ++i) {
+        const int high = hexDigit(hex[1 + 2 * i]);
+        const int low = hexDigit(hex[2 + 2 * i]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return Color { channels[0], channels[1], channels[2], channels[3] };
+}
+
+std::string describeJson(const json& value)
+{
+    std::string shown = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (shown.size() <= kLongestShownValue)
+        return shown;
+    std::size_t cut = kLongestShownValue - 3;
+    // Never cut a multi-byte character in half.
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+        --cut;
+    return shown.substr(0, cut) + "...";
+}
+
+}

@@ -1,0 +1,537 @@
+#include "platform/content/content_library.h"
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/component_registry.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace sidethink {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps the score; buttons add to it, and content points it at its label.
+class Scoreboard final : public Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "Scoreboard";
+    static void describe(ClassBuilder<Scoreboard>& d)
+    {
+        d.field("points", &Scoreboard::points)
+            .field("speed", &Scoreboard::speed)
+            .field("title", &Scoreboard::title)
+            .field("words", &Scoreboard::words)
+            .field("tint", &Scoreboard::tint)
+            .field("offset", &Scoreboard::offset)
+            .field("label", &Scoreboard::label)
+            .field("hint", &Scoreboard::hint)
+            .field("keys", &Scoreboard::keys)
+            .operation("reset", &Scoreboard::reset)
+            .operation("add", &Scoreboard::add)
+            .operation("rename", &Scoreboard::rename);
+    }
+
+    std::int32_t points = 0;
+    float speed = 0;
+    std::string title;
+    std::vector<std::string> words;
+    Color tint;
+    Vec2 offset;
+    ComponentRef<Text> label;
+    ObjectRef hint;
+    std::vector<ObjectRef> keys;
+
+    void reset() { points = 0; }
+    void add(std::int32_t amount) { points += amount; }
+    void rename(const std::string& name) { title = name; }
+};
+
+// Lives on templates, which point at each other and at a scoreboard inside them.
+class Spark final : public Behaviour {
+public:
+    static void describe(ClassBuilder<Spark>& d) { d.field("next", &Spark::next).field("board", &Spark::board); }
+
+    ObjectRef next;
+    ComponentRef<Scoreboard> board;
+};
+
+ComponentRegistry testRegistry()
+{
+    ComponentRegistry registry;
+    registerPlatformComponents(registry);
+    registry.add<Scoreboard>("Scoreboard");
+    registry.add<Spark>("Spark");
+    return registry;
+}
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// A content folder of its own under the temporary folder, gone with the test.
+class ContentFolder {
+public:
+    explicit ContentFolder(const Files& files)
+    {
+        std::string pattern = (fs::temp_directory_path() / "sidethink-content-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        m_path = pattern;
+        for (const auto& [file, text] : files) {
+            fs::create_directories((m_path / file).parent_path());
+            std::ofstream(m_path / file, std::ios::binary) << text;
+        }
+    }
+    ~ContentFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
+
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+const std::pair<std::string, std::string> kGame { "game.json", R"({"firstScene": "Menu"})" };
+
+// The "Menu" scene that game.json opens, holding these objects.
+std::pair<std::string, std::string> menu(const std::string& objects)
+{
+    return { "scenes/menu.json", R"({"scene": "Menu", "objects": )" + objects + "}" };
+}
+
+using ErrorParts = std::tuple<std::string, std::string, std::string, std::string>;
+
+std::vector<ErrorParts> partsOf(const ContentErrors& errors)
+{
+    std::vector<ErrorParts> parts;
+    for (const ContentError& error : errors)
+        parts.emplace_back(error.file, error.objectPath, error.field, error.message);
+    return parts;
+}
+
+ContentErrors load(const Files& files, const ComponentRegistry& registry)
+{
+    ContentFolder folder(files);
+    ContentErrors errors;
+    ContentLibrary::load(folder.path(), registry, errors);
+    return errors;
+}
+
+// A scoreboard and a box to point things at; the cases add what is broken.
+const std::string kScore = R"({"name": "Score", "components": [{"type": "Scoreboard"}]})";
+const std::string kBox = R"({"name": "Box", "components": [{"type": "Image"}]})";
+
+std::string button(const std::string& fields)
+{
+    return R"({"name": "Key", "components": [{"type": "Button", )" + fields + "}]}";
+}
+
+struct BrokenContent {
+    const char* fault;
+    Files files;
+    ErrorParts expected;
+};
+
+void PrintTo(const BrokenContent& broken, std::ostream* out)
+{
+    *out << broken.fault;
+}
+
+class BrokenContentTest : public testing::TestWithParam<BrokenContent> { };
+
+TEST_P(BrokenContentTest, ReportsExactlyTheFaultWithWhereItIs)
+{
+    const ComponentRegistry registry = testRegistry();
+    EXPECT_EQ(partsOf(load(GetParam().files, registry)), std::vector<ErrorParts> { GetParam().expected });
+}
+
+const BrokenContent kBrokenContent[] = {
+    { "unknown component class",
+        { kGame, menu(R"([{"name": "Box", "components": [{"type": "Wobble"}]}])") },
+        { "scenes/menu.json", "Box", "", "unknown component type \"Wobble\"" } },
+    { "component without a type",
+        { kGame, menu(R"([{"name": "Box", "components": [{"sprite": "a"}]}])") },
+        { "scenes/menu.json", "Box", "", "components[0]: missing \"type\"" } },
+    { "unknown field",
+        { kGame, menu(R"([{"name": "Box", "components": [{"type": "Image", "colour": "#ffffff"}]}])") },
+        { "scenes/menu.json", "Box", "Image.colour", "Image has no field \"colour\"" } },
+    { "text where an integer is wanted",
+        { kGame, menu(R"([{"name": "Score", "components": [{"type": "Scoreboard", "points": "seven"}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.points", "expected an integer, got \"seven\"" } },
+    { "fraction where an integer is wanted",
+        { kGame, menu(R"([{"name": "Score", "components": [{"type": "Scoreboard", "points": 1.5}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.points", "expected an integer, got 1.5" } },
+    { "integer beyond 32 bits",
+        { kGame, menu(R"([{"name": "Score", "components": [{"type": "Scoreboard", "points": 3000000000}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.points", "expected an integer, got 3000000000 (out of the 32-bit range)" } },
+    { "colour by name",
+        { kGame, menu(R"([{"name": "Box", "components": [{"type": "Image", "color": "red"}]}])") },
+        { "scenes/menu.json", "Box", "Image.color", "expected a colour (\"#rrggbb\" or \"#rrggbbaa\"), got \"red\"" } },
+    { "vector too short",
+        { kGame, menu(R"([{"name": "Box", "components": [{"type": "RectTransform", "size": [100]}]}])") },
+        { "scenes/menu.json", "Box", "RectTransform.size", "expected a vector [x, y], got [100]" } },
+    { "value the component refuses",
+        { kGame, menu(R"([{"name": "Canvas", "components": [{"type": "Canvas", "scaleFactor": 0}]}])") },
+        { "scenes/menu.json", "Canvas", "Canvas.scaleFactor", "must be above 0" } },
+    { "fault deep in the hierarchy",
+        { kGame, menu(R"([{"name": "Canvas", "children": [{"name": "Keypad", "children": [
+              {"name": "Key 7", "components": [{"type": "Text", "size": 3}]}]}]}])") },
+        { "scenes/menu.json", "Canvas/Keypad/Key 7", "Text.size", "Text has no field \"size\"" } },
+    { "reference to no object",
+        { kGame, menu(R"([{"name": "Score", "components": [{"type": "Scoreboard", "hint": "Canvas/Missing"}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.hint", "no object at \"Canvas/Missing\"" } },
+    { "reference to no template",
+        { kGame, menu(R"([{"name": "Score", "components": [{"type": "Scoreboard", "hint": {"template": "Nope"}}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.hint", "no template \"Nope\"" } },
+    { "path into another file",
+        { kGame, menu(R"([{"name": "Score", "components": [{"type": "Scoreboard", "hint": "Ground"}]}])"),
+            { "scenes/level.json", R"({"scene": "Level 1", "objects": [{"name": "Ground"}]})" } },
+        { "scenes/menu.json", "Score", "Scoreboard.hint", "no object at \"Ground\"" } },
+    { "one unresolved entry of an object list",
+        { kGame, menu("[" + kBox + R"(, {"name": "Score", "components": [{"type": "Scoreboard", "keys": ["Box", "Bx"]}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.keys", "no object at \"Bx\"" } },
+    { "component reference to an object without that component",
+        { kGame, menu("[" + kBox + R"(, {"name": "Score", "components": [{"type": "Scoreboard", "label": "Box"}]}])") },
+        { "scenes/menu.json", "Score", "Scoreboard.label", "the object at \"Box\" has no Text" } },
+    { "button passing a text to an operation that takes an integer",
+        { kGame, menu("[" + kScore + ", " + button(R"("target": "Score", "behaviour": "Scoreboard", "operation": "add", "argument": "seven")") + "]") },
+        { "scenes/menu.json", "Key", "Button.operation", "operation \"Scoreboard.add\" takes an integer, but the button passes a text" } },
+    { "button passing nothing to an operation that takes a text",
+        { kGame, menu("[" + kScore + ", " + button(R"("target": "Score", "behaviour": "Scoreboard", "operation": "rename")") + "]") },
+        { "scenes/menu.json", "Key", "Button.operation", "operation \"Scoreboard.rename\" takes a text, but the button passes no argument" } },
+    { "button whose target lacks the behaviour",
+        { kGame, menu("[" + kBox + ", " + button(R"("target": "Box", "behaviour": "Scoreboard", "operation": "reset")") + "]") },
+        { "scenes/menu.json", "Key", "Button.target", "the target \"Box\" has no behaviour \"Scoreboard\"" } },
+    { "button calling an operation the behaviour lacks",
+        { kGame, menu("[" + kScore + ", " + button(R"("target": "Score", "behaviour": "Scoreboard", "operation": "explode")") + "]") },
+        { "scenes/menu.json", "Key", "Button.operation", "behaviour \"Scoreboard\" has no operation \"explode\"" } },
+    { "button naming a class that is no behaviour",
+        { kGame, menu("[" + kBox + ", " + button(R"("target": "Box", "behaviour": "Image", "operation": "reset")") + "]") },
+        { "scenes/menu.json", "Key", "Button.behaviour", "unknown behaviour \"Image\"" } },
+    { "button without a target",
+        { kGame, menu("[" + button(R"("behaviour": "Scoreboard", "operation": "reset")") + "]") },
+        { "scenes/menu.json", "Key", "Button.target", "the button has no target object" } },
+    { "button argument that is neither integer nor text",
+        { kGame, menu("[" + kScore + ", " + button(R"("target": "Score", "behaviour": "Scoreboard", "operation": "add", "argument": true)") + "]") },
+        { "scenes/menu.json", "Key", "Button.argument", "expected an integer or a text, got true" } },
+    { "button whose target is not found is not also reported as unbound",
+        { kGame, menu("[" + button(R"("target": "Scor", "behaviour": "Scoreboard", "operation": "reset")") + "]") },
+        { "scenes/menu.json", "Key", "Button.target", "no object at \"Scor\"" } },
+    { "object without a name",
+        { kGame, menu(R"([{"name": "Canvas", "children": [{"name": "A"}, {"tag": "x"}]}])") },
+        { "scenes/menu.json", "Canvas/children[1]", "", "missing \"name\"" } },
+    { "object name with a slash",
+        { kGame, menu(R"([{"name": "Key/7"}])") },
+        { "scenes/menu.json", "Key/7", "", "the name \"Key/7\" contains '/', which separates the parts of object paths" } },
+    { "misspelt object key",
+        { kGame, menu(R"([{"name": "Box", "childen": []}])") },
+        { "scenes/menu.json", "Box", "", "unknown key \"childen\"" } },
+    { "position with two numbers",
+        { kGame, menu(R"([{"name": "Box", "position": [1, 2]}])") },
+        { "scenes/menu.json", "Box", "", "\"position\": expected a vector [x, y, z], got [1,2]" } },
+    { "object that is no JSON object",
+        { kGame, menu(R"([{"name": "Box"}, 7])") },
+        { "scenes/menu.json", "", "", "objects[1]: expected an object, got 7" } },
+    { "fault inside a template",
+        { kGame, menu("[]"), { "templates/hint.json", R"({"object": {"name": "HintBox", "children": [{"name": "Label", "components": [{"type": "Text", "bold": "yes"}]}]}})" } },
+        { "templates/hint.json", "HintBox/Label", "Text.bold", "expected true or false, got \"yes\"" } },
+    { "invalid JSON",
+        { kGame, menu("[]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": [})" } },
+        { "scenes/level.json", "", "", "invalid JSON at byte 34: parse error at line 1, column 34: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal" } },
+    { "unknown top-level key",
+        { kGame, { "scenes/menu.json", R"({"scene": "Menu", "objects": [], "camera": 1})" } },
+        { "scenes/menu.json", "", "", "unknown key \"camera\"" } },
+    { "scene without objects",
+        { kGame, { "scenes/menu.json", R"({"scene": "Menu"})" } },
+        { "scenes/menu.json", "", "", "missing \"objects\"" } },
+    { "scene without a name",
+        { kGame, menu("[]"), { "scenes/level.json", R"({"objects": []})" } },
+        { "scenes/level.json", "", "", "missing \"scene\"" } },
+    { "template without an object",
+        { kGame, menu("[]"), { "templates/hint.json", "{}" } },
+        { "templates/hint.json", "", "", "missing \"object\"" } },
+    { "template whose object is no JSON object",
+        { kGame, menu("[]"), { "templates/hint.json", R"({"object": ["HintBox"]})" } },
+        { "templates/hint.json", "", "", "\"object\": expected an object, got [\"HintBox\"]" } },
+    { "two scenes with one name",
+        { kGame, menu("[]"), { "scenes/a.json", R"({"scene": "Menu", "objects": []})" } },
+        { "scenes/menu.json", "", "", "scene \"Menu\" is already defined in scenes/a.json" } },
+    { "two templates with one name",
+        { kGame, menu("[]"), { "templates/a.json", R"({"object": {"name": "HintBox"}})" }, { "templates/b.json", R"({"object": {"name": "HintBox"}})" } },
+        { "templates/b.json", "", "", "template \"HintBox\" is already defined in templates/a.json" } },
+    { "first scene that names no scene",
+        { { "game.json", R"({"firstScene": "Mnu"})" }, menu("[]") },
+        { "game.json", "", "", "\"firstScene\": \"Mnu\" names no scene" } },
+    { "game.json without a first scene",
+        { { "game.json", R"({})" }, menu("[]") },
+        { "game.json", "", "", "missing \"firstScene\"" } },
+    { "no game.json",
+        { menu("[]") },
+        { "game.json", "", "", "the file is missing" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(ContentLibrary, BrokenContentTest, testing::ValuesIn(kBrokenContent), [](const testing::TestParamInfo<BrokenContent>& testCase) {
+    std::string name;
+    for (const char* c = testCase.param.fault; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+TEST(ContentLibrary, MissingFolderIsAnError)
+{
+    const ComponentRegistry registry = testRegistry();
+    ContentErrors errors;
+    const fs::path nowhere = fs::temp_directory_path() / "sidethink-no-such-content";
+    ContentLibrary::load(nowhere, registry, errors);
+    EXPECT_EQ(partsOf(errors), (std::vector<ErrorParts> { { nowhere.string(), "", "", "the content folder is missing" } }));
+}
+
+TEST(ContentLibrary, ReportsEveryFaultOfEveryFileAtOnce)
+{
+    const ComponentRegistry registry = testRegistry();
+    const Files files {
+        { "game.json", R"({"firstScene": "Menu", "music": true})" },
+        { "scenes/level.json", R"({"scene": "Level 1", "objects": [)" },
+        menu(R"([
+            {"name": "Canvas", "components": [{"type": "Wobble"}], "children": [
+                {"name": "Key 7", "components": [{"type": "Image", "fillMethod": "Spiral"},
+                                                 {"type": "Button", "target": "Score", "behaviour": "Scoreboard", "operation": "add"}]}
+            ]},
+            {"name": "Score", "components": [{"type": "Scoreboard", "points": "seven", "hint": {"template": "Nope"}, "label": "Canvas"}]}
+        ])"),
+        { "templates/hint.json", R"({"object": {"name": "HintBox", "components": [{"type": "Text", "colour": "#000000"}]}})" },
+    };
+    const std::vector<ErrorParts> expected {
+        { "game.json", "", "", "unknown key \"music\"" },
+        { "scenes/level.json", "", "", "invalid JSON at byte 34: parse error at line 1, column 34: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal" },
+        { "templates/hint.json", "HintBox", "Text.colour", "Text has no field \"colour\"" },
+        { "scenes/menu.json", "Canvas", "", "unknown component type \"Wobble\"" },
+        { "scenes/menu.json", "Canvas/Key 7", "Image.fillMethod", "unknown fill method \"Spiral\" (Horizontal, Vertical, Radial90, Radial180 or Radial360)" },
+        { "scenes/menu.json", "Score", "Scoreboard.points", "expected an integer, got \"seven\"" },
+        { "scenes/menu.json", "Score", "Scoreboard.hint", "no template \"Nope\"" },
+        { "scenes/menu.json", "Score", "Scoreboard.label", "the object at \"Canvas\" has no Text" },
+        { "scenes/menu.json", "Canvas/Key 7", "Button.operation", "operation \"Scoreboard.add\" takes an integer, but the button passes no argument" },
+    };
+    EXPECT_EQ(partsOf(load(files, registry)), expected);
+}
+
+// A small game that uses every feature: nested objects, every field kind, references
+// by path, to templates and to components, and templates that refer to each other.
+const Files kGoodContent {
+    kGame,
+    { "scenes/level.json", R"({"scene": "Level 1", "objects": [{"name": "Ground"}]})" },
+    menu(R"([
+        {"name": "Canvas", "components": [{"type": "Canvas", "scaleFactor": 2, "sortingOrder": 3}], "children": [
+            {"name": "Keypad", "tag": "pad", "position": [1, 2, 3], "children": [
+                {"name": "Row"},
+                {"name": "Row", "children": [
+                    {"name": "Key 7", "components": [
+                        {"type": "RectTransform", "size": [80, 90], "anchoredPosition": [10, 20]},
+                        {"type": "Button", "target": "Score", "behaviour": "Scoreboard", "operation": "add", "argument": 7}]}
+                ]},
+                {"name": "Key 8", "active": false, "components": [
+                    {"type": "Button", "target": "Score", "behaviour": "Scoreboard", "operation": "rename", "argument": "Best"}]}
+            ]},
+            {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "0", "color": "#ff000080"}]}
+        ]},
+        {"name": "Score", "components": [
+            {"type": "Image"},
+            {"type": "Scoreboard", "points": 3, "speed": 1.5, "title": "Score", "words": ["a", "b"], "tint": "#00ff00",
+             "offset": [4, 5], "label": "Canvas/Label", "hint": {"template": "HintBox"},
+             "keys": ["Canvas/Keypad/Row/Key 7", null, "Canvas/Keypad/Key 8"]}]}
+    ])"),
+    { "templates/hint_box.json", R"({"object": {"name": "HintBox", "components": [{"type": "Spark", "next": {"template": "Spark"}, "board": "HintBox/Board"}],
+        "children": [{"name": "Board", "components": [{"type": "Scoreboard", "points": 9}]}]}})" },
+    { "templates/spark.json", R"({"object": {"name": "Spark", "tag": "fx", "components": [{"type": "Spark", "next": {"template": "HintBox"}}]}})" },
+    { "templates/notes.txt", "not content: only JSON files count" },
+};
+
+class GoodContent : public testing::Test {
+protected:
+    GoodContent()
+        : m_folder(kGoodContent)
+        , library(ContentLibrary::load(m_folder.path(), registry, errors))
+    {
+    }
+
+    GameObject& child(GameObject& parent, std::size_t index)
+    {
+        EXPECT_LT(index, parent.children().size());
+        return *parent.children().at(index);
+    }
+
+private:
+    ContentFolder m_folder;
+
+protected:
+    ComponentRegistry registry = testRegistry();
+    ContentErrors errors;
+    ContentLibrary library;
+    World world;
+};
+
+TEST_F(GoodContent, LoadsWithoutErrors)
+{
+    EXPECT_EQ(partsOf(errors), std::vector<ErrorParts> {});
+    EXPECT_EQ(library.firstScene(), "Menu");
+    EXPECT_EQ(library.sceneNames(), (std::vector<std::string> { "Level 1", "Menu" }));
+    EXPECT_TRUE(library.hasScene("Level 1"));
+    EXPECT_FALSE(library.hasScene("Level 2"));
+}
+
+TEST_F(GoodContent, BuildsTheHierarchyInFileOrderWithoutBringingItToLife)
+{
+    library.buildTemplates(world);
+    const std::vector<GameObject*> roots = library.buildScene("Menu", world);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Canvas");
+    EXPECT_EQ(roots[1]->name(), "Score");
+    EXPECT_EQ(world.roots(), roots);
+
+    GameObject& keypad = child(*roots[0], 0);
+    EXPECT_EQ(keypad.name(), "Keypad");
+    EXPECT_EQ(keypad.tag(), "pad");
+    EXPECT_EQ(keypad.localPosition(), (Vec3 { 1, 2, 3 }));
+    ASSERT_EQ(keypad.children().size(), 3u);
+    EXPECT_EQ(child(keypad, 1).name(), "Row");
+    EXPECT_EQ(child(child(keypad, 1), 0).name(), "Key 7");
+    EXPECT_TRUE(child(keypad, 1).activeSelf());
+    EXPECT_FALSE(child(keypad, 2).activeSelf());
+    EXPECT_EQ(child(*roots[0], 1).name(), "Label");
+
+    for (GameObject* root : roots) {
+        EXPECT_FALSE(root->isLive());
+        EXPECT_FALSE(root->isTemplate());
+    }
+    EXPECT_TRUE(library.buildScene("Level 2", world).empty());
+}
+
+TEST_F(GoodContent, SetsFieldsBeforeComponentsAreAttached)
+{
+    library.buildTemplates(world);
+    const std::vector<GameObject*> roots = library.buildScene("Menu", world);
+    ASSERT_EQ(roots.size(), 2u);
+
+    // The canvas places and scales itself from its factor when attached.
+    auto* canvas = roots[0]->component<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingOrder, 3);
+    EXPECT_EQ(canvas->scaleFactor(), 2.0f);
+    EXPECT_EQ(roots[0]->localScale(), 2.0f);
+
+    // The anchored position only reaches the object's position when attached.
+    GameObject& key7 = child(child(child(*roots[0], 0), 1), 0);
+    auto* rect = key7.component<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta, (Vec2 { 80, 90 }));
+    EXPECT_EQ(rect->anchoredPosition(), (Vec2 { 10, 20 }));
+
+    auto* text = child(*roots[0], 1).component<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "0");
+    EXPECT_EQ(text->color, (Color { 1, 0, 0, 128.0f / 255 }));
+
+    auto* score = roots[1]->component<Scoreboard>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->indexOnOwner(), 1u);
+    EXPECT_EQ(score->points, 3);
+    EXPECT_EQ(score->speed, 1.5f);
+    EXPECT_EQ(score->title, "Score");
+    EXPECT_EQ(score->words, (std::vector<std::string> { "a", "b" }));
+    EXPECT_EQ(score->tint, (Color { 0, 1, 0, 1 }));
+    EXPECT_EQ(score->offset, (Vec2 { 4, 5 }));
+}
+
+TEST_F(GoodContent, ResolvesReferencesByPathTemplateAndComponent)
+{
+    library.buildTemplates(world);
+    const std::vector<GameObject*> roots = library.buildScene("Menu", world);
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject& keypad = child(*roots[0], 0);
+    auto* score = roots[1]->component<Scoreboard>();
+    ASSERT_NE(score, nullptr);
+
+    EXPECT_EQ(score->label.get(), child(*roots[0], 1).component<Text>());
+    EXPECT_EQ(score->label.index(), 1u);
+    GameObject* hintBox = world.findTemplate("HintBox");
+    ASSERT_NE(hintBox, nullptr);
+    EXPECT_EQ(score->hint.get(), hintBox);
+    ASSERT_EQ(score->keys.size(), 3u);
+    // "Row" names two objects; the path goes on under the one that has a "Key 7".
+    EXPECT_EQ(score->keys[0].get(), &child(child(keypad, 1), 0));
+    EXPECT_FALSE(score->keys[1].isSet());
+    EXPECT_EQ(score->keys[2].get(), &child(keypad, 2));
+}
+
+TEST_F(GoodContent, TemplatesReferToEachOtherAndToTheirOwnParts)
+{
+    library.buildTemplates(world);
+    GameObject* hintBox = world.findTemplate("HintBox");
+    GameObject* spark = world.findTemplate("Spark");
+    ASSERT_NE(hintBox, nullptr);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_TRUE(hintBox->isTemplate());
+    EXPECT_TRUE(child(*hintBox, 0).isTemplate());
+    EXPECT_EQ(spark->tag(), "fx");
+
+    EXPECT_EQ(hintBox->component<Spark>()->next.get(), spark);
+    EXPECT_EQ(spark->component<Spark>()->next.get(), hintBox);
+    Scoreboard* board = hintBox->component<Spark>()->board.get();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(&board->owner(), &child(*hintBox, 0));
+    EXPECT_EQ(board->points, 9);
+}
+
+TEST_F(GoodContent, ButtonsAreBoundAndCallTheirOperation)
+{
+    library.buildTemplates(world);
+    const std::vector<GameObject*> roots = library.buildScene("Menu", world);
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject& keypad = child(*roots[0], 0);
+    auto* add = child(child(keypad, 1), 0).component<Button>();
+    auto* rename = child(keypad, 2).component<Button>();
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(rename, nullptr);
+    EXPECT_TRUE(add->isBound());
+    EXPECT_TRUE(rename->isBound());
+
+    add->press();
+    rename->press();
+    auto* score = roots[1]->component<Scoreboard>();
+    EXPECT_EQ(score->points, 10);
+    EXPECT_EQ(score->title, "Best");
+}
+
+TEST_F(GoodContent, EachBuildMakesFreshObjects)
+{
+    library.buildTemplates(world);
+    const std::vector<GameObject*> first = library.buildScene("Menu", world);
+    const std::vector<GameObject*> second = library.buildScene("Menu", world);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_NE(first[1], second[1]);
+    // References point within the build they belong to.
+    EXPECT_EQ(second[1]->component<Scoreboard>()->label.get(), child(*second[0], 1).component<Text>());
+}
+
+}
+}

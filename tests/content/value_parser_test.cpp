@@ -1,0 +1,144 @@
+#include "platform/content/value_parser.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sidethink {
+namespace {
+
+using nlohmann::json;
+
+bool sameValue(const FieldValue& a, const FieldValue& b)
+{
+    if (a.index() != b.index())
+        return false;
+    return std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::equality_comparable<T>)
+                return value == std::get<T>(b);
+            else
+                return false;
+        },
+        a);
+}
+
+struct ReadCase {
+    const char* written;
+    FieldKind kind;
+    FieldValue expected;
+};
+
+TEST(ValueParser, ReadsEveryPlainKind)
+{
+    const std::vector<ReadCase> cases {
+        { "7", FieldKind::Int, std::int32_t(7) },
+        { "-2147483648", FieldKind::Int, std::int32_t(-2147483647 - 1) },
+        { "2147483647", FieldKind::Int, std::int32_t(2147483647) },
+        { "3.0", FieldKind::Int, std::int32_t(3) },
+        { "1.5", FieldKind::Float, 1.5f },
+        { "2", FieldKind::Float, 2.0f },
+        { "false", FieldKind::Bool, false },
+        { "\"Best\"", FieldKind::Text, std::string("Best") },
+        { "[\"a\", \"b\"]", FieldKind::TextList, std::vector<std::string> { "a", "b" } },
+        { "[]", FieldKind::TextList, std::vector<std::string> {} },
+        { "\"#ff0000\"", FieldKind::Color, Color { 1, 0, 0, 1 } },
+        { "\"#00FF0080\"", FieldKind::Color, Color { 0, 1, 0, 128.0f / 255 } },
+        { "[1, 2.5]", FieldKind::Vec2, Vec2 { 1, 2.5f } },
+        { "[1, 2, -3]", FieldKind::Vec3, Vec3 { 1, 2, -3 } },
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::string problem;
+        auto value = parsePlainValue(json::parse(c.written), c.kind, problem);
+        ASSERT_TRUE(value.has_value()) << problem;
+        EXPECT_TRUE(sameValue(*value, c.expected));
+        EXPECT_EQ(problem, "");
+    }
+}
+
+struct RefusalCase {
+    const char* written;
+    FieldKind kind;
+    const char* problem;
+};
+
+TEST(ValueParser, SaysWhatWasExpectedAndWhatCame)
+{
+    const std::vector<RefusalCase> cases {
+        { "\"seven\"", FieldKind::Int, "expected an integer, got \"seven\"" },
+        { "1.5", FieldKind::Int, "expected an integer, got 1.5" },
+        { "2147483648", FieldKind::Int, "expected an integer, got 2147483648 (out of the 32-bit range)" },
+        { "-2147483649", FieldKind::Int, "expected an integer, got -2147483649 (out of the 32-bit range)" },
+        { "1e10", FieldKind::Int, "expected an integer, got 10000000000.0 (out of the 32-bit range)" },
+        { "true", FieldKind::Int, "expected an integer, got true" },
+        { "\"1.5\"", FieldKind::Float, "expected a number, got \"1.5\"" },
+        { "1e300", FieldKind::Float, "expected a number, got 1e+300 (out of range)" },
+        { "1", FieldKind::Bool, "expected true or false, got 1" },
+        { "null", FieldKind::Text, "expected a text, got null" },
+        { "\"a\"", FieldKind::TextList, "expected a list of texts, got \"a\"" },
+        { "[\"a\", 2]", FieldKind::TextList, "expected a list of texts, got [\"a\",2] (item [1] is not a text)" },
+        { "\"red\"", FieldKind::Color, "expected a colour (\"#rrggbb\" or \"#rrggbbaa\"), got \"red\"" },
+        { "\"#ff00\"", FieldKind::Color, "expected a colour (\"#rrggbb\" or \"#rrggbbaa\"), got \"#ff00\"" },
+        { "\"#gg0000\"", FieldKind::Color, "expected a colour (\"#rrggbb\" or \"#rrggbbaa\"), got \"#gg0000\"" },
+        { "[1]", FieldKind::Vec2, "expected a vector [x, y], got [1]" },
+        { "[1, \"2\"]", FieldKind::Vec2, "expected a vector [x, y], got [1,\"2\"]" },
+        { "[1, 2]", FieldKind::Vec3, "expected a vector [x, y, z], got [1,2]" },
+        { "{\"x\": 1, \"y\": 2, \"z\": 3}", FieldKind::Vec3, "expected a vector [x, y, z], got {\"x\":1,\"y\":2,\"z\":3}" },
+        { "\"a long text that goes on and on and on and on\"", FieldKind::Int, "expected an integer, got \"a long text that goes on and on and ..." },
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::string problem;
+        EXPECT_FALSE(parsePlainValue(json::parse(c.written), c.kind, problem).has_value());
+        EXPECT_EQ(problem, c.problem);
+    }
+}
+
+TEST(ValueParser, ButtonArgumentIsNothingAnIntegerOrAText)
+{
+    std::string problem;
+    EXPECT_EQ(parseButtonArgument(json(nullptr), problem), ButtonArgument {});
+    EXPECT_EQ(parseButtonArgument(json(7), problem), ButtonArgument(std::int32_t(7)));
+    EXPECT_EQ(parseButtonArgument(json("Menu"), problem), ButtonArgument(std::string("Menu")));
+    EXPECT_EQ(problem, "");
+
+    EXPECT_FALSE(parseButtonArgument(json(true), problem).has_value());
+    EXPECT_EQ(problem, "expected an integer or a text, got true");
+    EXPECT_FALSE(parseButtonArgument(json(2.5), problem).has_value());
+    EXPECT_EQ(problem, "expected an integer, got 2.5");
+}
+
+TEST(ValueParser, ReferencesAreReadAsTargetsToLookUpLater)
+{
+    std::string problem;
+    auto single = parseReferenceTargets(json::parse(R"({"template": "HintBox"})"), FieldKind::Object, problem);
+    ASSERT_TRUE(single.has_value()) << problem;
+    ASSERT_EQ(single->size(), 1u);
+    EXPECT_EQ(single->front().kind, ReferenceTarget::Kind::Template);
+    EXPECT_EQ(single->front().name, "HintBox");
+
+    auto list = parseReferenceTargets(json::parse(R"(["Canvas/Key 7", null])"), FieldKind::ObjectList, problem);
+    ASSERT_TRUE(list.has_value()) << problem;
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0].kind, ReferenceTarget::Kind::Path);
+    EXPECT_EQ((*list)[0].name, "Canvas/Key 7");
+    EXPECT_EQ((*list)[1].kind, ReferenceTarget::Kind::None);
+
+    EXPECT_FALSE(parseReferenceTargets(json(5), FieldKind::Component, problem).has_value());
+    EXPECT_EQ(problem, "expected an object path to a component, {\"template\": \"Name\"} or null, got 5");
+    EXPECT_FALSE(parseReferenceTargets(json::parse(R"({"template": "A", "extra": 1})"), FieldKind::Object, problem).has_value());
+    EXPECT_EQ(problem, "expected an object path, {\"template\": \"Name\"} or null, got {\"extra\":1,\"template\":\"A\"}");
+    EXPECT_FALSE(parseReferenceTargets(json("Canvas"), FieldKind::ObjectList, problem).has_value());
+    EXPECT_EQ(problem, "expected a list of object paths, {\"template\": \"Name\"} or null, got \"Canvas\"");
+    EXPECT_FALSE(parseReferenceTargets(json::parse(R"(["Canvas", 3])"), FieldKind::ObjectList, problem).has_value());
+    EXPECT_EQ(problem, "expected a list of object paths, {\"template\": \"Name\"} or null, got [\"Canvas\",3] (item [1] is none of these)");
+}
+
+}
+}

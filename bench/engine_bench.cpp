@@ -64,20 +64,31 @@ void idleFrameAllocations(benchmark::State& state)
 }
 BENCHMARK(idleFrameAllocations);
 
-// Target: under 1 ms. Reading, parsing and checking the file, then building the scene.
-void loadSceneFromFile(benchmark::State& state)
+// Target: under 1 ms. What start-up does for each scene file: read it, parse it and
+// check it by building it into a scratch world.
+void readAndCheckSceneFile(benchmark::State& state)
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
     const auto folder = writeBusyUiContent(kObjects);
     for (auto _ : state) {
         ContentErrors errors;
-        ContentLibrary content = ContentLibrary::load(folder, registry, errors);
-        World world;
-        benchmark::DoNotOptimize(content.buildScene("Busy", world));
+        benchmark::DoNotOptimize(ContentLibrary::load(folder, registry, errors));
     }
 }
-BENCHMARK(loadSceneFromFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readAndCheckSceneFile)->Unit(benchmark::kMicrosecond);
+
+// What a scene change costs during play: the old scene removed, the new one built
+// from its checked content and brought to life, and its first frame.
+void sceneChange(benchmark::State& state)
+{
+    BusyScene scene;
+    for (auto _ : state) {
+        scene.engine->scenes().load("Busy");
+        scene.engine->runFrame(1.0 / 60);
+    }
+}
+BENCHMARK(sceneChange)->Unit(benchmark::kMicrosecond);
 
 // Target: under 1 µs. A tap on the first panel's first item, which lies deepest
 // under everything drawn after it.

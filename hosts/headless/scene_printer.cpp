@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 
 #include <ostream>
 
@@ -16,8 +17,12 @@ static void printObject(const GameObject& object, int depth, std::ostream& out)
         out << " #" << object.tag();
     if (!object.components().empty()) {
         out << " [";
-        for (std::size_t i = 0; i < object.components().size(); ++i)
-            out << (i ? ", " : "") << object.components()[i]->typeName();
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            const Component& component = *object.components()[i];
+            out << (i ? ", " : "") << component.typeName();
+            if (auto* label = dynamic_cast<const Text*>(&component))
+                out << " \"" << label->text << "\"";
+        }
         out << "]";
     }
     out << "\n";

@@ -148,7 +148,9 @@ void World::activationChanged(GameObject& object)
 
 void World::turnedOn(GameObject& object)
 {
-    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+    // A component a callback adds now gets its own callbacks as it is added.
+    const std::size_t count = object.m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.m_components[i].get());
         if (!behaviour)
             continue;
@@ -166,8 +168,9 @@ void World::turnedOn(GameObject& object)
 
 void World::turnedOff(GameObject& object)
 {
-    for (auto& component : object.m_components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+    const std::size_t count = object.m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.m_components[i].get())) {
             m_sequences.stopOwnedBy(*behaviour);
             if (behaviour->m_created)
                 behaviour->onDisabled();

@@ -24,7 +24,8 @@ void Input::beginFrame()
                 m_touches.push_back({ change.id, TouchPhase::Began, change.position });
             break;
         case TouchChange::Kind::Move:
-            if (found != m_touches.end()) {
+            // A finger lifted earlier in this frame stays where it left the screen.
+            if (found != m_touches.end() && found->phase != TouchPhase::Ended && found->phase != TouchPhase::Cancelled) {
                 if (found->phase != TouchPhase::Began && !(found->position == change.position))
                     found->phase = TouchPhase::Moved;
                 found->position = change.position;

@@ -27,8 +27,11 @@ void SceneManager::notifyLoaded()
     // A listener may subscribe another; that one hears the next load.
     const std::size_t count = m_listeners.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (m_listeners[i].owner)
-            m_listeners[i].call(m_active);
+        if (m_listeners[i].owner) {
+            // Called through a copy: subscribing may move the list while this one runs.
+            const auto call = m_listeners[i].call;
+            call(m_active);
+        }
 }
 
 }

@@ -154,6 +154,9 @@ void World::turnedOn(GameObject& object)
         auto* behaviour = dynamic_cast<Behaviour*>(object.m_components[i].get());
         if (!behaviour)
             continue;
+        // An earlier callback (this object's or its parent's) may have switched it off.
+        if (!object.m_activeInHierarchy)
+            return;
         if (!behaviour->m_created) {
             behaviour->m_created = true;
             behaviour->onCreated();
@@ -247,6 +250,8 @@ void World::findAllByTag(std::string_view tag, std::vector<GameObject*>& out) co
 
 GameObject& World::copySubtree(const GameObject& original, GameObject* parent, bool asTemplate, ReferenceRemap& remap, std::vector<GameObject*>& made)
 {
+    // Taken before the copy exists: a copy placed under its own original must not copy itself.
+    const std::vector<GameObject*> children = original.m_children;
     GameObject& copy = asTemplate ? buildTemplate(original.m_name, parent) : build(original.m_name, parent);
     copy.m_tag = original.m_tag;
     copy.m_activeSelf = original.m_activeSelf;
@@ -261,7 +266,7 @@ GameObject& World::copySubtree(const GameObject& original, GameObject* parent, b
         copy.m_components.push_back(std::move(cloned));
         copy.noteUiPart(*copy.m_components.back());
     }
-    for (GameObject* child : original.m_children)
+    for (GameObject* child : children)
         copySubtree(*child, &copy, asTemplate, remap, made);
     return copy;
 }
@@ -324,8 +329,9 @@ void World::removeNow(GameObject& object)
         for (auto& component : current->m_components)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
                 removed.push_back(behaviour);
-        for (GameObject* child : current->m_children)
-            stack.push_back(child);
+        // Last child pushed first, so the callbacks come in hierarchy order like the others.
+        for (auto it = current->m_children.rbegin(); it != current->m_children.rend(); ++it)
+            stack.push_back(*it);
     }
     for (Behaviour* behaviour : removed) {
         m_sequences.stopOwnedBy(*behaviour);
@@ -357,7 +363,8 @@ void World::removeSceneObjects()
     for (GameObject* root : std::vector<GameObject*>(m_roots))
         if (!root->m_persistent)
             removeNow(*root);
-    m_removals.clear();
+    // Removal callbacks may have asked for kept objects to go; they go at the frame's end.
+    std::erase_if(m_removals, [](const ObjectRef& removal) { return !removal; });
     std::erase(m_behaviours, nullptr);
     std::erase(m_pendingStarts, nullptr);
     m_behavioursRemoved = false;

@@ -1,0 +1,238 @@
+#include "engine_fixture.h"
+
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace sidethink::enginetest {
+namespace {
+
+using Record = std::vector<std::string>;
+
+// A level piece wired to others, with every kind of reference content can set.
+class Wired : public Behaviour {
+public:
+    static void describe(ClassBuilder<Wired>& d)
+    {
+        d.field("partner", &Wired::partner).field("crowd", &Wired::crowd).field("picture", &Wired::picture).field("count", &Wired::count).operation("poke", &Wired::poke);
+    }
+
+    ObjectRef partner;
+    std::vector<ObjectRef> crowd;
+    ComponentRef<Image> picture;
+    std::int32_t count = 0;
+    int pokes = 0;
+
+    void poke() { ++pokes; }
+};
+
+std::vector<std::string_view> componentTypes(const GameObject& object)
+{
+    std::vector<std::string_view> types;
+    for (auto& component : object.components())
+        types.push_back(component->typeName());
+    return types;
+}
+
+std::vector<std::string> childNames(const GameObject& object)
+{
+    std::vector<std::string> names;
+    for (GameObject* child : object.children())
+        names.push_back(child->name());
+    return names;
+}
+
+class CopyTest : public ::testing::Test {
+protected:
+    // Outside [Wired]
+    // Shelf at (100, 50), scale 2                   where copies go
+    // Rack at (500, 500)
+    // └── Panel at (10, 20), tag "panel" [Recorder, Wired: partner -> Outside, count 7]
+    //     ├── Label [Image]
+    //     ├── Tile [Wired: partner -> Label, crowd -> (Panel, Outside, none), picture -> Label's Image,
+    //     │         Button -> Panel's Wired.poke, Button -> Outside's Wired.poke]
+    //     └── Hidden, switched off [Recorder]
+    CopyTest()
+    {
+        registerPlatformComponents(registry);
+        registry.add<Recorder>("Recorder");
+        registry.add<Wired>("Wired");
+
+        outside = &world.build("Outside", nullptr);
+        addRegistered<Wired>(*outside, registry);
+        shelf = &world.build("Shelf", nullptr);
+        shelf->setLocalPosition({ 100, 50, 0 });
+        shelf->setLocalScale(2);
+        GameObject& rack = world.build("Rack", nullptr);
+        rack.setLocalPosition({ 500, 500, 0 });
+
+        panel = &world.build("Panel", &rack);
+        panel->setTag("panel");
+        panel->setLocalPosition({ 10, 20, 0 });
+        addRegistered<Recorder>(*panel, registry);
+        auto& panelWiring = addRegistered<Wired>(*panel, registry);
+        panelWiring.partner = outside->ref();
+        panelWiring.count = 7;
+
+        label = &world.build("Label", panel);
+        Image& image = label->addComponent<Image>();
+
+        tile = &world.build("Tile", panel);
+        auto& tileWiring = addRegistered<Wired>(*tile, registry);
+        tileWiring.partner = label->ref();
+        tileWiring.crowd = { panel->ref(), outside->ref(), ObjectRef() };
+        tileWiring.picture = ComponentRef<Image>(image);
+        pressTo(*panel);
+        pressTo(*outside);
+
+        GameObject& hidden = world.build("Hidden", panel);
+        hidden.setActive(false);
+        addRegistered<Recorder>(hidden, registry);
+
+        world.bringToLife(*outside);
+        world.bringToLife(*shelf);
+        world.bringToLife(rack);
+        callRecord().clear();
+    }
+    ~CopyTest() override { callRecord().clear(); }
+
+    void pressTo(GameObject& target)
+    {
+        auto& button = tile->addComponent<Button>();
+        button.target = target.ref();
+        button.behaviour = "Wired";
+        button.operation = "poke";
+        ASSERT_EQ(button.bind(registry), "");
+    }
+    static GameObject& child(const GameObject& parent, std::string_view name)
+    {
+        for (GameObject* found : parent.children())
+            if (found->name() == name)
+                return *found;
+        throw std::runtime_error(parent.name() + " has no child " + std::string(name));
+    }
+
+    ComponentRegistry registry;
+    World world { nullptr };
+    GameObject* outside = nullptr;
+    GameObject* shelf = nullptr;
+    GameObject* panel = nullptr;
+    GameObject* label = nullptr;
+    GameObject* tile = nullptr;
+};
+
+TEST_F(CopyTest, CopiesTheTreeWithItsComponentsAndSettings)
+{
+    GameObject& copy = world.copy(*panel, shelf, CopyPlacement::KeepLocalPlacement);
+    ASSERT_NE(&copy, panel);
+    EXPECT_EQ(copy.name(), "Panel");
+    EXPECT_EQ(copy.tag(), "panel");
+    EXPECT_EQ(copy.parent(), shelf);
+    EXPECT_EQ(childNames(copy), (std::vector<std::string> { "Label", "Tile", "Hidden" }));
+    EXPECT_FALSE(child(copy, "Hidden").activeSelf());
+    EXPECT_EQ(copy.component<Wired>()->count, 7);
+    for (const GameObject* original : { panel, label, tile }) {
+        SCOPED_TRACE(original->name());
+        const GameObject& copied = original == panel ? copy : child(copy, original->name());
+        EXPECT_EQ(componentTypes(copied), componentTypes(*original));
+        for (std::size_t i = 0; i < copied.components().size(); ++i)
+            EXPECT_NE(copied.components()[i].get(), original->components()[i].get());
+    }
+    EXPECT_EQ(childNames(*panel), (std::vector<std::string> { "Label", "Tile", "Hidden" })) << "the original keeps its children";
+}
+
+TEST_F(CopyTest, ReferencesInsideTheTreePointIntoTheCopyAndOthersKeepTheirTarget)
+{
+    GameObject& copy = world.copy(*panel, shelf, CopyPlacement::KeepLocalPlacement);
+    GameObject& copiedLabel = child(copy, "Label");
+    GameObject& copiedTile = child(copy, "Tile");
+    const auto& wiring = *copiedTile.component<Wired>();
+
+    EXPECT_EQ(wiring.partner.get(), &copiedLabel);
+    EXPECT_EQ(wiring.crowd, (std::vector<ObjectRef> { copy.ref(), outside->ref(), ObjectRef() }));
+    EXPECT_EQ(wiring.picture.get(), copiedLabel.component<Image>());
+    EXPECT_EQ(copy.component<Wired>()->partner.get(), outside);
+
+    const auto& original = *tile->component<Wired>();
+    EXPECT_EQ(original.partner.get(), label) << "the original's references are left alone";
+    EXPECT_EQ(original.picture.get(), label->component<Image>());
+
+    // A copied button calls the copy when it pointed inside the tree, else its old target.
+    std::vector<Button*> buttons;
+    copiedTile.componentsInChildren(buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    for (Button* button : buttons)
+        button->press();
+    EXPECT_EQ(copy.component<Wired>()->pokes, 1);
+    EXPECT_EQ(panel->component<Wired>()->pokes, 0);
+    EXPECT_EQ(outside->component<Wired>()->pokes, 1);
+}
+
+TEST_F(CopyTest, ACopyIsPlacedAsAsked)
+{
+    struct Case {
+        const char* name;
+        bool underShelf;
+        CopyPlacement placement;
+        Vec3 at;
+        Vec3 local;
+        Vec3 worldPosition;
+    };
+    // The original sits at (10, 20) in a rack at (500, 500); the shelf is at (100, 50) with scale 2.
+    const Case cases[] {
+        { "local placement under a parent", true, CopyPlacement::KeepLocalPlacement, {}, { 10, 20, 0 }, { 120, 90, 0 } },
+        { "local placement at the top", false, CopyPlacement::KeepLocalPlacement, {}, { 10, 20, 0 }, { 10, 20, 0 } },
+        { "a world position under a parent", true, CopyPlacement::AtWorldPosition, { 300, 250, 4 }, { 100, 100, 2 }, { 300, 250, 4 } },
+        { "a world position at the top", false, CopyPlacement::AtWorldPosition, { 300, 250, 0 }, { 300, 250, 0 }, { 300, 250, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& copy = world.copy(*panel, c.underShelf ? shelf : nullptr, c.placement, c.at);
+        EXPECT_EQ(copy.localPosition(), c.local);
+        EXPECT_EQ(copy.worldPosition(), c.worldPosition);
+        EXPECT_EQ(copy.parent(), c.underShelf ? shelf : nullptr);
+        EXPECT_TRUE(copy.placementChanged());
+    }
+}
+
+TEST_F(CopyTest, ACopyComesToLifeAfreshWhileABuiltCopyWaits)
+{
+    GameObject& built = world.buildCopy(*panel, shelf, false);
+    EXPECT_TRUE(callRecord().empty());
+    EXPECT_FALSE(built.isLive());
+    EXPECT_FALSE(built.isTemplate());
+
+    GameObject& copy = world.copy(*panel, shelf, CopyPlacement::KeepLocalPlacement);
+    EXPECT_EQ(callRecord(), (Record { "Panel created", "Panel enabled" })) << "Hidden is off, so it is not created";
+    EXPECT_TRUE(copy.isLive());
+    EXPECT_EQ(copy.component<Wired>()->pokes, 0) << "only what content sets is copied";
+}
+
+TEST_F(CopyTest, ATemplateCopyStaysOutOfTheScene)
+{
+    const std::size_t roots = world.roots().size();
+    GameObject& made = world.buildCopy(*panel, nullptr, true);
+    EXPECT_TRUE(made.isTemplate());
+    EXPECT_TRUE(child(made, "Tile").isTemplate());
+    EXPECT_EQ(world.roots().size(), roots);
+    EXPECT_EQ(world.findTemplate("Panel"), &made);
+    world.bringToLife(made);
+    EXPECT_TRUE(callRecord().empty()) << "templates never come to life";
+    EXPECT_FALSE(child(made, "Label").activeInHierarchy());
+}
+
+TEST_F(CopyTest, ACopyPlacedUnderItsOriginalCopiesTheTreeAsItWas)
+{
+    GameObject& copy = world.copy(*panel, panel, CopyPlacement::KeepLocalPlacement);
+    EXPECT_EQ(copy.parent(), panel);
+    EXPECT_EQ(childNames(*panel), (std::vector<std::string> { "Label", "Tile", "Hidden", "Panel" }));
+    EXPECT_EQ(childNames(copy), (std::vector<std::string> { "Label", "Tile", "Hidden" }));
+    EXPECT_EQ(child(copy, "Tile").component<Wired>()->crowd.front().get(), &copy);
+}
+
+}
+}

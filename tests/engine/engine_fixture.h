@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/component_registry.h"
+#include "platform/content/content_library.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sidethink::enginetest {
+
+// Every callback the test behaviours hear, in the order they hear them, as
+// "<object name> <what happened>". Fixtures clear it; one test runs at a time.
+std::vector<std::string>& callRecord();
+void note(const GameObject& object, std::string_view what);
+
+// Notes each lifecycle callback of its object, and every scene load while the
+// object lives, so tests can compare the whole order with what they expect.
+class Recorder : public Behaviour {
+public:
+    void onCreated() override;
+    void onEnabled() override { note(owner(), "enabled"); }
+    void onDisabled() override { note(owner(), "disabled"); }
+    void onSceneStart() override { note(owner(), "start"); }
+    void onFrame() override { note(owner(), "frame"); }
+    void onLateFrame() override { note(owner(), "late frame"); }
+    void onRemoved() override { note(owner(), "removed"); }
+};
+
+// Adds a behaviour made through the registry, so it has its class: copies, button
+// bindings and messages need one.
+template<typename T>
+T& addRegistered(GameObject& object, const ComponentRegistry& registry)
+{
+    const ComponentClass* described = registry.classOf<T>();
+    if (!described)
+        throw std::logic_error("the test registry has no class for this behaviour");
+    return static_cast<T&>(object.adoptComponent(described->create()));
+}
+
+// A content folder in the temporary directory, removed with this object.
+class ContentFolder {
+public:
+    ContentFolder();
+    ~ContentFolder();
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // `relative` is a path inside the folder such as "scenes/menu.json".
+    void write(const std::string& relative, const nlohmann::json& document) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The content of a small test game: scene files with their first scene.
+struct GameContent {
+    GameContent(std::string first, std::vector<nlohmann::json> sceneFiles, std::vector<nlohmann::json> templateFiles = {})
+        : firstScene(std::move(first))
+        , scenes(std::move(sceneFiles))
+        , templates(std::move(templateFiles))
+    {
+    }
+
+    std::string firstScene;
+    std::vector<nlohmann::json> scenes;    // {"scene": ..., "objects": [...]}
+    std::vector<nlohmann::json> templates; // {"object": {...}}
+};
+
+// A scene file from its name and its root objects.
+nlohmann::json scene(std::string name, nlohmann::json objects);
+// An object description; components and children may be left out.
+nlohmann::json object(std::string name, nlohmann::json components = nlohmann::json::array(), nlohmann::json children = nlohmann::json::array());
+// A UI object: a rectangle at an anchored position of its parent, with a picture.
+nlohmann::json uiObject(std::string name, Vec2 position, Vec2 size, nlohmann::json components = nlohmann::json::array(), nlohmann::json children = nlohmann::json::array());
+
+// An engine running written-out content, one fixed 1/60 s step at a time. The
+// content must load without errors; any error fails the test that made the game.
+class TestGame {
+public:
+    static constexpr double kStep = 1.0 / 60;
+
+    TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours);
+    ~TestGame();
+
+    Engine& engine() { return *m_engine; }
+    World& world() { return m_engine->world(); }
+    Log& log() { return m_log; }
+    const ComponentRegistry& registry() const { return m_registry; }
+
+    void frame() { m_engine->runFrame(kStep); }
+    void frames(int count);
+    // The active object of that name; throws when there is none, which fails the test.
+    GameObject& object(std::string_view name);
+
+private:
+    ComponentRegistry m_registry;
+    ContentFolder m_folder;
+    ContentLibrary m_content;
+    Log m_log { false };
+    std::unique_ptr<Engine> m_engine;
+};
+
+}

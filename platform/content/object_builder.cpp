@@ -37,24 +37,6 @@ std::string describeTarget(const ReferenceTarget& target)
     return target.kind == ReferenceTarget::Kind::Template ? "the template " + inQuotes(target.name) : "the object at " + inQuotes(target.name);
 }
 
-// Which of the button's fields a binding failure is about, checked in the order
-// Button::bind checks them.
-std::string faultyButtonField(const Button& button, const ComponentRegistry& registry)
-{
-    GameObject* target = button.target.get();
-    if (!target)
-        return "Button.target";
-    const ComponentClass* described = registry.find(button.behaviour);
-    if (!described || !described->isBehaviour())
-        return "Button.behaviour";
-    if (!described->operation(button.operation))
-        return "Button.operation";
-    for (auto& component : target->components())
-        if (component->typeName() == button.behaviour)
-            return "Button.operation"; // the argument does not suit the operation
-    return "Button.target";
-}
-
 // The first object whose path from `candidates` is `path`; names need not be unique,
 // so a dead end under one "Row" goes on to look under the next.
 GameObject* findUnder(const std::vector<GameObject*>& candidates, std::string_view path)
@@ -317,9 +299,8 @@ void ObjectBuilder::bind(const PendingButton& pending)
     // A button already reported as wrong would only fail again for the same reason.
     if (m_faulty.contains(pending.button))
         return;
-    std::string problem = pending.button->bind(m_registry);
-    if (!problem.empty())
-        report(pending.objectPath, faultyButtonField(*pending.button, m_registry), std::move(problem));
+    if (auto failure = pending.button->tryBind(m_registry))
+        report(pending.objectPath, std::move(failure->field), std::move(failure->message));
 }
 
 void ObjectBuilder::report(std::string objectPath, std::string field, std::string message)

@@ -23,28 +23,29 @@ static ArgumentKind kindOf(const ButtonArgument& argument)
     return ArgumentKind::None;
 }
 
-std::string Button::bind(const ComponentRegistry& registry)
+std::optional<Button::BindFailure> Button::tryBind(const ComponentRegistry& registry)
 {
     m_operation = nullptr;
     GameObject* object = target.get();
     if (!object)
-        return "the button has no target object";
+        return BindFailure { "Button.target", "the button has no target object" };
     const ComponentClass* described = registry.find(behaviour);
     if (!described || !described->isBehaviour())
-        return "unknown behaviour \"" + behaviour + "\"";
+        return BindFailure { "Button.behaviour", "unknown behaviour \"" + behaviour + "\"" };
     const OperationInfo* found = described->operation(operation);
     if (!found)
-        return "behaviour \"" + behaviour + "\" has no operation \"" + operation + "\"";
+        return BindFailure { "Button.operation", "behaviour \"" + behaviour + "\" has no operation \"" + operation + "\"" };
     if (found->argument != kindOf(argument))
-        return "operation \"" + behaviour + "." + operation + "\" takes " + std::string(argumentKindName(found->argument)) + ", but the button passes " + std::string(argumentKindName(kindOf(argument)));
+        return BindFailure { "Button.operation",
+            "operation \"" + behaviour + "." + operation + "\" takes " + std::string(argumentKindName(found->argument)) + ", but the button passes " + std::string(argumentKindName(kindOf(argument))) };
     for (auto& component : object->components()) {
         if (component->typeName() == behaviour) {
             m_operation = found;
             m_targetIndex = component->indexOnOwner();
-            return {};
+            return std::nullopt;
         }
     }
-    return "the target \"" + object->name() + "\" has no behaviour \"" + behaviour + "\"";
+    return BindFailure { "Button.target", "the target \"" + object->name() + "\" has no behaviour \"" + behaviour + "\"" };
 }
 
 void Button::press() const

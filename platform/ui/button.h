@@ -4,6 +4,7 @@
 #include "platform/behaviour/field_value.h"
 #include "platform/scene/builtin_component.h"
 
+#include <optional>
 #include <string>
 
 namespace sidethink {
@@ -24,8 +25,18 @@ public:
     ButtonArgument argument;
     bool interactable = true;
 
+    // Why a button cannot call what it names: the field at fault and what is wrong.
+    struct BindFailure {
+        std::string field;
+        std::string message;
+    };
     // Finds the operation the button calls; answers what is wrong when it cannot.
-    std::string bind(const ComponentRegistry& registry);
+    std::optional<BindFailure> tryBind(const ComponentRegistry& registry);
+    std::string bind(const ComponentRegistry& registry)
+    {
+        auto failure = tryBind(registry);
+        return failure ? failure->message : std::string();
+    }
     bool isBound() const { return m_operation != nullptr; }
 
     // What a click does.

@@ -9,6 +9,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -84,31 +86,13 @@ ComponentRegistry testRegistry()
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 // A content folder of its own under the temporary folder, gone with the test.
-class ContentFolder {
+class ContentFolder : public test::TempFolder {
 public:
     explicit ContentFolder(const Files& files)
     {
-        std::string pattern = (fs::temp_directory_path() / "sidethink-content-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-        for (const auto& [file, text] : files) {
-            fs::create_directories((m_path / file).parent_path());
-            std::ofstream(m_path / file, std::ios::binary) << text;
-        }
+        for (const auto& [file, text] : files)
+            write(file, text);
     }
-    ~ContentFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
 };
 
 const std::pair<std::string, std::string> kGame { "game.json", R"({"firstScene": "Menu"})" };

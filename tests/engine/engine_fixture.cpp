@@ -29,30 +29,6 @@ void Recorder::onCreated()
         engine().scenes().onSceneLoaded(owner().ref(), [this](const std::string& name) { note(owner(), "scene loaded " + name); });
 }
 
-ContentFolder::ContentFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "sidethink-engine-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "cannot make a content folder from " + pattern);
-    m_path = pattern;
-}
-
-ContentFolder::~ContentFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-void ContentFolder::write(const std::string& relative, const json& document) const
-{
-    const auto file = m_path / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file);
-    out << document.dump(2);
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
-
 json scene(std::string name, json objects)
 {
     return { { "scene", std::move(name) }, { "objects", std::move(objects) } };
@@ -74,13 +50,13 @@ json uiObject(std::string name, Vec2 position, Vec2 size, json components, json 
     return object(std::move(name), std::move(all), std::move(children));
 }
 
-static ContentLibrary loadContent(const ContentFolder& folder, const GameContent& content, const ComponentRegistry& registry)
+static ContentLibrary loadContent(const test::TempFolder& folder, const GameContent& content, const ComponentRegistry& registry)
 {
-    folder.write("game.json", { { "firstScene", content.firstScene } });
+    folder.write("game.json", json { { "firstScene", content.firstScene } }.dump());
     for (std::size_t i = 0; i < content.scenes.size(); ++i)
-        folder.write("scenes/scene-" + std::to_string(i) + ".json", content.scenes[i]);
+        folder.write("scenes/scene-" + std::to_string(i) + ".json", content.scenes[i].dump(2));
     for (std::size_t i = 0; i < content.templates.size(); ++i)
-        folder.write("templates/template-" + std::to_string(i) + ".json", content.templates[i]);
+        folder.write("templates/template-" + std::to_string(i) + ".json", content.templates[i].dump(2));
     ContentErrors errors;
     ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors);
     for (const ContentError& error : errors)

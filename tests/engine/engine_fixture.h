@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
@@ -47,22 +49,6 @@ T& addRegistered(GameObject& object, const ComponentRegistry& registry)
     return static_cast<T&>(object.adoptComponent(described->create()));
 }
 
-// A content folder in the temporary directory, removed with this object.
-class ContentFolder {
-public:
-    ContentFolder();
-    ~ContentFolder();
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    // `relative` is a path inside the folder such as "scenes/menu.json".
-    void write(const std::string& relative, const nlohmann::json& document) const;
-
-private:
-    std::filesystem::path m_path;
-};
-
 // The content of a small test game: scene files with their first scene.
 struct GameContent {
     GameContent(std::string first, std::vector<nlohmann::json> sceneFiles, std::vector<nlohmann::json> templateFiles = {})
@@ -105,7 +91,7 @@ public:
 
 private:
     ComponentRegistry m_registry;
-    ContentFolder m_folder;
+    test::TempFolder m_folder;
     ContentLibrary m_content;
     Log m_log { false };
     std::unique_ptr<Engine> m_engine;

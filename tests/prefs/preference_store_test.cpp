@@ -2,6 +2,8 @@
 
 #include "platform/log/log.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -69,25 +71,9 @@ bool runningAsRoot()
 
 class PreferenceStoreTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        static int serial = 0;
-        m_folder = fs::temp_directory_path()
-            / ("sidethink-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_folder, ignored);
-    }
-
-    const fs::path& folder() const { return m_folder; }
-    fs::path file() const { return m_folder / "preferences.json"; }
-    PreferenceStore open() { return PreferenceStore::open(m_folder, log); }
+    const fs::path& folder() const { return m_folder.path(); }
+    fs::path file() const { return folder() / "preferences.json"; }
+    PreferenceStore open() { return PreferenceStore::open(folder(), log); }
 
     std::string logLine(std::size_t number) const
     {
@@ -98,7 +84,7 @@ protected:
     Log log{false};
 
 private:
-    fs::path m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_F(PreferenceStoreTest, EveryWriteIsOnDiskWhenSetReturns)

@@ -1,29 +1,37 @@
 #include "support/temp_folder.h"
 
-#include <atomic>
+#include <cerrno>
 #include <fstream>
-#include <unistd.h>
+#include <stdexcept>
+#include <stdlib.h>
+#include <system_error>
 
 namespace sidethink::test {
 
 TempFolder::TempFolder()
 {
-    static std::atomic<int> counter { 0 };
-    m_path = std::filesystem::temp_directory_path() / ("sidethink-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
+    std::string pattern = (std::filesystem::temp_directory_path() / "sidethink-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder from " + pattern);
+    m_path = pattern;
 }
 
 TempFolder::~TempFolder()
 {
+    // A test may have taken its own rights away to see how the game copes.
     std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 
 void TempFolder::write(const std::filesystem::path& relative, const std::string& text) const
 {
-    std::filesystem::create_directories((m_path / relative).parent_path());
-    std::ofstream(m_path / relative, std::ios::binary) << text;
+    const auto file = m_path / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 }

@@ -1,4 +1,4 @@
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"

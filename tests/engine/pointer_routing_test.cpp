@@ -1,4 +1,4 @@
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 
 #include "platform/input/pointer_handlers.h"
 #include "platform/ui/button.h"

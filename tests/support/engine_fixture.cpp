@@ -1,4 +1,4 @@
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +73,9 @@ static ComponentRegistry& withComponents(ComponentRegistry& registry, const std:
     return registry;
 }
 
-TestGame::TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours)
+TestGame::TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, std::uint64_t seed)
     : m_content(loadContent(m_folder, content, withComponents(m_registry, addBehaviours)))
-    , m_engine(std::make_unique<Engine>(m_content, PreferenceStore(), m_log, 1))
+    , m_engine(std::make_unique<Engine>(m_content, PreferenceStore(), m_log, seed))
 {
     callRecord().clear();
     m_engine->start();

@@ -29,22 +29,29 @@ void Recorder::onCreated()
         engine().scenes().onSceneLoaded(owner().ref(), [this](const std::string& name) { note(owner(), "scene loaded " + name); });
 }
 
-json scene(std::string name, json objects)
+json scene(std::string name, JsonList objects)
 {
-    return { { "scene", std::move(name) }, { "objects", std::move(objects) } };
+    json file = json::object();
+    file["scene"] = std::move(name);
+    file["objects"] = json(std::move(objects));
+    return file;
 }
 
-json object(std::string name, json components, json children)
+json object(std::string name, JsonList components, JsonList children)
 {
-    return { { "name", std::move(name) }, { "components", std::move(components) }, { "children", std::move(children) } };
+    json description = json::object();
+    description["name"] = std::move(name);
+    description["components"] = json(std::move(components));
+    description["children"] = json(std::move(children));
+    return description;
 }
 
-json uiObject(std::string name, Vec2 position, Vec2 size, json components, json children)
+json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components, JsonList children)
 {
-    json all = json::array({
-        { { "type", "RectTransform" }, { "anchoredPosition", { position.x, position.y } }, { "size", { size.x, size.y } } },
-        { { "type", "Image" } },
-    });
+    JsonList all {
+        json { { "type", "RectTransform" }, { "anchoredPosition", { position.x, position.y } }, { "size", { size.x, size.y } } },
+        json { { "type", "Image" } },
+    };
     for (auto& component : components)
         all.push_back(std::move(component));
     return object(std::move(name), std::move(all), std::move(children));

@@ -63,12 +63,16 @@ struct GameContent {
     std::vector<nlohmann::json> templates; // {"object": {...}}
 };
 
+// Lists are std::vector rather than json: a braced list of one json value is an
+// array to g++ but a copy of that value to clang++.
+using JsonList = std::vector<nlohmann::json>;
+
 // A scene file from its name and its root objects.
-nlohmann::json scene(std::string name, nlohmann::json objects);
+nlohmann::json scene(std::string name, JsonList objects);
 // An object description; components and children may be left out.
-nlohmann::json object(std::string name, nlohmann::json components = nlohmann::json::array(), nlohmann::json children = nlohmann::json::array());
+nlohmann::json object(std::string name, JsonList components = {}, JsonList children = {});
 // A UI object: a rectangle at an anchored position of its parent, with a picture.
-nlohmann::json uiObject(std::string name, Vec2 position, Vec2 size, nlohmann::json components = nlohmann::json::array(), nlohmann::json children = nlohmann::json::array());
+nlohmann::json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components = {}, JsonList children = {});
 
 // An engine running written-out content, one fixed 1/60 s step at a time. The
 // content must load without errors; any error fails the test that made the game.

@@ -1,34 +1,69 @@
 #pragma once
 
+#include "platform/ads/ad_network.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 
-#include <cstdint>
+#include <string>
 
 namespace sidethink {
 
-// The game's advertising controller, found by other screens through the scene
-// object "AdManager". The ad network is not wired in yet: the show operations are
-// here so that the screens that pace adverts can already ask for them.
+// The game's advertising controller, on the scene object "AdManager" of the start
+// screen. Once started it stays for the whole run: it loads the banner, the six
+// interstitial slots and the rewarded advert, shows the banner in the level scenes
+// only, shows whatever slot other screens ask for, and pays 10 points for every
+// earned reward. It keeps no state but the handles of its adverts.
 class AdManager final : public Behaviour {
 public:
     static constexpr std::string_view kTypeName = "AdManager";
     static void describe(ClassBuilder<AdManager>& d);
 
-    void loadInter1() { showInterstitial(1); }
-    void loadInter2() { showInterstitial(2); }
-    void loadInter3() { showInterstitial(3); }
-    void loadInter4() { showInterstitial(4); }
-    void loadInter5() { showInterstitial(5); }
-    void loadInter6() { showInterstitial(6); }
+    static constexpr std::int32_t kRewardPoints = 10;
 
-    // How many times each slot was asked to show, for the screens' tests.
-    std::int32_t showsRequested(std::int32_t slot) const { return slot >= 1 && slot <= 6 ? m_showRequests[slot - 1] : 0; }
+    void onCreated() override;
+    void onSceneStart() override;
+
+    // Despite the names these load nothing: each shows the advert its slot holds.
+    void loadInter1() { interstitial.show(); }
+    void loadInter2() { interstitial2.show(); }
+    void loadInter3() { interstitial3.show(); }
+    void loadInter4() { interstitial4.show(); }
+    void loadInter5() { interstitial5.show(); }
+    void loadInter6() { interstitial6.show(); }
+
+    void showReward();
+    void RequestRewardAd();
+
+    void HandleUserEarnedReward(const AdSender& sender, const AdReward& reward);
+    void HandleOnAdLoaded(const AdSender& sender);
+    void HandleOnAdFailedToLoad(const AdSender& sender, const AdFailure& failure);
+    void HandleOnAdOpened(const AdSender& sender);
+    void HandleOnAdClosed(const AdSender& sender);
+    void HandleOnAdLeavingApplication(const AdSender& sender);
 
 private:
-    void showInterstitial(std::int32_t slot) { ++m_showRequests[slot - 1]; }
+    void RequestBanner();
+    void RequestInterstitial() { interstitial = requestInterstitial(1); }
+    void RequestInterstitial2() { interstitial2 = requestInterstitial(2); }
+    void RequestInterstitial3() { interstitial3 = requestInterstitial(3); }
+    void RequestInterstitial4() { interstitial4 = requestInterstitial(4); }
+    void RequestInterstitial5() { interstitial5 = requestInterstitial(5); }
+    void RequestInterstitial6() { interstitial6 = requestInterstitial(6); }
+    void OnSceneLoaded(const std::string& scene);
 
-    std::int32_t m_showRequests[6] {};
+    InterstitialAd requestInterstitial(int slot);
+    // A listener that reaches this controller only while it is still there.
+    template<typename... Args>
+    std::function<void(const Args&...)> listener(void (AdManager::*handler)(const Args&...));
+
+    BannerAd bannerView;
+    InterstitialAd interstitial;
+    InterstitialAd interstitial2;
+    InterstitialAd interstitial3;
+    InterstitialAd interstitial4;
+    InterstitialAd interstitial5;
+    InterstitialAd interstitial6;
+    RewardedAd rewardedAd;
 };
 
 }

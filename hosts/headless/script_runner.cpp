@@ -1,5 +1,6 @@
 #include "hosts/headless/script_runner.h"
 
+#include "hosts/headless/ad_commands.h"
 #include "hosts/headless/scene_printer.h"
 #include "hosts/headless/target_lookup.h"
 #include "platform/log/log.h"
@@ -36,7 +37,7 @@ bool parseNumber(const std::string& word, double& value)
 std::string quote(const std::string& text) { return "\"" + text + "\""; }
 
 // The shape of each command: its words after the command name, and what each must be.
-enum class Word { Number, Count, Target, Text, Key, YesNo, Literal };
+enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot };
 
 struct CommandShape {
     std::vector<std::string> name;
@@ -68,6 +69,11 @@ const std::vector<CommandShape>& shapes()
         { { "print", "tree" }, {} },
         { { "print", "prefs" }, {} },
         { { "print", "log" }, {} },
+        { { "ad", "close" }, {} },
+        { { "ad", "watch" }, {} },
+        { { "ad", "fill" }, { Word::Fill } },
+        { { "expect", "ad", "interstitial" }, { Word::Slot } },
+        { { "expect", "ad" }, { Word::AdShown } },
     };
     return known;
 }
@@ -86,6 +92,12 @@ const CommandShape* shapeOf(const ScriptLine& line)
     return nullptr;
 }
 
+// Lines that set up the device before the game starts, when they come first.
+bool setsUpDevice(const ScriptLine& line)
+{
+    return line.words[0] == "set" || (line.words[0] == "ad" && line.words.size() > 1 && line.words[1] == "fill");
+}
+
 }
 
 ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out)
@@ -94,6 +106,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
     , m_out(out)
     , m_logCursor(engine.log().lineCount())
 {
+    startWithoutAdFill(engine);
 }
 
 void ScriptRunner::bad(const ScriptLine& line, const std::string& message) const
@@ -149,6 +162,18 @@ void ScriptRunner::check(const ScriptLine& line) const
             if (word != "to")
                 bad(line, "expected \"to\" between the two targets");
             break;
+        case Word::Fill:
+            if (!parseFillRate(word))
+                bad(line, "expected always, never or a fill rate from 0 to 1, found " + quote(word));
+            break;
+        case Word::AdShown:
+            if (word != "none" && word != "banner" && word != "rewarded")
+                bad(line, "expected none, banner, interstitial N or rewarded, found " + quote(word));
+            break;
+        case Word::Slot:
+            if (!parseInt(word, integer) || integer < 1 || integer > 6)
+                bad(line, "expected an interstitial slot from 1 to 6, found " + quote(word));
+            break;
         case Word::Key:
         case Word::Target:
             break;
@@ -165,11 +190,11 @@ ScriptOutcome ScriptRunner::run(const std::string& source)
     try {
         for (const ScriptLine& line : lines)
             check(line);
-        // The first frame brings in the first scene. Preferences set before any other
-        // command are what the device held before the game started.
+        // The first frame brings in the first scene. Preferences and the ad fill set
+        // before any other command are what the device had before the game started.
         bool started = false;
         for (const ScriptLine& line : lines) {
-            if (!started && line.words[0] != "set") {
+            if (!started && !setsUpDevice(line)) {
                 frames(1);
                 started = true;
             }
@@ -300,6 +325,8 @@ void ScriptRunner::execute(const ScriptLine& line)
         expect(line);
     } else if (command == "print") {
         print(line);
+    } else if (command == "ad") {
+        adCommand(line);
     }
 }
 
@@ -336,6 +363,8 @@ void ScriptRunner::expect(const ScriptLine& line)
             message << "expected position (" << x << ", " << y << "), found (" << found.x << ", " << found.y << ")";
             fail(line, message.str());
         }
+    } else if (what == "ad") {
+        expectAd(line);
     } else if (what == "log" || what == "no-log") {
         const Log& log = m_engine.log();
         std::size_t matched = log.lineCount();

@@ -53,6 +53,9 @@ private:
     void drag(Vec2 from, Vec2 to, int steps);
     void expect(const ScriptLine& line);
     void print(const ScriptLine& line);
+    // The simulated ad network's commands, in ad_commands.cpp.
+    void adCommand(const ScriptLine& line);
+    void expectAd(const ScriptLine& line);
 
     GameObject& target(const ScriptLine& line, const std::string& name) const;
     Vec2 centreOf(const ScriptLine& line, const std::string& name) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads/ad_network.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
 #include "platform/loop/main_thread_queue.h"
@@ -9,9 +10,12 @@
 #include "platform/random/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "platform/services/system_links.h"
+#include "platform/settings/settings.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace sidethink {
@@ -57,6 +61,19 @@ public:
     // The host's drawing, run at the draw step of every frame.
     void setRenderer(std::function<void(Engine&)> renderer) { m_renderer = std::move(renderer); }
 
+    // The browser and the share sheet. Until the host sets its own, requests are
+    // only logged. The host's links must outlive the engine.
+    SystemLinks& links() { return *m_links; }
+    void setLinks(SystemLinks& links) { m_links = &links; }
+
+    // The game's settings: defaults until the host sets what it read.
+    const Settings& settings() const { return m_settings; }
+    void setSettings(Settings settings) { m_settings = std::move(settings); }
+
+    // The advertising SDK. Until the host sets one, a network that never starts.
+    AdNetwork& adNetwork() { return *m_adNetwork; }
+    void setAdNetwork(std::unique_ptr<AdNetwork> network) { m_adNetwork = std::move(network); }
+
 private:
     void applySceneLoad();
 
@@ -73,6 +90,11 @@ private:
     FrameClock m_clock;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;
+    LoggedLinks m_loggedLinks { m_log };
+    SystemLinks* m_links = &m_loggedLinks;
+    Settings m_settings;
+    // Last, so it goes first: its thread stops before anything it hands work to.
+    std::unique_ptr<AdNetwork> m_adNetwork = std::make_unique<NoAdNetwork>();
 };
 
 }

@@ -1,0 +1,33 @@
+#include "ads/rewardadbox_handler.h"
+
+#include "ads/ad_manager.h"
+#include "platform/loop/engine.h"
+
+namespace sidethink {
+
+// One more box on every call, also while one is open.
+void rewardadboxHandler::create()
+{
+    GameObject* canvas = engine().world().findByName("Canvas");
+    GameObject* box = adbox.get();
+    if (!canvas || !box)
+        return;
+    engine().world().copy(*box, canvas, CopyPlacement::KeepLocalPlacement);
+}
+
+// No test that a rewarded advert is ready: the box closes either way, and points
+// come only if the advert reports an earned reward.
+void rewardadboxHandler::showAd()
+{
+    if (GameObject* found = engine().world().findByName("AdManager"))
+        if (auto* controller = found->component<AdManager>())
+            controller->showReward();
+    gameObject().requestRemoval();
+}
+
+void rewardadboxHandler::destroyer()
+{
+    gameObject().requestRemoval();
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ads/simulated_ad_config.h"
+#include "platform/random/random.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace sidethink {
+
+// The simulated network's own thread: it runs each job once its time has come, in
+// time order (ties in the order they were scheduled), and jobs hand what they find to
+// the frame loop. The random numbers that decide fills belong to this thread alone.
+class AdNetworkThread {
+public:
+    using Job = std::function<void(Random&)>;
+
+    AdNetworkThread(AdPace pace, std::uint64_t seed);
+    ~AdNetworkThread();
+    AdNetworkThread(const AdNetworkThread&) = delete;
+    AdNetworkThread& operator=(const AdNetworkThread&) = delete;
+
+    AdPace pace() const { return m_pace; }
+
+    // Seconds on the thread's clock at which `job` runs: for the real-time pace, since
+    // the thread started; for the game-time pace, the frame loop's game time.
+    void schedule(double dueAt, Job job);
+
+    // Seconds since the thread started (real-time pace).
+    double realSeconds() const;
+
+    // Game-time pace: runs every job due by `gameTime` and returns once they have run,
+    // so what they hand over is there for the next frame. Nothing for real time.
+    void advanceTo(double gameTime);
+
+private:
+    struct Entry {
+        double dueAt;
+        std::uint64_t order;
+        Job job;
+    };
+
+    static bool later(const Entry& a, const Entry& b);
+    void run();
+    bool hasDueJob(double limit) const;
+
+    const AdPace m_pace;
+    const std::chrono::steady_clock::time_point m_started;
+    Random m_random;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_caughtUp;
+    std::vector<Entry> m_jobs; // a heap, earliest first
+    std::uint64_t m_nextOrder = 0;
+    double m_gameTime = 0;
+    std::uint64_t m_advancesAsked = 0;
+    std::uint64_t m_advancesDone = 0;
+    bool m_stopping = false;
+
+    std::thread m_thread; // last, so it starts once everything above exists
+};
+
+}

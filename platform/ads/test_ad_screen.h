@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/scene/object_ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sidethink {
+
+class GameObject;
+class World;
+
+// What the player does with the test adverts.
+struct TestAdScreenActions {
+    std::function<void()> everyFrame;        // after each frame's updates
+    std::function<void()> bannerTapped;
+    std::function<void()> interstitialTapped; // the advert itself, not its close button
+    std::function<void()> closeTapped;
+};
+
+// What a test advert looks like: a banner strip at the bottom of the screen, a
+// full-screen interstitial with a close button, and a rewarded view that counts
+// down before its close button appears. They sit on a canvas of their own above
+// every scene and kept across scene loads, so every host draws them, and while a
+// full-screen advert is up it takes every tap: the game goes on, but cannot be touched.
+class TestAdScreen {
+public:
+    static constexpr int kSortingOrder = 30000;
+    // The standard banner, 320 by 50 points, on the 1080-pixel-wide logical screen.
+    static constexpr float kBannerWidth = 960;
+    static constexpr float kBannerHeight = 150;
+
+    TestAdScreen(World& world, TestAdScreenActions actions);
+    ~TestAdScreen();
+    TestAdScreen(const TestAdScreen&) = delete;
+    TestAdScreen& operator=(const TestAdScreen&) = delete;
+
+    void showBanner(const std::string& adUnitId);
+    void hideBanner();
+
+    void showInterstitial(const std::string& adUnitId);
+    void showRewarded(const std::string& adUnitId);
+    // The rewarded view's countdown, in whole seconds (at least 1 until it pays).
+    void showSecondsLeft(int seconds);
+    void rewardPaid();
+    void closeFullScreen();
+
+    // The close button on screen, or null while none can be used.
+    GameObject* closeButton() const;
+
+    // Forgets the actions; the canvas's taps and frame step do nothing from then on.
+    void disconnect();
+
+private:
+    struct Parts {
+        ObjectRef canvas;
+        ObjectRef banner;
+        ObjectRef bannerUnit;
+        ObjectRef interstitial;
+        ObjectRef interstitialUnit;
+        ObjectRef interstitialClose;
+        ObjectRef rewarded;
+        ObjectRef rewardedUnit;
+        ObjectRef countdown;
+        ObjectRef rewardedClose;
+    };
+
+    void build(World& world);
+    void connect(GameObject& object, std::function<void()> TestAdScreenActions::*action);
+    static void setText(const ObjectRef& label, const std::string& text);
+    static void setActive(const ObjectRef& object, bool active);
+
+    std::shared_ptr<TestAdScreenActions> m_actions;
+    Parts m_parts;
+};
+
+}

@@ -1,0 +1,53 @@
+#include "progress/clue_handler.h"
+
+#include "platform/loop/engine.h"
+#include "platform/ui/text.h"
+#include "progress/progress.h"
+
+#include <charconv>
+
+namespace sidethink {
+
+std::string clueHandler::levelText(std::string_view scene)
+{
+    constexpr std::size_t kOneDigitName = 7; // "Level 1"
+    if (scene.size() == kOneDigitName)
+        return std::string(scene.substr(kOneDigitName - 1));
+    return std::string(scene.substr(scene.size() < 2 ? 0 : scene.size() - 2));
+}
+
+// The entry of `clues` for the level the scene name gives, or nothing in a scene
+// whose name gives no level the list has a hint for.
+std::optional<std::size_t> clueHandler::hintIndex(std::string_view scene)
+{
+    levelStr = levelText(scene);
+    std::int32_t level = 0;
+    const auto [end, error] = std::from_chars(levelStr.data(), levelStr.data() + levelStr.size(), level);
+    if (error != std::errc() || end != levelStr.data() + levelStr.size())
+        return std::nullopt;
+    if (level < 1 || level > progress::kLevelCount || static_cast<std::size_t>(level) > clues.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(level - 1);
+}
+
+// Outside the level scenes the button does nothing: no box and no points spent.
+void clueHandler::spawnClue()
+{
+    PreferenceStore& prefs = engine().prefs();
+    if (prefs.get(progress::kPoints) < kHintCost)
+        return;
+    const auto hint = hintIndex(engine().scenes().activeScene());
+    GameObject* box = clueBox.get();
+    if (!hint || !box || !box->componentInChildren<Text>())
+        return;
+
+    GameObject& copy = engine().world().copy(*box, parent.get(), CopyPlacement::KeepLocalPlacement);
+    copy.componentInChildren<Text>()->text = clues[*hint];
+
+    prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kHintCost);
+    if (GameObject* display = engine().world().findByName("PointTxt"))
+        if (auto* label = display->component<Text>())
+            label->text = std::to_string(prefs.get(progress::kPoints));
+}
+
+}

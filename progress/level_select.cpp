@@ -1,0 +1,66 @@
+#include "progress/level_select.h"
+
+#include "platform/loop/engine.h"
+#include "progress/progress.h"
+
+namespace sidethink {
+
+// LastLevel is read again for every level, and nothing is switched off: the scene
+// opens with every mark off.
+void levels::onSceneStart()
+{
+    for (std::int32_t level = 1; level <= engine().prefs().get(progress::kLastLevel); ++level) {
+        if (static_cast<std::size_t>(level) > levelsUnlocked.size())
+            break;
+        switchObject(levelsUnlocked[static_cast<std::size_t>(level - 1)], true);
+    }
+}
+
+// No test of LastLevel here: the scene keeps locked levels from being pressed.
+void levels::goToLevel(std::int32_t level)
+{
+    engine().scenes().load(progress::levelScene(level));
+}
+
+void levels::switchObject(const ObjectRef& object, bool on)
+{
+    if (GameObject* found = object.get())
+        found->setActive(on);
+}
+
+void levels::switchPage(std::int32_t p, bool on)
+{
+    for (std::int32_t level = kLevelsPerPage * p - (kLevelsPerPage - 1); level <= kLevelsPerPage * p; ++level)
+        if (static_cast<std::size_t>(level) <= buttons.size())
+            switchObject(buttons[static_cast<std::size_t>(level - 1)], on);
+}
+
+// The page moves on whatever it was; only pages 1 to 5 switch anything.
+void levels::next()
+{
+    if (page >= 1 && page < kPageCount) {
+        if (page == 1)
+            switchObject(bck, true);
+        switchPage(page, false);
+        switchPage(page + 1, true);
+        if (page == kPageCount - 1)
+            switchObject(nxt, false);
+    }
+    ++page;
+}
+
+// The page moves back whatever it was; only pages 2 to 6 switch anything.
+void levels::back()
+{
+    if (page > 1 && page <= kPageCount) {
+        if (page == 2)
+            switchObject(bck, false);
+        switchPage(page - 1, true);
+        switchPage(page, false);
+        if (page == kPageCount)
+            switchObject(nxt, true);
+    }
+    --page;
+}
+
+}

@@ -1,0 +1,118 @@
+#include "platform/ads/ad_network_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace sidethink;
+
+namespace {
+
+// What the jobs did, in order, written on the network's thread.
+class Trail {
+public:
+    AdNetworkThread::Job note(std::string what)
+    {
+        return [this, what = std::move(what)](Random&) {
+            std::lock_guard lock(m_mutex);
+            m_notes.push_back(what);
+            m_threads.push_back(std::this_thread::get_id());
+            m_changed.notify_all();
+        };
+    }
+    std::vector<std::string> notes() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_notes;
+    }
+    std::vector<std::thread::id> threads() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_threads;
+    }
+    void waitFor(std::size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_notes.size() >= count; });
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_notes;
+    std::vector<std::thread::id> m_threads;
+};
+
+TEST(AdNetworkThreadInGameTime, RunsNothingUntilTheFrameLoopAdvancesIt)
+{
+    Trail trail;
+    AdNetworkThread thread(AdPace::GameTime, 1);
+    thread.schedule(0.5, trail.note("loaded"));
+    thread.advanceTo(0.25);
+    EXPECT_TRUE(trail.notes().empty());
+    thread.advanceTo(0.5);
+    EXPECT_EQ(trail.notes(), std::vector<std::string> { "loaded" });
+}
+
+TEST(AdNetworkThreadInGameTime, RunsDueJobsInTimeOrderAndTiesInTheOrderTheyCame)
+{
+    Trail trail;
+    AdNetworkThread thread(AdPace::GameTime, 1);
+    thread.schedule(2, trail.note("late"));
+    thread.schedule(1, trail.note("first of two"));
+    thread.schedule(1, trail.note("second of two"));
+    thread.schedule(0, trail.note("at once"));
+    thread.advanceTo(5);
+    EXPECT_EQ(trail.notes(), (std::vector<std::string> { "at once", "first of two", "second of two", "late" }));
+}
+
+TEST(AdNetworkThread, RunsJobsOnAThreadOfItsOwn)
+{
+    for (AdPace pace : { AdPace::GameTime, AdPace::RealTime }) {
+        Trail trail;
+        AdNetworkThread thread(pace, 1);
+        thread.schedule(0, trail.note("job"));
+        thread.advanceTo(1);
+        trail.waitFor(1);
+        ASSERT_EQ(trail.threads().size(), 1u);
+        EXPECT_NE(trail.threads().front(), std::this_thread::get_id());
+    }
+}
+
+TEST(AdNetworkThreadInRealTime, RunsAJobOnceItsTimeHasCome)
+{
+    Trail trail;
+    AdNetworkThread thread(AdPace::RealTime, 1);
+    thread.schedule(thread.realSeconds() + 0.01, trail.note("later"));
+    thread.schedule(0, trail.note("now"));
+    trail.waitFor(2);
+    EXPECT_EQ(trail.notes(), (std::vector<std::string> { "now", "later" }));
+}
+
+TEST(AdNetworkThread, DrawsTheSameNumbersForTheSameSeed)
+{
+    auto draws = [](std::uint64_t seed) {
+        std::vector<std::uint64_t> drawn;
+        AdNetworkThread thread(AdPace::GameTime, seed);
+        for (int i = 0; i < 5; ++i)
+            thread.schedule(i, [&drawn](Random& random) { drawn.push_back(random.next()); });
+        thread.advanceTo(10);
+        return drawn;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+}
+
+TEST(AdNetworkThread, StopsWithJobsStillWaiting)
+{
+    Trail trail;
+    {
+        AdNetworkThread thread(AdPace::RealTime, 1);
+        thread.schedule(thread.realSeconds() + 3600, trail.note("never"));
+    }
+    EXPECT_TRUE(trail.notes().empty());
+}
+
+}

@@ -1,0 +1,309 @@
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/ui/layout_frame.h"
+#include "support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace sidethink;
+using namespace sidethink::enginetest;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kUnit = "sim-app-pub-4082619375120468/3601928476";
+
+// A button under the adverts, to tell whether a tap reached the game.
+class Pressable final : public Behaviour {
+public:
+    static void describe(ClassBuilder<Pressable>& d) { d.operation("press", &Pressable::press); }
+    void press() { ++presses; }
+    int presses = 0;
+};
+
+// Menu
+//   Canvas
+//     Under  (a button over the middle of the screen)
+//   Game     (Pressable)
+GameContent menu()
+{
+    return { "Menu",
+        { scene("Menu",
+            json::array({ object("Canvas", json::array({ { { "type", "Canvas" } } }),
+                              json::array({ uiObject("Under", {}, { 1080, 1920 },
+                                  json::array({ { { "type", "Button" }, { "target", "Game" }, { "behaviour", "Pressable" }, { "operation", "press" } } })) })),
+                object("Game", json::array({ { { "type", "Pressable" } } })) })) } };
+}
+
+// Every event an advert raised, as "<event>" or "<event>: <detail>", and whether
+// each came on the frame loop's thread.
+struct Heard {
+    std::vector<std::string> events;
+    bool allOnFrameLoop = true;
+    std::thread::id frameLoop = std::this_thread::get_id();
+
+    AdListener note(std::string event)
+    {
+        return [this, event](const AdSender&) { add(event); };
+    }
+    void add(std::string event)
+    {
+        allOnFrameLoop = allOnFrameLoop && std::this_thread::get_id() == frameLoop;
+        events.push_back(std::move(event));
+    }
+    template<typename Handle>
+    void listenTo(Handle& advert)
+    {
+        advert.onLoaded(note("loaded"));
+        advert.onFailedToLoad([this](const AdSender&, const AdFailure& failure) { add("failed: " + failure.message); });
+        advert.onOpening(note("opening"));
+        advert.onClosed(note("closed"));
+        advert.onLeavingApplication(note("leaving"));
+    }
+};
+
+class SimulatedAdNetworkTest : public ::testing::Test {
+protected:
+    explicit SimulatedAdNetworkTest(SimulatedAdConfig config = { 1, 0.5, 3 })
+        : game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); })
+    {
+        auto network = std::make_unique<SimulatedAdNetwork>(game.engine(), config, AdPace::GameTime, 1);
+        ads = network.get();
+        game.engine().setAdNetwork(std::move(network));
+        game.frame();
+    }
+
+    void seconds(double duration) { game.frames(static_cast<int>(std::ceil(duration / TestGame::kStep))); }
+    void tapAt(Vec2 point)
+    {
+        game.engine().input().queuePointer({ PointerInput::Kind::Press, point, 0 });
+        game.frame();
+        game.engine().input().queuePointer({ PointerInput::Kind::Release, point, 0 });
+        game.frame();
+    }
+    void tapClose()
+    {
+        GameObject* close = ads->closeButton();
+        ASSERT_TRUE(close);
+        tapAt(frameOf(*close).rect.centre());
+    }
+    int pressesOfTheGame() { return game.object("Game").component<Pressable>()->presses; }
+    bool logged(const std::string& part)
+    {
+        for (std::size_t i = 0; i < game.log().lineCount(); ++i)
+            if (const std::string* line = game.log().line(i); line && line->find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    TestGame game;
+    SimulatedAdNetwork* ads = nullptr;
+    Heard heard;
+};
+
+TEST_F(SimulatedAdNetworkTest, AnswersALoadAfterItsLatencyOnTheFrameLoop)
+{
+    InterstitialAd advert = ads->createInterstitial(kUnit);
+    heard.listenTo(advert);
+    advert.load({});
+    seconds(0.4);
+    EXPECT_TRUE(heard.events.empty());
+    seconds(0.2);
+    EXPECT_EQ(heard.events, std::vector<std::string> { "loaded" });
+    EXPECT_TRUE(heard.allOnFrameLoop);
+}
+
+TEST_F(SimulatedAdNetworkTest, FailsALoadWhenThereIsNoFillOrTheUnitIsMalformed)
+{
+    ads->setFillRate(0);
+    InterstitialAd unfilled = ads->createInterstitial(kUnit);
+    InterstitialAd malformed = ads->createInterstitial("unit-7");
+    heard.listenTo(unfilled);
+    heard.listenTo(malformed);
+    unfilled.load({});
+    malformed.load({});
+    seconds(1);
+    EXPECT_EQ(heard.events, (std::vector<std::string> { "failed: No fill", "failed: Invalid ad unit id \"unit-7\"" }));
+}
+
+TEST_F(SimulatedAdNetworkTest, ShowsAnInterstitialOnceAndOnlyOnceItHasLoaded)
+{
+    InterstitialAd advert = ads->createInterstitial(kUnit);
+    heard.listenTo(advert);
+    advert.show();
+    EXPECT_FALSE(ads->onScreen().fullScreen);
+    EXPECT_TRUE(logged("was not shown: it has not loaded"));
+
+    advert.load({});
+    seconds(1);
+    advert.show();
+    ASSERT_TRUE(ads->onScreen().fullScreen);
+    EXPECT_EQ(ads->onScreen().fullScreen->adUnitId, kUnit);
+    game.frames(2);
+    tapClose();
+    game.frames(2);
+    EXPECT_FALSE(ads->onScreen().fullScreen);
+
+    advert.show();
+    EXPECT_FALSE(ads->onScreen().fullScreen);
+    EXPECT_TRUE(logged("was not shown: it was shown already and shows only once"));
+    EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "closed" }));
+}
+
+TEST_F(SimulatedAdNetworkTest, AFullScreenAdvertTakesEveryTapUntilItCloses)
+{
+    tapAt({ 540, 960 });
+    EXPECT_EQ(pressesOfTheGame(), 1);
+    InterstitialAd advert = ads->createInterstitial(kUnit);
+    advert.load({});
+    seconds(1);
+    advert.show();
+    tapAt({ 540, 960 });
+    tapAt({ 100, 100 });
+    EXPECT_EQ(pressesOfTheGame(), 1);
+    tapClose();
+    tapAt({ 540, 960 });
+    EXPECT_EQ(pressesOfTheGame(), 2);
+}
+
+TEST_F(SimulatedAdNetworkTest, ATapOnTheInterstitialLeavesForTheAdvertiser)
+{
+    InterstitialAd advert = ads->createInterstitial(kUnit);
+    heard.listenTo(advert);
+    advert.load({});
+    seconds(1);
+    advert.show();
+    tapAt({ 540, 960 });
+    game.frames(2);
+    EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "leaving" }));
+}
+
+TEST_F(SimulatedAdNetworkTest, ARewardedAdvertPaysAfterItsViewingTimeAndOnlyThenCanBeClosed)
+{
+    RewardedAd advert = ads->createRewarded(kUnit);
+    int rewards = 0;
+    advert.onEarnedReward([&](const AdSender&, const AdReward&) { ++rewards; });
+    advert.load({});
+    seconds(1);
+    advert.show();
+    ASSERT_TRUE(ads->onScreen().fullScreen);
+    EXPECT_EQ(ads->onScreen().fullScreen->format, AdFormat::Rewarded);
+    EXPECT_FALSE(ads->closeButton());
+    seconds(2.9);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(ads->closeButton());
+    seconds(0.2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(ads->onScreen().fullScreen->paid);
+    tapClose();
+    seconds(5);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(ads->onScreen().fullScreen);
+}
+
+TEST_F(SimulatedAdNetworkTest, OneFullScreenAdvertAtATime)
+{
+    InterstitialAd first = ads->createInterstitial(kUnit);
+    InterstitialAd second = ads->createInterstitial("sim-app-pub-4082619375120468/3601928477");
+    first.load({});
+    second.load({});
+    seconds(1);
+    first.show();
+    second.show();
+    EXPECT_EQ(ads->onScreen().fullScreen->adUnitId, kUnit);
+    EXPECT_TRUE(logged("was not shown: another advert is on the screen"));
+    tapClose();
+    second.show();
+    EXPECT_EQ(ads->onScreen().fullScreen->adUnitId, "sim-app-pub-4082619375120468/3601928477");
+}
+
+TEST_F(SimulatedAdNetworkTest, ABannerShowsOnlyOnceLoadedAndUntilHidden)
+{
+    BannerAd banner = ads->createBanner(kUnit, BannerSize::Standard, BannerPosition::Bottom);
+    banner.show();
+    EXPECT_FALSE(ads->onScreen().bannerAdUnitId);
+    banner.load({});
+    seconds(1);
+    EXPECT_EQ(ads->onScreen().bannerAdUnitId, kUnit);
+    banner.hide();
+    EXPECT_FALSE(ads->onScreen().bannerAdUnitId);
+    banner.show();
+    EXPECT_EQ(ads->onScreen().bannerAdUnitId, kUnit);
+}
+
+TEST_F(SimulatedAdNetworkTest, ATapOnTheBannerOpensLeavesAndComesBack)
+{
+    BannerAd banner = ads->createBanner(kUnit, BannerSize::Standard, BannerPosition::Bottom);
+    heard.listenTo(banner);
+    banner.load({});
+    seconds(1);
+    tapAt({ 540, TestAdScreen::kBannerHeight / 2 });
+    game.frames(2);
+    EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "leaving", "closed" }));
+    EXPECT_EQ(pressesOfTheGame(), 0);
+}
+
+TEST_F(SimulatedAdNetworkTest, AnAdvertTheGameLetGoOfStillRaisesWhatIsUnderWay)
+{
+    RewardedAd kept = ads->createRewarded(kUnit);
+    int rewards = 0;
+    kept.onEarnedReward([&](const AdSender&, const AdReward&) { ++rewards; });
+    kept.load({});
+    seconds(1);
+    kept.show();
+    kept = RewardedAd(); // the game holds another advert in its field now
+    seconds(4);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
+{
+    InterstitialAd advert = ads->createInterstitial(kUnit);
+    heard.listenTo(advert);
+    advert.load({});
+    EXPECT_TRUE(advert.exists());
+    game.engine().setAdNetwork(std::make_unique<NoAdNetwork>());
+    EXPECT_FALSE(advert.exists());
+    advert.load({});
+    advert.show();
+    seconds(1);
+    EXPECT_TRUE(heard.events.empty());
+}
+
+TEST(AdHandle, AnEmptyHandleDoesNothing)
+{
+    RewardedAd none;
+    EXPECT_FALSE(none.exists());
+    EXPECT_EQ(none.adUnitId(), "");
+    none.load({});
+    none.show();
+    none.onEarnedReward([](const AdSender&, const AdReward&) { FAIL(); });
+}
+
+// Fills drawn at a rate between never and always come from the seed alone.
+std::vector<std::string> fillsFor(std::uint64_t seed)
+{
+    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
+    game.engine().setAdNetwork(std::make_unique<SimulatedAdNetwork>(game.engine(), SimulatedAdConfig { 0.5, 0.5, 3 }, AdPace::GameTime, seed));
+    Heard heard;
+    std::vector<InterstitialAd> adverts;
+    for (int i = 0; i < 24; ++i) {
+        adverts.push_back(game.engine().adNetwork().createInterstitial(kUnit));
+        heard.listenTo(adverts.back());
+        adverts.back().load({});
+    }
+    game.frames(60);
+    return heard.events;
+}
+
+TEST(SimulatedAdNetworkFills, AreTheSameForTheSameSeed)
+{
+    const auto fills = fillsFor(3);
+    EXPECT_EQ(fills.size(), 24u);
+    EXPECT_EQ(fills, fillsFor(3));
+    EXPECT_NE(std::count(fills.begin(), fills.end(), "loaded"), 0);
+    EXPECT_NE(std::count(fills.begin(), fills.end(), "failed: No fill"), 0);
+}
+
+}

@@ -1,0 +1,97 @@
+#include "support/game_play.h"
+
+#include "app/game_behaviours.h"
+#include "hosts/headless/target_lookup.h"
+#include "platform/behaviour/component_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace sidethink::test {
+
+namespace {
+
+const ComponentRegistry& gameRegistry()
+{
+    static const ComponentRegistry registry = [] {
+        ComponentRegistry made;
+        registerPlatformComponents(made);
+        registerGameBehaviours(made);
+        return made;
+    }();
+    return registry;
+}
+
+int countIn(const GameObject& object, std::string_view name)
+{
+    int count = object.name() == name ? 1 : 0;
+    for (const GameObject* child : object.children())
+        count += countIn(*child, name);
+    return count;
+}
+
+}
+
+const ContentLibrary& gameContent()
+{
+    static const ContentLibrary content = [] {
+        ContentErrors errors;
+        ContentLibrary loaded = ContentLibrary::load(std::filesystem::path(SIDETHINK_SOURCE_DIR) / "content", gameRegistry(), errors);
+        for (const ContentError& error : errors)
+            ADD_FAILURE() << "the game's content: " << error.describe();
+        return loaded;
+    }();
+    return content;
+}
+
+GamePlay::GamePlay(std::uint64_t seed)
+    : m_engine(std::make_unique<Engine>(gameContent(), PreferenceStore(), m_log, seed))
+{
+    useSimulatedAds(*m_engine, Settings(), AdPace::GameTime, seed);
+    m_engine->start();
+}
+
+GamePlay::~GamePlay() = default;
+
+void GamePlay::play(const std::string& script)
+{
+    const headless::ScriptOutcome outcome = run(script);
+    if (outcome.status != headless::ScriptStatus::Passed)
+        ADD_FAILURE() << outcome.message;
+}
+
+headless::ScriptOutcome GamePlay::run(const std::string& script, std::string* out)
+{
+    std::ostringstream printed;
+    headless::ScriptRunner runner(*m_engine, "test.play", printed);
+    const headless::ScriptOutcome outcome = runner.run(script);
+    if (out)
+        *out = printed.str();
+    return outcome;
+}
+
+SimulatedAdNetwork& GamePlay::ads()
+{
+    return dynamic_cast<SimulatedAdNetwork&>(m_engine->adNetwork());
+}
+
+int GamePlay::countNamed(std::string_view name) const
+{
+    int count = 0;
+    for (const GameObject* root : m_engine->world().roots())
+        count += countIn(*root, name);
+    return count;
+}
+
+bool GamePlay::isActive(std::string_view target) const
+{
+    const headless::TargetLookup found = headless::lookUpTarget(m_engine->world(), target);
+    if (!found.object) {
+        ADD_FAILURE() << found.problem;
+        return false;
+    }
+    return found.object->activeInHierarchy();
+}
+
+}

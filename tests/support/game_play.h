@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hosts/headless/script_runner.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/content/content_library.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sidethink::test {
+
+// The game's own content under content/, read once for every test that plays it.
+const ContentLibrary& gameContent();
+
+// The game as the headless host runs it: the game's content, preferences kept in
+// memory, and the simulated ad network moving in game time. Scripts played on it
+// continue one game, so C++ checks can sit between them.
+class GamePlay {
+public:
+    explicit GamePlay(std::uint64_t seed = 1);
+    ~GamePlay();
+
+    // Plays script lines; a line that does not pass fails the test with its message.
+    void play(const std::string& script);
+    // Plays script lines and tells how they ended; what they print goes to `out`.
+    headless::ScriptOutcome run(const std::string& script, std::string* out = nullptr);
+
+    Engine& engine() { return *m_engine; }
+    SimulatedAdNetwork& ads();
+    Log& log() { return m_log; }
+
+    // Objects of the scene with this name, switched on or not.
+    int countNamed(std::string_view name) const;
+    // Whether that object is switched on in the scene (it must exist).
+    bool isActive(std::string_view target) const;
+
+private:
+    Log m_log { false };
+    std::unique_ptr<Engine> m_engine;
+};
+
+}

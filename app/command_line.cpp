@@ -5,8 +5,12 @@
 namespace sidethink {
 
 const char* const kUsage = R"(usage:
-  sidethink [--data-dir DIR] [--content DIR]
-      play the game in a window
+  sidethink [--fps] [--frames N] [--data-dir DIR] [--content DIR]
+      play the game in a window; --fps shows the frame rate, --frames N quits after N frames
+  sidethink --screenshot SCENE OUT.png [--frames N] [--data-dir DIR] [--content DIR]
+      save a picture of a scene after N frames (60 by default); needs no display
+  sidethink --contact-sheet OUT.png [--frames N] [--content DIR]
+      save every scene, small and named, in one picture
   sidethink --headless --script FILE [--data-dir DIR] [--content DIR] [--seed N]
       play a test script with no window, 60 frames a second
   sidethink --check-content [--content DIR]
@@ -17,7 +21,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     ParsedCommandLine parsed;
     CommandLine& options = parsed.options;
-    bool headless = false, check = false;
+    bool headless = false, check = false, screenshot = false, sheet = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -40,6 +44,28 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         } else if (word == "--content") {
             if (auto* path = value("a folder"))
                 options.contentDir = *path;
+        } else if (word == "--fps") {
+            options.showFps = true;
+        } else if (word == "--frames") {
+            if (auto* text = value("a number")) {
+                std::uint64_t frames = 0;
+                auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
+                if (error != std::errc() || end != text->data() + text->size() || frames == 0)
+                    parsed.error = "--frames needs a whole number above 0, not \"" + *text + "\"";
+                else
+                    options.frames = frames;
+            }
+        } else if (word == "--screenshot") {
+            screenshot = true;
+            if (auto* scene = value("a scene name and a picture file"))
+                options.screenshotScene = *scene;
+            if (parsed.error.empty())
+                if (auto* path = value("a picture file after the scene name"))
+                    options.picture = *path;
+        } else if (word == "--contact-sheet") {
+            sheet = true;
+            if (auto* path = value("a picture file"))
+                options.picture = *path;
         } else if (word == "--seed") {
             if (auto* text = value("a number")) {
                 std::uint64_t seed = 0;
@@ -55,15 +81,23 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         if (!parsed.error.empty())
             return parsed;
     }
-    if (headless && check)
-        parsed.error = "--headless and --check-content cannot be used together";
+    if (int(headless) + int(check) + int(screenshot) + int(sheet) > 1)
+        parsed.error = "--headless, --check-content, --screenshot and --contact-sheet cannot be used together";
+    else if ((headless || check) && options.frames)
+        parsed.error = "--frames is for the window and pictures";
+    else if (options.showFps && (headless || check || screenshot || sheet))
+        parsed.error = "--fps is for the window";
     else if (headless && !options.script)
         parsed.error = "--headless needs --script FILE";
     else if (!headless && options.script)
         parsed.error = "--script is for --headless runs";
     else if (!headless && options.seed)
         parsed.error = "--seed is for --headless runs";
-    options.mode = check ? CommandLine::Mode::CheckContent : headless ? CommandLine::Mode::Headless : CommandLine::Mode::Desktop;
+    options.mode = check    ? CommandLine::Mode::CheckContent
+        : headless          ? CommandLine::Mode::Headless
+        : screenshot        ? CommandLine::Mode::Screenshot
+        : sheet             ? CommandLine::Mode::ContactSheet
+                            : CommandLine::Mode::Desktop;
     return parsed;
 }
 

@@ -10,13 +10,20 @@ namespace sidethink {
 
 // What the player or a test asked of the program.
 struct CommandLine {
-    enum class Mode { Desktop, Headless, CheckContent };
+    enum class Mode { Desktop, Headless, CheckContent, Screenshot, ContactSheet };
 
     Mode mode = Mode::Desktop;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::uint64_t> seed;
+    // The window's frame rate display, and how many frames to run before quitting
+    // (for pictures: before taking them).
+    bool showFps = false;
+    std::optional<std::uint64_t> frames;
+    // --screenshot SCENE FILE and --contact-sheet FILE.
+    std::string screenshotScene;
+    std::optional<std::filesystem::path> picture;
 };
 
 struct ParsedCommandLine {

@@ -1,10 +1,15 @@
 #include "app/game_behaviours.h"
 
 #include "ads/ad_manager.h"
+#include "ads/rewardadbox_handler.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/tap_levels.h"
 #include "platform/behaviour/component_registry.h"
+#include "progress/clue_handler.h"
 #include "progress/game_initilizer.h"
+#include "progress/in_game_currency_display_handler.h"
+#include "progress/level_select.h"
+#include "progress/next_level_handler_bottom_nav.h"
 #include "progress/text_changer.h"
 #include "progress/textchange_real.h"
 
@@ -16,9 +21,15 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<gameInitilizer>("gameInitilizer");
     registry.add<textChanger>("textChanger");
     registry.add<textchangeReal>("textchangeReal");
+    registry.add<levels>("levels");
+    registry.add<inGameCurrencyDisplayHandler>("inGameCurrencyDisplayHandler");
+    registry.add<nextLevelHandlerBottomNav>("nextLevelHandlerBottomNav");
+    registry.add<clueHandler>("clueHandler");
+    registry.add<destroyClue>("destroyClue");
 
     // Adverts.
     registry.add<AdManager>("AdManager");
+    registry.add<rewardadboxHandler>("rewardadboxHandler");
 
     // Tap levels.
     registry.add<level_1_Tick>("level_1_Tick");

@@ -1,14 +1,19 @@
 #include "app/command_line.h"
 #include "app/game_behaviours.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/settings/settings.h"
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -19,7 +24,6 @@ namespace {
 // Exit statuses beyond a script's own 0, 1 and 2.
 constexpr int kBadUsage = 2;
 constexpr int kInvalidContent = 3;
-constexpr int kNoDesktop = 4;
 
 std::filesystem::path contentFolder(const CommandLine& options)
 {
@@ -38,7 +42,11 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
 
     PreferenceStore prefs = PreferenceStore::open(options.dataDir ? *options.dataDir : defaultDataFolder(), log);
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
+    headless::RecordedLinks links(log);
     Engine engine(content, std::move(prefs), log, seed);
+    engine.setLinks(links);
+    // The network moves with game time, so a seed gives the same adverts every run.
+    useSimulatedAds(engine, loadSettings(defaultSettingsFile(), log), AdPace::GameTime, seed);
     engine.start();
     headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout);
     const headless::ScriptOutcome outcome = runner.run(source.str());
@@ -65,17 +73,29 @@ int main(int argc, char** argv)
     registerPlatformComponents(registry);
     registerGameBehaviours(registry);
 
-    ContentErrors errors;
     const std::filesystem::path folder = contentFolder(options);
-    ContentLibrary content = ContentLibrary::load(folder, registry, errors);
-    if (!errors.empty()) {
+    auto loadContent = [&]() -> std::optional<ContentLibrary> {
+        ContentErrors errors;
+        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
+        if (errors.empty())
+            return loaded;
         for (const ContentError& error : errors)
             std::cerr << error.describe() << "\n";
         std::cerr << "sidethink: the content in " << folder << " has " << errors.size() << " error(s); not starting\n";
-        return kInvalidContent;
-    }
+        return std::nullopt;
+    };
 
     Log log;
+    if (options.mode == CommandLine::Mode::Desktop) {
+        // The window loads the content itself, while its video system starts.
+        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}() };
+        return desktop::playInWindow(loadContent, PreferenceStore::open(options.dataDir ? *options.dataDir : defaultDataFolder(), log), log, window);
+    }
+    const std::optional<ContentLibrary> loaded = loadContent();
+    if (!loaded)
+        return kInvalidContent;
+    const ContentLibrary& content = *loaded;
+
     switch (options.mode) {
     case CommandLine::Mode::CheckContent:
         std::cout << "content in " << folder << " is valid: " << content.sceneNames().size() << " scenes\n";
@@ -83,8 +103,15 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Headless:
         return runHeadless(options, content, log);
     case CommandLine::Mode::Desktop:
-        std::cerr << "sidethink: this build has no desktop window yet; play a script with --headless --script FILE\n";
-        return kNoDesktop;
+        break;
+    case CommandLine::Mode::Screenshot: {
+        // A picture leaves the player's progress alone unless a folder is named.
+        PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
+        const int frames = static_cast<int>(options.frames.value_or(desktop::kPictureFrames));
+        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(prefs), log, frames);
+    }
+    case CommandLine::Mode::ContactSheet:
+        return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)));
     }
     return 0;
 }

@@ -1,0 +1,45 @@
+// The least a windowed SDL program does before its first picture: start the video
+// system, open a window with a renderer, clear it and present once. The game's
+// cold start is measured against this. With --texture it also draws one small
+// picture, which costs the renderer its first texture and, on a GPU-less machine,
+// the compiling of its texture shaders: work any real first frame has.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    const bool texture = argc > 1 && std::strcmp(argv[1], "--texture") == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "sdl_minimal: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("sdl_minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (window && !renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::fprintf(stderr, "sdl_minimal: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    if (texture) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* drawn = picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr;
+        if (drawn) {
+            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+            const SDL_Rect area { 10, 10, 100, 100 };
+            SDL_RenderCopy(renderer, drawn, nullptr, &area);
+            SDL_DestroyTexture(drawn);
+        }
+        SDL_FreeSurface(picture);
+    }
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/content/content_library.h"
+#include "platform/prefs/preference_store.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace sidethink {
+class Log;
+}
+
+namespace sidethink::desktop {
+
+// Exit statuses of the desktop modes, beside the program's 2 (usage) and 3
+// (invalid content, which here includes sprites nothing can draw).
+inline constexpr int kFailed = 1;
+inline constexpr int kInvalidContent = 3;
+inline constexpr int kNoDisplay = 4;
+inline constexpr int kMissingFile = 5;
+
+struct WindowOptions {
+    bool showFrameRate = false;
+    // Quits after this many presented frames (benchmarks, smoke tests).
+    std::optional<std::uint64_t> frames;
+    std::uint64_t seed = 0;
+};
+
+// Reads and checks the game's content; nothing when it is invalid, having said why.
+using ContentLoader = std::function<std::optional<ContentLibrary>()>;
+
+// Plays the game in a resizable portrait window until it is closed. The content is
+// loaded on a thread of its own while the window gets ready, which takes as long.
+int playInWindow(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options);
+
+// Frames a picture runs before it is taken, so entrances have settled.
+inline constexpr int kPictureFrames = 60;
+
+// Starts the game, goes to `scene` after the first frame, plays `frames` frames
+// and saves the last one, 1080x1920, as a PNG. Needs no display.
+int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames);
+
+// Every scene, small, in a grid with its name, in one PNG. Each scene gets a fresh
+// game with empty progress.
+int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames);
+
+}

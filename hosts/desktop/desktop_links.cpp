@@ -1,0 +1,83 @@
+#include "hosts/desktop/desktop_links.h"
+
+#include "platform/log/log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace sidethink::desktop {
+
+bool isOpenableLink(std::string_view url)
+{
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() <= kScheme.size() || !url.starts_with(kScheme))
+        return false;
+    // No spaces or control characters: they have no business in a link, and an
+    // opener might split or misread them.
+    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
+}
+
+ProgramLauncher::~ProgramLauncher()
+{
+    // The programs carry on (the browser stays open); only their exit goes unheard.
+    collectFinished();
+}
+
+bool ProgramLauncher::start(const std::vector<std::string>& arguments, std::string& error)
+{
+    if (arguments.empty()) {
+        error = "no program named";
+        return false;
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (failed != 0) {
+        error = std::strerror(failed);
+        return false;
+    }
+    m_running.push_back(child);
+    return true;
+}
+
+void ProgramLauncher::collectFinished()
+{
+    std::erase_if(m_running, [](pid_t child) {
+        int status = 0;
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        return done == child || (done < 0 && errno == ECHILD);
+    });
+}
+
+bool DesktopLinks::openLink(std::string_view url)
+{
+    if (!isOpenableLink(url)) {
+        m_log.write("link refused: only https:// links open, not \"" + std::string(url) + "\"");
+        return false;
+    }
+    std::string error;
+    if (!m_hooks.run || !m_hooks.run({ "xdg-open", std::string(url) }, error)) {
+        m_log.write("link: cannot open " + std::string(url) + " with xdg-open: " + (error.empty() ? "no launcher" : error));
+        return false;
+    }
+    m_log.write("link: open " + std::string(url));
+    return true;
+}
+
+void DesktopLinks::shareText(std::string_view text)
+{
+    const bool copied = m_hooks.copyToClipboard && m_hooks.copyToClipboard(text);
+    m_log.write(std::string(copied ? "link: share (copied to the clipboard) \"" : "link: share (the clipboard refused it) \"") + std::string(text) + "\"");
+    if (m_hooks.notify)
+        m_hooks.notify(copied ? "Copied to the clipboard" : "Could not copy to the clipboard");
+}
+
+}

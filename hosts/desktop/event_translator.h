@@ -1,0 +1,80 @@
+#pragma once
+
+#include "hosts/desktop/letterbox.h"
+#include "hosts/desktop/shake_gesture.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sidethink {
+class Input;
+}
+
+namespace sidethink::desktop {
+
+// What an event asks of the host beyond the game's input.
+enum class HostRequest { None, Quit, ToggleFrameRate };
+
+// Turns SDL's events into the game's input. The mouse and each finger become
+// pointer events (press, move, release) and fingers on the screen, each with a
+// small id of its own: the first contact gets 0, so a desktop mouse drives
+// touch 0 just as a phone's first finger does. Shaking comes from the S key or
+// a fast back-and-forth flick of the mouse.
+class EventTranslator {
+public:
+    explicit EventTranslator(Input& input)
+        : m_input(input)
+    {
+    }
+
+    // The window's size in points and its picture's size in pixels; pointer
+    // positions are mapped through them to logical pixels.
+    void setGeometry(Vec2 windowSize, Vec2 outputSize);
+    const Letterbox& letterbox() const { return m_box; }
+    Vec2 toLogical(Vec2 windowPoint) const;
+
+    // `seconds` is the time of the event, for the flick.
+    HostRequest handle(const SDL_Event& event, double seconds);
+
+    // Called once before each frame: the accelerometer reading for the frame.
+    // A real sensor's latest reading wins over the shake gesture.
+    void beforeFrame();
+    void startShake() { m_shake.start(); }
+    bool shaking() const { return m_shake.shaking(); }
+
+    // Lets go of every contact, as when the window loses the pointer.
+    void releaseAll();
+
+private:
+    struct Contact {
+        std::int32_t id;
+        Vec2 position;
+    };
+
+    // The mouse, or a finger by its SDL id.
+    struct Source {
+        bool finger = false;
+        std::int64_t id = 0;
+        friend auto operator<=>(const Source&, const Source&) = default;
+    };
+
+    std::int32_t claimId() const;
+    void press(Source source, Vec2 logical);
+    void move(Source source, Vec2 logical);
+    void release(Source source, Vec2 logical);
+
+    Input& m_input;
+    Vec2 m_windowSize { 1, 1 };
+    Vec2 m_outputSize { 1, 1 };
+    Letterbox m_box = fitLetterbox({ 1, 1 });
+    std::map<Source, Contact> m_contacts;
+    ShakeGesture m_shake;
+    FlickDetector m_flick;
+    std::optional<Vec3> m_sensorReading;
+};
+
+}

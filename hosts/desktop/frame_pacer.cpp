@@ -1,0 +1,57 @@
+#include "hosts/desktop/frame_pacer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace sidethink::desktop {
+
+namespace {
+
+double secondsBetween(std::uint64_t from, std::uint64_t to) { return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}
+
+FramePacer::FramePacer(bool vsync)
+    : m_vsync(vsync)
+    , m_last(SDL_GetPerformanceCounter())
+    , m_nextDeadline(m_last)
+    , m_countStart(m_last)
+{
+}
+
+double FramePacer::beginFrame()
+{
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double step = std::clamp(secondsBetween(m_last, now), 0.0, kLongestStep);
+    m_last = now;
+    ++m_counted;
+    const double counting = secondsBetween(m_countStart, now);
+    if (counting >= 0.5) {
+        m_fps = m_counted / counting;
+        m_counted = 0;
+        m_countStart = now;
+    }
+    return step > 0 ? step : kCapSeconds;
+}
+
+void FramePacer::endFrame()
+{
+    if (m_vsync)
+        return;
+    const auto frequency = SDL_GetPerformanceFrequency();
+    const auto frame = static_cast<std::uint64_t>(kCapSeconds * static_cast<double>(frequency));
+    m_nextDeadline += frame;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= m_nextDeadline) {
+        // Late: start counting from now rather than rushing to catch up.
+        if (now - m_nextDeadline > frame)
+            m_nextDeadline = now;
+        return;
+    }
+    // Sleeping to the millisecond is close enough: the deadlines themselves keep
+    // the average at 60.
+    SDL_Delay(static_cast<Uint32>(secondsBetween(now, m_nextDeadline) * 1000));
+}
+
+}

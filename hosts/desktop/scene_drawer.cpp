@@ -1,0 +1,294 @@
+#include "hosts/desktop/scene_drawer.h"
+
+#include "hosts/desktop/fill_shape.h"
+#include "hosts/desktop/font_library.h"
+#include "platform/log/log.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sidethink::desktop {
+
+namespace {
+
+Uint8 toByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color toColour(const Color& colour, float alpha) { return { toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a * alpha) }; }
+
+// Whole pixels, so shapes made at their exact size are copied one to one.
+SDL_FRect snapped(SDL_FRect area)
+{
+    const float left = std::round(area.x);
+    const float top = std::round(area.y);
+    return { left, top, std::round(area.x + area.w) - left, std::round(area.y + area.h) - top };
+}
+
+// An emoji keeps its proportions, centred in its rectangle.
+SDL_FRect fitted(SDL_FRect area, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return area;
+    const float scale = std::min(area.w / static_cast<float>(width), area.h / static_cast<float>(height));
+    const float w = width * scale;
+    const float h = height * scale;
+    return { area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h };
+}
+
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
+    : m_renderer(renderer)
+    , m_fonts(fonts)
+    , m_log(log)
+    , m_texts(renderer, fonts)
+    , m_emoji(renderer, fonts.emoji())
+    , m_shapes(renderer)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
+{
+    SDL_RenderSetClipRect(m_renderer, &output);
+    const SDL_FRect screen { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y };
+    const auto f = [](int value) { return static_cast<float>(value); };
+    const float right = f(output.x + output.w);
+    const float bottom = f(output.y + output.h);
+    const SDL_FRect bars[] = {
+        { f(output.x), f(output.y), f(output.w), screen.y - f(output.y) },
+        { f(output.x), screen.y + screen.h, f(output.w), bottom - screen.y - screen.h },
+        { f(output.x), screen.y, screen.x - f(output.x), screen.h },
+        { screen.x + screen.w, screen.y, right - screen.x - screen.w, screen.h },
+    };
+    for (const SDL_FRect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            fillRect(bar, kBarColour);
+    fillRect(screen, kScreenColour);
+}
+
+void SceneDrawer::draw(const World& world, const Letterbox& box)
+{
+    m_box = box;
+    m_canvases.clear();
+    for (const GameObject* root : world.roots())
+        if (root->activeSelf())
+            if (const Canvas* canvas = root->ui().canvas)
+                m_canvases.push_back({ root, canvas->sortingOrder });
+    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](auto& a, auto& b) { return a.second < b.second; });
+
+    // Nothing spills into the bars, whatever sits off the logical screen.
+    const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
+        static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
+    SDL_RenderSetClipRect(m_renderer, &screen);
+    for (auto& [root, order] : m_canvases)
+        drawObject(*root, LayoutFrame::screen(), 1);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SceneDrawer::endFrame()
+{
+    m_texts.endFrame();
+    m_shapes.endFrame();
+    m_fonts.endFrame();
+}
+
+void SceneDrawer::drawObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha)
+{
+    if (!object.activeSelf())
+        return;
+    const UiParts& ui = object.ui();
+    if (ui.group)
+        alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
+    if (alpha <= 0)
+        return;
+    const LayoutFrame frame = childFrame(parentFrame, object);
+    if (frame.hasRect) {
+        if (ui.image)
+            drawImage(object, *ui.image, frame, alpha);
+        if (ui.text)
+            drawText(*ui.text, frame, alpha);
+    }
+    for (const GameObject* child : object.children())
+        drawObject(*child, frame, alpha);
+}
+
+void SceneDrawer::drawImage(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha)
+{
+    const SDL_Color colour = toColour(image.color, alpha);
+    const Vec2 topLeft = m_box.toOutput({ frame.rect.min.x, frame.rect.max.y });
+    const Vec2 size = frame.rect.size() * m_box.scale;
+    if (colour.a == 0 || !(size.x > 0) || !(size.y > 0) || image.fillAmount() <= 0)
+        return;
+    SDL_FRect area { topLeft.x, topLeft.y, size.x, size.y };
+    SDL_Texture* texture = nullptr;
+
+    const SpriteName sprite = parseSpriteName(image.sprite);
+    switch (sprite.kind) {
+    case SpriteKind::Plain:
+        break;
+    case SpriteKind::Emoji: {
+        const EmojiTextures::Picture shape = m_emoji.get(sprite.emoji);
+        const EmojiTextures::Picture picture = m_emoji.get(sprite.emoji, fitted(area, shape.width, shape.height).w);
+        if (!picture.texture) {
+            reportUndrawable(object, image.sprite);
+            break;
+        }
+        texture = picture.texture;
+        area = fitted(area, picture.width, picture.height);
+        break;
+    }
+    case SpriteKind::Rounded:
+    case SpriteKind::Circle:
+    case SpriteKind::Line: {
+        area = snapped(area);
+        const int radius = sprite.kind == SpriteKind::Line ? static_cast<int>(std::min(area.w, area.h)) / 2
+                                                           : static_cast<int>(std::lround(kCornerRadius * frame.scale * m_box.scale));
+        if (sprite.kind != SpriteKind::Circle && image.fillAmount() >= 1) {
+            drawRoundedBox(area, colour, radius);
+            return;
+        }
+        texture = m_shapes.get(sprite.kind, static_cast<int>(area.w), static_cast<int>(area.h), radius);
+        if (!texture)
+            return;
+        break;
+    }
+    case SpriteKind::Unknown:
+        reportUndrawable(object, image.sprite);
+        break;
+    }
+    drawFilled(texture, area, colour, image);
+}
+
+void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const Image& image)
+{
+    if (image.fillAmount() >= 1) {
+        if (texture) {
+            SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(texture, colour.a);
+            SDL_RenderCopyF(m_renderer, texture, nullptr, &area);
+        } else {
+            fillRect(area, colour);
+        }
+        return;
+    }
+    m_triangles.clear();
+    fillTriangles(fillSettingsOf(image), m_triangles);
+    m_vertices.clear();
+    for (Vec2 point : m_triangles)
+        m_vertices.push_back({ { area.x + point.x * area.w, area.y + (1 - point.y) * area.h }, colour, { point.x, 1 - point.y } });
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+}
+
+void SceneDrawer::drawText(const Text& text, const LayoutFrame& frame, float alpha)
+{
+    if (text.text.empty())
+        return;
+    const SDL_Color colour = toColour(text.color, alpha);
+    const float pixelSize = text.fontSize * frame.scale * m_box.scale;
+    if (colour.a == 0 || pixelSize < 1)
+        return;
+    const Vec2 topLeft = m_box.toOutput({ frame.rect.min.x, frame.rect.max.y });
+    const Vec2 size = frame.rect.size() * m_box.scale;
+    TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(pixelSize));
+    style.bold = text.bold;
+    style.alignment = text.alignment;
+    style.color = colour;
+    style.wrapWidth = text.wrap ? std::max(1, static_cast<int>(size.x)) : 0;
+    const TextPicture picture = m_texts.get(text.text, style);
+    if (!picture.texture)
+        return;
+    float x = topLeft.x + (size.x - static_cast<float>(picture.width)) / 2;
+    if (text.alignment == Text::Alignment::Left)
+        x = topLeft.x;
+    else if (text.alignment == Text::Alignment::Right)
+        x = topLeft.x + size.x - static_cast<float>(picture.width);
+    const float y = topLeft.y + (size.y - static_cast<float>(picture.height)) / 2;
+    drawPicture(picture, x, y, static_cast<float>(colour.a) / 255);
+}
+
+void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, float alpha)
+{
+    if (!picture.texture)
+        return;
+    SDL_SetTextureAlphaMod(picture.texture, toByte(alpha));
+    const SDL_FRect area { std::round(x), std::round(y), static_cast<float>(picture.width), static_cast<float>(picture.height) };
+    SDL_RenderCopyF(m_renderer, picture.texture, nullptr, &area);
+}
+
+// Corners from a small texture, the rest as plain rectangles that do not overlap:
+// a large panel then costs little more than its four corners, and no size needs
+// a texture of its own.
+void SceneDrawer::drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius)
+{
+    const int width = static_cast<int>(area.w);
+    const int height = static_cast<int>(area.h);
+    const int r = std::clamp(radius, 0, std::min(width, height) / 2);
+    SDL_Texture* corners = r > 0 ? m_shapes.get(SpriteKind::Rounded, 2 * r, 2 * r, r) : nullptr;
+    if (!corners) {
+        fillRect(area, colour);
+        return;
+    }
+    SDL_SetTextureColorMod(corners, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(corners, colour.a);
+    const int left = static_cast<int>(area.x);
+    const int top = static_cast<int>(area.y);
+    for (int corner = 0; corner < 4; ++corner) {
+        const int right = corner % 2;
+        const int bottom = corner / 2;
+        const SDL_Rect from { right * r, bottom * r, r, r };
+        const SDL_Rect to { left + right * (width - r), top + bottom * (height - r), r, r };
+        SDL_RenderCopy(m_renderer, corners, &from, &to);
+    }
+    const auto f = [](int value) { return static_cast<float>(value); };
+    fillRect({ f(left + r), f(top), f(width - 2 * r), f(height) }, colour);
+    fillRect({ f(left), f(top + r), f(r), f(height - 2 * r) }, colour);
+    fillRect({ f(left + width - r), f(top + r), f(r), f(height - 2 * r) }, colour);
+}
+
+void SceneDrawer::fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius)
+{
+    area = snapped(area);
+    if (shape == SpriteKind::Rounded) {
+        drawRoundedBox(area, colour, static_cast<int>(std::lround(radius)));
+        return;
+    }
+    SDL_Texture* texture = shape == SpriteKind::Plain ? nullptr : m_shapes.get(shape, static_cast<int>(area.w), static_cast<int>(area.h), static_cast<int>(std::lround(radius)));
+    if (texture) {
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        SDL_RenderCopyF(m_renderer, texture, nullptr, &area);
+    } else {
+        fillRect(area, colour);
+    }
+}
+
+void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)
+{
+    // An opaque colour covers what is below whatever the blending, and unblended
+    // fills are several times faster in the software renderer (full-screen backdrops).
+    if (colour.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(m_renderer, &area);
+    if (colour.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+// Content is checked at start, so this only meets sprites that code sets later.
+void SceneDrawer::reportUndrawable(const GameObject& object, const std::string& sprite)
+{
+    if (m_reported.insert(sprite).second)
+        m_log.write("cannot draw the sprite \"" + sprite + "\" (on \"" + object.name() + "\"); drawing its rectangle in plain colour");
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "hosts/desktop/emoji_textures.h"
+#include "hosts/desktop/letterbox.h"
+#include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/shape_textures.h"
+#include "hosts/desktop/text_textures.h"
+#include "platform/ui/layout_frame.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sidethink {
+class GameObject;
+class Image;
+class Log;
+class Text;
+class World;
+}
+
+namespace sidethink::desktop {
+
+class FontLibrary;
+
+// Draws the scene's UI: the canvases by sorting order (earlier roots first among
+// equals), within each its objects parent first, then each child's subtree in turn.
+// Switched-off objects and everything under them are skipped; group alphas multiply
+// down the tree. A picture is drawn before its object's label.
+class SceneDrawer {
+public:
+    // The corner radius of "shape:rounded", in the object's own units.
+    static constexpr float kCornerRadius = 28;
+    static constexpr SDL_Color kBarColour { 12, 12, 16, 255 };
+    static constexpr SDL_Color kScreenColour { 255, 255, 255, 255 };
+
+    SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log);
+
+    // The bars around the logical screen and the screen's own background.
+    void clear(const Letterbox& box, SDL_Rect output);
+    void draw(const World& world, const Letterbox& box);
+    // Drops cached pictures that were not drawn lately; call once a frame.
+    void endFrame();
+
+    // Host overlays (frame rate, notices), placed in output pixels.
+    void fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius);
+    TextPicture label(std::string_view text, const TextStyle& style) { return m_texts.get(text, style); }
+    void drawPicture(const TextPicture& picture, float x, float y, float alpha);
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+    const TextTextures& texts() const { return m_texts; }
+    const ShapeTextures& shapes() const { return m_shapes; }
+    const EmojiTextures& emoji() const { return m_emoji; }
+
+private:
+    void drawObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha);
+    void drawImage(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha);
+    void drawText(const Text& text, const LayoutFrame& frame, float alpha);
+    void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const Image& image);
+    void fillRect(SDL_FRect area, SDL_Color colour);
+    void drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius);
+    void reportUndrawable(const GameObject& object, const std::string& sprite);
+
+    SDL_Renderer* m_renderer;
+    FontLibrary& m_fonts;
+    Log& m_log;
+    TextTextures m_texts;
+    EmojiTextures m_emoji;
+    ShapeTextures m_shapes;
+    Letterbox m_box;
+    std::vector<std::pair<const GameObject*, int>> m_canvases;
+    std::vector<Vec2> m_triangles;
+    std::vector<SDL_Vertex> m_vertices;
+    std::set<std::string, std::less<>> m_reported;
+};
+
+}

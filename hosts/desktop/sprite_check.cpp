@@ -1,0 +1,59 @@
+#include "hosts/desktop/sprite_check.h"
+
+#include "hosts/desktop/emoji_textures.h"
+#include "hosts/desktop/sprite_name.h"
+#include "platform/content/content_library.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+
+#include <set>
+
+namespace sidethink::desktop {
+
+namespace {
+
+void collect(const GameObject& object, const std::string& parentPath, const std::string& place, std::set<std::string, std::less<>>& seen, std::vector<SpriteUse>& uses)
+{
+    const std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+    if (const Image* image = object.ui().image)
+        if (!image->sprite.empty() && seen.insert(image->sprite).second)
+            uses.push_back({ image->sprite, place + ", " + path });
+    for (const GameObject* child : object.children())
+        collect(*child, path, place, seen, uses);
+}
+
+}
+
+std::vector<SpriteUse> spritesInContent(const ContentLibrary& content)
+{
+    std::set<std::string, std::less<>> seen;
+    std::vector<SpriteUse> uses;
+    World scratch(nullptr);
+    content.buildTemplates(scratch);
+    for (const GameObject* root : scratch.templateRoots())
+        collect(*root, {}, "template \"" + root->name() + "\"", seen, uses);
+    for (const std::string& scene : content.sceneNames()) {
+        for (const GameObject* root : content.buildScene(scene, scratch))
+            collect(*root, {}, "scene \"" + scene + "\"", seen, uses);
+        scratch.removeSceneObjects();
+    }
+    return uses;
+}
+
+std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, TTF_Font* emojiFont)
+{
+    std::vector<std::string> problems;
+    for (const SpriteUse& use : uses) {
+        const SpriteName name = parseSpriteName(use.sprite);
+        std::string why;
+        if (name.kind == SpriteKind::Unknown)
+            why = "unknown sprite (sprites are \"emoji:<emoji>\" or shape:rect, shape:rounded, shape:circle, shape:line)";
+        else if (name.kind == SpriteKind::Emoji)
+            why = emojiProblem(emojiFont, name.emoji).value_or("");
+        if (!why.empty())
+            problems.push_back("the sprite \"" + use.sprite + "\" (" + use.where + ") cannot be drawn: " + why);
+    }
+    return problems;
+}
+
+}

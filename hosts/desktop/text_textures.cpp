@@ -1,0 +1,80 @@
+#include "hosts/desktop/text_textures.h"
+
+#include "hosts/desktop/font_library.h"
+
+#include <functional>
+
+namespace sidethink::desktop {
+
+namespace {
+
+std::uint32_t packRgb(SDL_Color color) { return (std::uint32_t(color.r) << 16) | (std::uint32_t(color.g) << 8) | color.b; }
+
+int wrappedAlign(Text::Alignment alignment)
+{
+    switch (alignment) {
+    case Text::Alignment::Left:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case Text::Alignment::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case Text::Alignment::Centre:
+        break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}
+
+std::size_t TextTextures::Hash::operator()(const KeyView& key) const
+{
+    std::size_t hash = std::hash<std::string_view> {}(key.text);
+    for (std::size_t part : { std::size_t(key.pixelSize), std::size_t(key.bold), std::size_t(key.alignment), std::size_t(key.rgb), std::size_t(key.wrapWidth) })
+        hash = hash * 1099511628211u ^ part;
+    return hash;
+}
+
+bool TextTextures::same(const KeyView& a, const KeyView& b)
+{
+    return a.text == b.text && a.pixelSize == b.pixelSize && a.bold == b.bold && a.alignment == b.alignment && a.rgb == b.rgb && a.wrapWidth == b.wrapWidth;
+}
+
+TextPicture TextTextures::get(std::string_view text, const TextStyle& style)
+{
+    if (text.empty())
+        return {};
+    const KeyView key { text, style.pixelSize, style.bold, style.alignment, packRgb(style.color), style.wrapWidth };
+    auto found = m_pictures.find(key);
+    if (found == m_pictures.end())
+        found = m_pictures.emplace(Key { std::string(text), key.pixelSize, key.bold, key.alignment, key.rgb, key.wrapWidth }, render(text, style)).first;
+    Entry& entry = found->second;
+    entry.lastUsed = m_frame;
+    return { entry.texture.get(), entry.width, entry.height };
+}
+
+TextTextures::Entry TextTextures::render(std::string_view text, const TextStyle& style)
+{
+    TTF_Font* font = m_fonts.text(style.pixelSize, style.bold);
+    if (!font)
+        return {};
+    TTF_SetFontWrappedAlign(font, wrappedAlign(style.alignment));
+    const std::string terminated(text);
+    const SDL_Color opaque { style.color.r, style.color.g, style.color.b, 255 };
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), opaque, static_cast<Uint32>(std::max(0, style.wrapWidth))));
+    if (!surface)
+        return {};
+    Entry entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    if (entry.texture)
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    return entry;
+}
+
+void TextTextures::endFrame()
+{
+    ++m_frame;
+    std::erase_if(m_pictures, [&](const auto& entry) { return m_frame - entry.second.lastUsed > kKeepFrames; });
+}
+
+}

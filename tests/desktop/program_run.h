@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sidethink::desktoptest {
+
+struct ProgramResult {
+    int exitStatus = -1;
+    std::string errorOutput;
+};
+
+// Runs the game's program to its end. The display variables of this process are
+// left out of its environment; `environment` adds "NAME=value" entries, replacing
+// any of the same name.
+ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch);
+
+}

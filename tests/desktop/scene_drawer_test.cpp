@@ -1,0 +1,224 @@
+#include "desktop_fixture.h"
+
+#include "hosts/desktop/scene_drawer.h"
+#include "hosts/desktop/scene_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace sidethink;
+using namespace sidethink::desktop;
+using namespace sidethink::desktoptest;
+
+namespace {
+
+// Pictures are drawn at half size: 540x960 for the 1080x1920 logical screen.
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+struct Probe {
+    const char* what;
+    float x, y; // logical
+    SDL_Color expected;
+};
+
+constexpr SDL_Color kBackground = SceneDrawer::kScreenColour;
+constexpr SDL_Color kRed { 255, 0, 0, 255 };
+constexpr SDL_Color kGreen { 0, 255, 0, 255 };
+constexpr SDL_Color kBlue { 0, 0, 255, 255 };
+constexpr SDL_Color kBlack { 0, 0, 0, 255 };
+constexpr SDL_Color kMagenta { 255, 0, 255, 255 };
+constexpr SDL_Color kCyan { 0, 255, 255, 255 };
+
+class SceneDrawerTest : public DesktopTest {
+protected:
+    SoftwarePicture draw(const SceneContent& scene)
+    {
+        SoftwarePicture picture(kWidth, kHeight);
+        SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
+        drawScene(scene.content(), "Menu", PreferenceStore(), m_log, 2, drawer, fitLetterbox({ kWidth, kHeight }));
+        return picture;
+    }
+
+    static SDL_Color at(const SoftwarePicture& picture, float x, float y)
+    {
+        return picture.pixel(static_cast<int>(x / 2), static_cast<int>((1920 - y) / 2));
+    }
+
+    static bool near(SDL_Color a, SDL_Color b, int tolerance = 4)
+    {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    // Pixels inside a logical rectangle that differ clearly from the background.
+    static int inkIn(const SoftwarePicture& picture, Rect area)
+    {
+        int count = 0;
+        for (int y = static_cast<int>((1920 - area.max.y) / 2); y < static_cast<int>((1920 - area.min.y) / 2); ++y)
+            for (int x = static_cast<int>(area.min.x / 2); x < static_cast<int>(area.max.x / 2); ++x)
+                count += near(picture.pixel(x, y), kBackground, 40) ? 0 : 1;
+        return count;
+    }
+};
+
+TEST_F(SceneDrawerTest, DrawsColoursWhereTheSceneSaysInTheRightOrder)
+{
+    const std::string faded = R"({"name": "Faded", "components": [{"type": "CanvasGroup", "alpha": 0.5}], "children": [)"
+        + picture("Blue", 540, 1720, 200, 200, R"("color": "#0000ff")") + "]}";
+    const std::string hiddenParent = R"({"name": "Off parent", "active": false, "children": [)"
+        + picture("Green under off parent", 880, 1450, 100, 100, R"("color": "#00ff00")") + "]}";
+    // Listed front first: sorting order, not file order, decides what is on top.
+    const SceneContent scene("[" + canvas("Front", 1, picture("Cyan", 880, 1000, 200, 200, R"("color": "#00ffff")"))
+        + "," + canvas("Back", 0,
+            picture("Red", 200, 1720, 200, 200, R"("color": "#ff0000")") + "," + faded + ","
+            + picture("Hidden", 880, 1720, 200, 200, R"("color": "#00ff00")").insert(1, R"("active": false, )") + "," + hiddenParent + ","
+            + picture("Half bar", 540, 1300, 400, 100, R"("color": "#000000", "fillMethod": "Horizontal", "fillAmount": 0.5)") + ","
+            + picture("Quarter dial", 540, 1000, 200, 200, R"("color": "#000000", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25)") + ","
+            + picture("Disc", 200, 1000, 200, 200, R"("color": "#00ff00", "sprite": "shape:circle")") + ","
+            + picture("Magenta under cyan", 880, 1000, 200, 200, R"("color": "#ff00ff")") + ","
+            + picture("Magenta over yellow", 880, 700, 200, 200, R"("color": "#ff00ff")") + ","
+            + picture("Under", 200, 700, 200, 200, R"("color": "#ff0000")") + ","
+            + picture("Over", 200, 700, 100, 100, R"("color": "#0000ff")") + ","
+            + picture("Glass panel", 540, 400, 400, 200, R"("color": "#00000080", "sprite": "shape:rounded")") + ","
+            + picture("Bar", 200, 400, 200, 20, R"("color": "#000000", "sprite": "shape:line")"))
+        + "," + canvas("Behind", -1, picture("Yellow", 880, 700, 200, 200, R"("color": "#ffff00")")) + "]");
+    const SoftwarePicture picture = draw(scene);
+
+    const Probe probes[] = {
+        { "a plain colour", 200, 1720, kRed },
+        { "beside it, the background", 200, 1580, kBackground },
+        { "a group at half alpha over white", 540, 1720, { 128, 128, 255, 255 } },
+        { "a switched-off object", 880, 1720, kBackground },
+        { "a child of a switched-off object", 880, 1450, kBackground },
+        { "the filled half of a bar", 440, 1300, kBlack },
+        { "the empty half of a bar", 640, 1300, kBackground },
+        { "a quarter dial's top-right quarter", 590, 1050, kBlack },
+        { "a quarter dial's top-left quarter", 490, 1050, kBackground },
+        { "a quarter dial's bottom-right quarter", 590, 950, kBackground },
+        { "the middle of a disc", 200, 1000, kGreen },
+        { "the corner of a disc's rectangle", 110, 1090, kBackground },
+        { "a canvas of higher sorting order on top", 880, 1000, kCyan },
+        { "a canvas of lower sorting order below", 880, 700, kMagenta },
+        { "a later sibling over an earlier one", 200, 700, kBlue },
+        { "the earlier sibling around it", 275, 700, kRed },
+        { "a see-through rounded panel's middle", 540, 400, { 127, 127, 127, 255 } },
+        { "its edge band, blended only once", 350, 400, { 127, 127, 127, 255 } },
+        { "its top band, blended only once", 540, 490, { 127, 127, 127, 255 } },
+        { "its cut corner", 344, 496, kBackground },
+        { "the middle of a line", 200, 400, kBlack },
+        { "beyond the line's round end", 101, 409, kBackground },
+    };
+    for (const Probe& probe : probes) {
+        const SDL_Color found = at(picture, probe.x, probe.y);
+        EXPECT_TRUE(near(found, probe.expected)) << probe.what << " at (" << probe.x << ", " << probe.y << "): found " << int(found.r) << "," << int(found.g) << ","
+                                                 << int(found.b) << " expected " << int(probe.expected.r) << "," << int(probe.expected.g) << "," << int(probe.expected.b);
+    }
+}
+
+TEST_F(SceneDrawerTest, LabelsAndEmojiPutInkInTheirRectangles)
+{
+    const std::string label = R"({"name": "Label", "components": [{"type": "RectTransform", "size": [800, 120], "anchoredPosition": [0, 600]},
+        {"type": "Text", "text": "Hello there", "fontSize": 60, "color": "#000000"}]})";
+    const std::string left = R"({"name": "Left", "components": [{"type": "RectTransform", "size": [800, 120], "anchoredPosition": [0, 300]},
+        {"type": "Text", "text": "Left", "fontSize": 60, "color": "#000000", "alignment": "left"}]})";
+    const std::string right = R"({"name": "Right", "components": [{"type": "RectTransform", "size": [800, 120], "anchoredPosition": [0, 100]},
+        {"type": "Text", "text": "Right", "fontSize": 60, "color": "#000000", "alignment": "right"}]})";
+    const SceneContent scene("[" + canvas("Canvas", 0, label + "," + left + "," + right + "," + picture("Apple", 540, 500, 200, 200, R"("sprite": "emoji:🍎")")) + "]");
+    const SoftwarePicture drawn = draw(scene);
+
+    EXPECT_GT(inkIn(drawn, { { 140, 1500 }, { 940, 1620 } }), 300) << "the label";
+    EXPECT_EQ(inkIn(drawn, { { 0, 1640 }, { 1080, 1900 } }), 0) << "nothing above the label";
+    // Alignment: the left label hugs the rectangle's left edge, the right one its right edge.
+    EXPECT_GT(inkIn(drawn, { { 140, 1200 }, { 240, 1320 } }), 50);
+    EXPECT_EQ(inkIn(drawn, { { 640, 1200 }, { 940, 1320 } }), 0);
+    EXPECT_GT(inkIn(drawn, { { 840, 1000 }, { 940, 1120 } }), 50);
+    EXPECT_EQ(inkIn(drawn, { { 140, 1000 }, { 440, 1120 } }), 0);
+
+    // A colour emoji: plenty of strong red, which no label here has.
+    int red = 0;
+    for (int y = (1920 - 600) / 2; y < (1920 - 400) / 2; ++y)
+        for (int x = 440 / 2; x < 640 / 2; ++x) {
+            const SDL_Color c = drawn.pixel(x, y);
+            red += (c.r > 180 && c.g < 110 && c.b < 110) ? 1 : 0;
+        }
+    EXPECT_GT(red, 1000);
+}
+
+TEST_F(SceneDrawerTest, WrapsLongLabelsWithinTheirWidth)
+{
+    SoftwarePicture target(kWidth, kHeight);
+    TextTextures texts(target.renderer(), *m_fonts);
+    TextStyle style;
+    style.pixelSize = 30;
+    const std::string words = "Every question has a twist in it somewhere";
+    const TextPicture line = texts.get(words, style);
+    style.wrapWidth = 200;
+    const TextPicture wrapped = texts.get(words, style);
+    ASSERT_TRUE(line.texture && wrapped.texture);
+    EXPECT_GT(line.width, 200);
+    EXPECT_LE(wrapped.width, 200);
+    EXPECT_GE(wrapped.height, 3 * line.height);
+}
+
+TEST_F(SceneDrawerTest, KeepsOneTextureALabelAndDropsStaleOnes)
+{
+    SoftwarePicture target(kWidth, kHeight);
+    TextTextures texts(target.renderer(), *m_fonts);
+    TextStyle style;
+    const SDL_Texture* first = texts.get("12 points", style).texture;
+    EXPECT_EQ(texts.get("12 points", style).texture, first) << "the same label is rendered once";
+    style.color = { 200, 0, 0, 255 };
+    texts.get("12 points", style);
+    style.wrapWidth = 50;
+    texts.get("12 points", style);
+    style.pixelSize = 40;
+    texts.get("12 points", style);
+    EXPECT_EQ(texts.size(), 4u) << "colour, width and size each make their own picture";
+    for (std::uint64_t frame = 0; frame <= TextTextures::kKeepFrames; ++frame) {
+        texts.get("13 points", style);
+        texts.endFrame();
+    }
+    EXPECT_EQ(texts.size(), 1u) << "labels not drawn lately are dropped";
+}
+
+TEST_F(SceneDrawerTest, ShapesCoverTheirInsideAndFadeAtTheEdge)
+{
+    const std::vector<std::uint8_t> disc = shapeCoverage(SpriteKind::Circle, 40, 40, 0);
+    EXPECT_EQ(disc[20 * 40 + 20], 255);
+    EXPECT_EQ(disc[0], 0);
+    const std::vector<std::uint8_t> rounded = shapeCoverage(SpriteKind::Rounded, 100, 40, 10);
+    EXPECT_EQ(rounded[0], 0) << "the corner is cut";
+    EXPECT_EQ(rounded[20 * 100 + 0], 255) << "the middle of the left edge is not";
+    const std::vector<std::uint8_t> line = shapeCoverage(SpriteKind::Line, 100, 10, 0);
+    EXPECT_EQ(line[0], 0) << "a line has round ends";
+    EXPECT_EQ(line[5 * 100 + 50], 255);
+    // Some pixel on the disc's edge is partly covered: edges are smoothed.
+    EXPECT_TRUE(std::any_of(disc.begin(), disc.end(), [](std::uint8_t a) { return a > 30 && a < 225; }));
+}
+
+}
+
+namespace {
+
+TEST(EmojiHalving, AveragesFourPixelsWithoutDarkeningTransparentEdges)
+{
+    desktop::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(picture);
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    const int stride = picture->pitch / 4;
+    // Left block: one opaque red pixel among transparent black ones. Right block: all opaque, two white, two black.
+    pixels[0] = 0xFFFF0000;
+    pixels[1] = pixels[stride] = pixels[stride + 1] = 0x00000000;
+    pixels[2] = pixels[3] = 0xFFFFFFFF;
+    pixels[stride + 2] = pixels[stride + 3] = 0xFF000000;
+    const desktop::SurfacePtr half = desktop::halved(picture.get());
+    ASSERT_TRUE(half);
+    ASSERT_EQ(half->w, 2);
+    ASSERT_EQ(half->h, 1);
+    const auto* result = static_cast<const Uint32*>(half->pixels);
+    EXPECT_EQ(result[0], 0x3FFF0000u) << "a quarter covered, and still pure red";
+    EXPECT_EQ(result[1], 0xFF7F7F7Fu);
+}
+
+}

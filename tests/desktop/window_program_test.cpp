@@ -1,0 +1,138 @@
+#include "desktop_fixture.h"
+#include "program_run.h"
+
+#include "hosts/desktop/scene_drawer.h"
+#include "hosts/desktop/sdl_handles.h"
+
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace sidethink;
+using namespace sidethink::desktoptest;
+
+namespace {
+
+// SDL's offscreen driver, with its software renderer. Opening a window there leaks
+// a few kilobytes inside SDL's own start-up (a bare SDL program does the same), so
+// sanitizer builds leave the leak check of window runs to the in-process tests.
+const std::vector<std::string> kOffscreen { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0" };
+
+// The game's program started as a player or a script would, against small content.
+class WindowProgramTest : public DesktopTest {
+protected:
+    WindowProgramTest()
+        : scene("[" + canvas("Canvas", 0, picture("Red", 540, 960, 400, 400, R"("color": "#ff0000", "sprite": "shape:rounded")")) + "]")
+    {
+    }
+
+    ProgramResult run(std::vector<std::string> arguments, const std::vector<std::string>& environment = kOffscreen)
+    {
+        arguments.insert(arguments.end(), { "--content", scene.folder().string() });
+        return runGame(arguments, environment, scratch.path());
+    }
+
+    SceneContent scene;
+    test::TempFolder scratch;
+};
+
+TEST_F(WindowProgramTest, PlaysInAWindowForSomeFramesAndQuits)
+{
+    const ProgramResult result = run({ "--frames", "5", "--fps", "--data-dir", (scratch.path() / "data").string() });
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+}
+
+TEST_F(WindowProgramTest, WithNoDisplaySaysWhatToDoInsteadOnOneLine)
+{
+    // No display variables at all (SDL would fall back to drawing into memory,
+    // unseen), and a display system asked for by name that is not there.
+    for (const std::vector<std::string>& environment : { std::vector<std::string> {}, std::vector<std::string> { "SDL_VIDEODRIVER=x11" } }) {
+        SCOPED_TRACE(environment.empty() ? "no display variables" : environment[0]);
+        const ProgramResult result = run({ "--data-dir", (scratch.path() / "data").string() }, environment);
+        EXPECT_EQ(result.exitStatus, 4);
+        EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("--headless"), std::string::npos) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("--screenshot"), std::string::npos) << result.errorOutput;
+    }
+}
+
+TEST_F(WindowProgramTest, WithNoAudioDevicePlaysSilentAfterOneLine)
+{
+    // No audio driver is named, so SDL tries the real ones, which find no device here.
+    const ProgramResult result = run({ "--frames", "3", "--data-dir", (scratch.path() / "data").string() }, { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" });
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("silent"), std::string::npos) << result.errorOutput;
+}
+
+TEST_F(WindowProgramTest, SavesAScreenshotWithNoDisplay)
+{
+    const std::filesystem::path file = scratch.path() / "menu.png";
+    const ProgramResult result = run({ "--screenshot", "Menu", file.string(), "--frames", "2" }, {});
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    desktop::SurfacePtr picture(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, 1080);
+    EXPECT_EQ(picture->h, 1920);
+    desktop::SurfacePtr readable(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    auto pixel = [&](int x, int y) {
+        Uint32 value = static_cast<const Uint32*>(readable->pixels)[y * (readable->pitch / 4) + x];
+        SDL_Color c;
+        SDL_GetRGBA(value, readable->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    EXPECT_EQ(pixel(540, 960).r, 255);
+    EXPECT_EQ(pixel(540, 960).g, 0);
+    EXPECT_EQ(pixel(345, 765).g, desktop::SceneDrawer::kScreenColour.g) << "the rounded corner is cut";
+    EXPECT_EQ(pixel(100, 100).g, desktop::SceneDrawer::kScreenColour.g);
+}
+
+TEST_F(WindowProgramTest, AScreenshotOfAnUnknownSceneNamesTheScenes)
+{
+    const ProgramResult result = run({ "--screenshot", "Level 99", (scratch.path() / "x.png").string() }, {});
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.errorOutput.find("\"Level 99\""), std::string::npos) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("\"Menu\""), std::string::npos) << result.errorOutput;
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "x.png"));
+}
+
+TEST_F(WindowProgramTest, SavesAContactSheetOfEveryScene)
+{
+    const std::filesystem::path file = scratch.path() / "sheet.png";
+    const ProgramResult result = run({ "--contact-sheet", file.string(), "--frames", "1" }, {});
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    desktop::SurfacePtr picture(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_GT(picture->w, 270);
+    EXPECT_GT(picture->h, 480);
+}
+
+TEST_F(WindowProgramTest, ASpriteNothingCanDrawStopsTheStartNamingIt)
+{
+    const SceneContent broken("[" + canvas("Canvas", 0, picture("Star", 540, 960, 100, 100, R"("sprite": "shape:star")") + ","
+        + picture("Letter", 540, 500, 100, 100, R"("sprite": "emoji:A")")) + "]");
+    const ProgramResult result = runGame({ "--screenshot", "Menu", (scratch.path() / "x.png").string(), "--content", broken.folder().string() }, {}, scratch.path());
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.errorOutput.find("\"shape:star\""), std::string::npos) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("Canvas/Star"), std::string::npos) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("\"emoji:A\""), std::string::npos) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("U+0041"), std::string::npos) << result.errorOutput;
+}
+
+TEST_F(WindowProgramTest, AMissingFontIsNamedWithItsPackage)
+{
+    desktop::FontFiles files = desktop::FontFiles::debian();
+    files.bold = scratch.path() / "missing" / "DejaVuSans-Bold.ttf";
+    try {
+        desktop::FontLibrary fonts(files);
+        FAIL() << "a missing font must stop the start";
+    } catch (const std::exception& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(files.bold.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("fonts-dejavu-core"), std::string::npos) << message;
+    }
+}
+
+}

@@ -37,8 +37,14 @@ double FramePacer::beginFrame()
 
 void FramePacer::endFrame()
 {
-    if (m_vsync)
-        return;
+    if (m_vsync) {
+        const double took = secondsBetween(m_last, SDL_GetPerformanceCounter());
+        m_quickFrames = took < kQuickerThanAnyDisplay ? m_quickFrames + 1 : 0;
+        if (m_quickFrames < kQuickFramesToDistrust)
+            return;
+        m_vsync = false;
+        m_nextDeadline = SDL_GetPerformanceCounter();
+    }
     const auto frequency = SDL_GetPerformanceFrequency();
     const auto frame = static_cast<std::uint64_t>(kCapSeconds * static_cast<double>(frequency));
     m_nextDeadline += frame;

@@ -6,6 +6,8 @@ namespace sidethink::desktop {
 
 // Keeps the frame loop at the display's pace: with vsync the present waits for the
 // display; without it, the loop sleeps so it runs no faster than 60 frames a second.
+// Some systems promise vsync and then do not wait (a hidden or minimised window);
+// a run of frames far quicker than any display falls back to the cap.
 class FramePacer {
 public:
     static constexpr double kCapSeconds = 1.0 / 60;
@@ -24,7 +26,11 @@ public:
     double framesPerSecond() const { return m_fps; }
 
 private:
+    static constexpr double kQuickerThanAnyDisplay = 1.0 / 400;
+    static constexpr int kQuickFramesToDistrust = 30;
+
     bool m_vsync;
+    int m_quickFrames = 0;
     std::uint64_t m_last;
     std::uint64_t m_nextDeadline;
     std::uint64_t m_countStart;

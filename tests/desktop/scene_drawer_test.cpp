@@ -1,5 +1,6 @@
 #include "desktop_fixture.h"
 
+#include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/scene_pictures.h"
 
@@ -219,6 +220,36 @@ TEST(EmojiHalving, AveragesFourPixelsWithoutDarkeningTransparentEdges)
     const auto* result = static_cast<const Uint32*>(half->pixels);
     EXPECT_EQ(result[0], 0x3FFF0000u) << "a quarter covered, and still pure red";
     EXPECT_EQ(result[1], 0xFF7F7F7Fu);
+}
+
+}
+
+namespace {
+
+class HostOverlayTest : public DesktopTest { };
+
+TEST_F(HostOverlayTest, ANoticeShowsForAboutTwoSecondsThenGoes)
+{
+    SoftwarePicture picture(kWidth, kHeight);
+    SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
+    const Letterbox box = fitLetterbox({ kWidth, kHeight });
+    HostOverlay overlay;
+    overlay.showNotice("Copied to the clipboard", 10.0);
+    auto inkNearTheBottom = [&](double now) {
+        drawer.clear(box, { 0, 0, kWidth, kHeight });
+        overlay.draw(drawer, box, now, 60);
+        SDL_RenderFlush(picture.renderer());
+        int ink = 0;
+        for (int y = kHeight / 2; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Color c = picture.pixel(x, y);
+                ink += (c.r < 200) ? 1 : 0;
+            }
+        return ink;
+    };
+    EXPECT_GT(inkNearTheBottom(10.1), 1000);
+    EXPECT_GT(inkNearTheBottom(11.5), 1000);
+    EXPECT_EQ(inkNearTheBottom(12.1), 0);
 }
 
 }

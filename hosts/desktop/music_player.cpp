@@ -19,17 +19,31 @@ constexpr int kSampleRate = 44100;
 
 }
 
+// The game's music follows the sound source kept across scene loads once the game
+// has one; before that, the scene's own, and full volume where nothing says otherwise.
 float musicVolume(const World& world)
 {
+    const SoundSource* kept = nullptr;
+    const SoundSource* inScene = nullptr;
+    bool keptButSwitchedOff = false;
     for (const GameObject* root : world.roots()) {
-        if (!root->keptAcrossSceneLoads())
-            continue;
-        std::vector<SoundSource*> sources;
-        root->componentsInChildren(sources);
-        for (const SoundSource* source : sources)
-            return source->owner().activeInHierarchy() ? std::clamp(source->volume, 0.0f, 1.0f) : 0.0f;
+        if (const auto* source = root->componentInChildren<SoundSource>()) {
+            if (!root->keptAcrossSceneLoads()) {
+                if (!inScene && source->owner().activeInHierarchy())
+                    inScene = source;
+            } else if (source->owner().activeInHierarchy()) {
+                kept = source;
+                break;
+            } else {
+                keptButSwitchedOff = true;
+            }
+        }
     }
-    return 0;
+    if (kept)
+        return std::clamp(kept->volume, 0.0f, 1.0f);
+    if (keptButSwitchedOff)
+        return 0;
+    return inScene ? std::clamp(inScene->volume, 0.0f, 1.0f) : 1.0f;
 }
 
 MusicPlayer::MusicPlayer(Log& log)

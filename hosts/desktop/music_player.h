@@ -12,9 +12,9 @@ class World;
 
 namespace sidethink::desktop {
 
-// How loud the game wants its music: the volume of the sound source on the objects
-// kept across scene loads (the game's music player), 0 when there is none or it is
-// switched off.
+// How loud the game wants its music: the volume of the sound source kept across
+// scene loads (the game's music player; 0 while it is switched off); until there is
+// one, the scene's own sound source, and full volume when the scene has none.
 float musicVolume(const World& world);
 
 // Plays the game's own music loop through SDL_mixer. Without an audio device the

@@ -19,7 +19,7 @@ TEST(MusicVolume, FollowsTheSoundSourceThatOutlivesScenes)
     engine.runFrame(1.0 / 60);
     GameObject* music = engine.world().findByName("Music");
     ASSERT_TRUE(music);
-    EXPECT_EQ(desktop::musicVolume(engine.world()), 0) << "a scene's own sound source is not the game's music";
+    EXPECT_FLOAT_EQ(desktop::musicVolume(engine.world()), 0.4f) << "until one is kept, the scene's own sets the volume";
 
     music->keepAcrossSceneLoads();
     EXPECT_FLOAT_EQ(desktop::musicVolume(engine.world()), 0.4f);
@@ -27,6 +27,16 @@ TEST(MusicVolume, FollowsTheSoundSourceThatOutlivesScenes)
     EXPECT_FLOAT_EQ(desktop::musicVolume(engine.world()), 0.9f) << "read afresh every frame";
     music->setActive(false);
     EXPECT_EQ(desktop::musicVolume(engine.world()), 0) << "switched off, it is silent";
+}
+
+TEST(MusicVolume, PlaysAtFullVolumeWhereNothingSetsIt)
+{
+    const SceneContent scene(R"([{"name": "Quiet"}])");
+    Log log(false);
+    Engine engine(scene.content(), PreferenceStore(), log, 1);
+    engine.start();
+    engine.runFrame(1.0 / 60);
+    EXPECT_FLOAT_EQ(desktop::musicVolume(engine.world()), 1.0f);
 }
 
 }

@@ -93,13 +93,8 @@ void Engine::applySceneLoad()
         return;
     m_world.removeSceneObjects();
     m_scenes.setActive(*requested);
-    std::vector<GameObject*> roots = m_content.buildScene(*requested, m_world);
-    std::vector<ObjectRef> built;
-    for (GameObject* root : roots)
-        built.push_back(root->ref());
-    for (const ObjectRef& root : built)
-        if (GameObject* object = root.get())
-            m_world.bringToLife(*object);
+    const std::vector<GameObject*> roots = m_content.buildScene(*requested, m_world);
+    m_world.bringToLife(roots);
     m_scenes.notifyLoaded();
     m_world.runPendingStarts();
 }

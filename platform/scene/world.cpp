@@ -96,27 +96,37 @@ GameObject& World::create(std::string name, GameObject* parent)
 
 void World::bringToLife(GameObject& root)
 {
-    if (root.m_template)
-        return;
+    GameObject* roots[] { &root };
+    bringToLife(roots);
+}
+
+void World::bringToLife(std::span<GameObject* const> roots)
+{
     std::vector<GameObject*> on, off;
-    const bool parentActive = root.m_parent ? root.m_parent->m_activeInHierarchy : true;
-    // Every behaviour of the tree joins the lists now, active or not, so that an
-    // object switched on later is updated in its place.
-    std::vector<GameObject*> stack { &root };
-    while (!stack.empty()) {
-        GameObject* object = stack.back();
-        stack.pop_back();
-        object->m_live = true;
-        for (auto& component : object->m_components)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-                m_behaviours.push_back(behaviour);
-        for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it)
-            stack.push_back(*it);
+    for (GameObject* root : roots) {
+        if (root->m_template)
+            continue;
+        // Every behaviour of the tree joins the lists now, active or not, so that an
+        // object switched on later is updated in its place.
+        std::vector<GameObject*> stack { root };
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            object->m_live = true;
+            for (auto& component : object->m_components)
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+                    m_behaviours.push_back(behaviour);
+            for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it)
+                stack.push_back(*it);
+        }
+        refreshActivation(*root, root->m_parent ? root->m_parent->m_activeInHierarchy : true, on, off);
     }
     ++m_structureVersion;
-    refreshActivation(root, parentActive, on, off);
+    // Every tree is switched on before any callback runs, so a behaviour being
+    // created can already find the objects of the other trees by name.
     for (GameObject* object : on)
-        turnedOn(*object);
+        if (resolve(object->id()) == object && object->m_activeInHierarchy)
+            turnedOn(*object);
 }
 
 void World::refreshActivation(GameObject& object, bool parentActive, std::vector<GameObject*>& on, std::vector<GameObject*>& off)

@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +65,8 @@ public:
     // Runs the created and enabled callbacks of a built tree, in hierarchy order, and
     // queues its scene-start callbacks.
     void bringToLife(GameObject& root);
+    // The same for several trees at once, such as the roots of a scene.
+    void bringToLife(std::span<GameObject* const> roots);
     // Makes an object that is part of the game at once (code that creates objects).
     GameObject& create(std::string name, GameObject* parent = nullptr);
 

@@ -12,6 +12,12 @@ using Record = std::vector<std::string>;
 
 Record taken() { return std::exchange(callRecord(), {}); }
 
+// Notes, when it is created, whether an object of the scene's last root is found.
+class Finder : public Behaviour {
+public:
+    void onCreated() override { note(owner(), owner().world().findByName("Far") ? "found Far" : "missed Far"); }
+};
+
 // Notes where in the frame its timed sequences resume, and on one frame asks for
 // another object's removal.
 class Stepper : public Behaviour {
@@ -90,6 +96,7 @@ void addFrameBehaviours(ComponentRegistry& registry)
     registry.add<Stepper>("Stepper");
     registry.add<Loader>("Loader");
     registry.add<ListenerHub>("ListenerHub");
+    registry.add<Finder>("Finder");
 }
 
 TEST(FrameOrder, EveryStepOfAFrameComesInItsPlace)
@@ -204,6 +211,14 @@ TEST(FrameOrder, ASceneLoadedListenerMaySubscribeAnotherThatHearsTheNextLoad)
     EXPECT_EQ(taken(),
         (Record { "Arrival created", "Arrival enabled", "Hub first listener Second", "Hub second listener Second", "Arrival scene loaded Second", "Arrival start",
             "Arrival frame", "Arrival late frame" }));
+}
+
+TEST(FrameOrder, AllOfASceneIsThereBeforeItsFirstCreatedCallback)
+{
+    // Only: Near [Finder], Last/Far
+    TestGame game({ "Only", { scene("Only", { object("Near", { { { "type", "Finder" } } }), object("Last", {}, { object("Far") }) }) } }, addFrameBehaviours);
+    game.frame();
+    EXPECT_EQ(taken(), (Record { "Near found Far" }));
 }
 
 }

@@ -40,13 +40,16 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
     std::ostringstream source;
     source << file.rdbuf();
 
-    PreferenceStore prefs = PreferenceStore::open(options.dataDir ? *options.dataDir : defaultDataFolder(), log);
+    // A script must never change the player's own progress: without --data-dir it
+    // plays on a store kept in memory.
+    PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
     headless::RecordedLinks links(log);
     Engine engine(content, std::move(prefs), log, seed);
     engine.setLinks(links);
-    // The network moves with game time, so a seed gives the same adverts every run.
-    useSimulatedAds(engine, loadSettings(defaultSettingsFile(), log), AdPace::GameTime, seed);
+    // The network moves with game time, so a seed gives the same adverts every run;
+    // the default settings, not the player's file, so every machine sees the same ones.
+    useSimulatedAds(engine, Settings(), AdPace::GameTime, seed);
     engine.start();
     headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout);
     const headless::ScriptOutcome outcome = runner.run(source.str());

@@ -128,8 +128,8 @@ void ScriptRunner::check(const ScriptLine& line) const
     std::size_t count = line.words.size();
     if (shape->optionalSteps && count == expected + 2) {
         std::int64_t steps = 0;
-        if (line.words[expected] != "steps" || !parseInt(line.words[expected + 1], steps) || steps < 1)
-            bad(line, "a drag may end in \"steps N\" with N at least 1");
+        if (line.words[expected] != "steps" || !parseInt(line.words[expected + 1], steps) || steps < 1 || steps > kMaxDragSteps)
+            bad(line, "a drag may end in \"steps N\" with N from 1 to " + std::to_string(kMaxDragSteps));
         count = expected;
     }
     if (count != expected)
@@ -143,6 +143,8 @@ void ScriptRunner::check(const ScriptLine& line) const
         case Word::Number:
             if (!parseNumber(word, number))
                 bad(line, quote(word) + " is not a number");
+            if (shape->name[0] == "wait" && (number < 0 || number > kMaxWaitSeconds))
+                bad(line, "a wait lasts from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds");
             break;
         case Word::Count:
             if (!parseInt(word, integer) || integer < INT32_MIN || integer > INT32_MAX)

@@ -30,6 +30,9 @@ class ScriptRunner {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
     static constexpr int kDefaultDragSteps = 10;
+    // Bounds that keep a script's numbers within what a run can count.
+    static constexpr int kMaxDragSteps = 100000;
+    static constexpr double kMaxWaitSeconds = 86400;
 
     ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out);
 

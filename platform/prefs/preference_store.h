@@ -18,8 +18,15 @@ class Log;
 // Used from the frame loop thread only. The Log given to open() must outlive the store.
 class PreferenceStore {
 public:
-    // A store kept only in memory (tests, and the fallback when the folder is unusable).
+    // A store kept only in memory (tests, scripts without a data folder, and the
+    // fallback when the folder is unusable).
     PreferenceStore() = default;
+    // Moved, never copied: two copies would each write the same file and lose
+    // each other's changes.
+    PreferenceStore(PreferenceStore&&) = default;
+    PreferenceStore& operator=(PreferenceStore&&) = default;
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // Opens the store kept in `folder`, creating the folder if needed. Never fails:
     // a missing file is a fresh install, and a corrupt or unreadable one is moved

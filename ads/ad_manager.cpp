@@ -2,10 +2,15 @@
 
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/ui/text.h"
 #include "progress/progress.h"
 
 namespace sidethink {
+
+AdManager* AdManager::find(World& world)
+{
+    GameObject* found = world.findByName("AdManager");
+    return found ? found->component<AdManager>() : nullptr;
+}
 
 void AdManager::describe(ClassBuilder<AdManager>& d)
 {
@@ -104,9 +109,7 @@ void AdManager::HandleUserEarnedReward(const AdSender&, const AdReward&)
     PreferenceStore& prefs = engine().prefs();
     prefs.set(progress::kPoints, prefs.get(progress::kPoints) + kRewardPoints);
     RequestRewardAd();
-    if (GameObject* display = engine().world().findByName("PointTxt"))
-        if (auto* label = display->component<Text>())
-            label->text = std::to_string(prefs.get(progress::kPoints));
+    progress::showPoints(engine());
 }
 
 // A banner that loads while a screen without adverts is up shows there until the

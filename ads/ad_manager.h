@@ -20,6 +20,9 @@ public:
 
     static constexpr std::int32_t kRewardPoints = 10;
 
+    // The controller other screens reach through the scene object "AdManager".
+    static AdManager* find(World& world);
+
     void onCreated() override;
     void onSceneStart() override;
 

@@ -19,9 +19,8 @@ void rewardadboxHandler::create()
 // come only if the advert reports an earned reward.
 void rewardadboxHandler::showAd()
 {
-    if (GameObject* found = engine().world().findByName("AdManager"))
-        if (auto* controller = found->component<AdManager>())
-            controller->showReward();
+    if (AdManager* controller = AdManager::find(engine().world()))
+        controller->showReward();
     gameObject().requestRemoval();
 }
 

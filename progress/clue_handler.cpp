@@ -45,9 +45,7 @@ void clueHandler::spawnClue()
     copy.componentInChildren<Text>()->text = clues[*hint];
 
     prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kHintCost);
-    if (GameObject* display = engine().world().findByName("PointTxt"))
-        if (auto* label = display->component<Text>())
-            label->text = std::to_string(prefs.get(progress::kPoints));
+    progress::showPoints(engine());
 }
 
 }

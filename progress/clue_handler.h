@@ -34,8 +34,11 @@ public:
     static std::string levelText(std::string_view scene);
 
 private:
+    // The entry of `clues` for the scene, if its name gives a level 1..30; keeps the
+    // number's text in levelStr on the way.
     std::optional<std::size_t> hintIndex(std::string_view scene);
 
+    // The level number's text read by the last hint request, kept as the hint's state.
     std::string levelStr;
 };
 

@@ -55,9 +55,8 @@ void inGameCurrencyDisplayHandler::onCreated()
     if (GameObject* paper = world.findByName("Paper Bck"))
         paper->setWorldPosition(paper->worldPosition() + Vec3 { 0, kPaperRise, 0 });
 
-    if (GameObject* found = world.findByName("AdManager"))
-        if (auto* controller = found->component<AdManager>())
-            admanager = ComponentRef<AdManager>(*controller);
+    if (AdManager* controller = AdManager::find(world))
+        admanager = ComponentRef<AdManager>(*controller);
 
     const std::string& scene = engine().scenes().activeScene();
     for (const auto& [name, slot] : kInterstitialSlots)

@@ -12,7 +12,7 @@ void levels::onSceneStart()
     for (std::int32_t level = 1; level <= engine().prefs().get(progress::kLastLevel); ++level) {
         if (static_cast<std::size_t>(level) > levelsUnlocked.size())
             break;
-        switchObject(levelsUnlocked[static_cast<std::size_t>(level - 1)], true);
+        setActive(levelsUnlocked[static_cast<std::size_t>(level - 1)], true);
     }
 }
 
@@ -22,17 +22,12 @@ void levels::goToLevel(std::int32_t level)
     engine().scenes().load(progress::levelScene(level));
 }
 
-void levels::switchObject(const ObjectRef& object, bool on)
-{
-    if (GameObject* found = object.get())
-        found->setActive(on);
-}
 
 void levels::switchPage(std::int32_t p, bool on)
 {
     for (std::int32_t level = kLevelsPerPage * p - (kLevelsPerPage - 1); level <= kLevelsPerPage * p; ++level)
         if (static_cast<std::size_t>(level) <= buttons.size())
-            switchObject(buttons[static_cast<std::size_t>(level - 1)], on);
+            setActive(buttons[static_cast<std::size_t>(level - 1)], on);
 }
 
 // The page moves on whatever it was; only pages 1 to 5 switch anything.
@@ -40,11 +35,11 @@ void levels::next()
 {
     if (page >= 1 && page < kPageCount) {
         if (page == 1)
-            switchObject(bck, true);
+            setActive(bck, true);
         switchPage(page, false);
         switchPage(page + 1, true);
         if (page == kPageCount - 1)
-            switchObject(nxt, false);
+            setActive(nxt, false);
     }
     ++page;
 }
@@ -54,11 +49,11 @@ void levels::back()
 {
     if (page > 1 && page <= kPageCount) {
         if (page == 2)
-            switchObject(bck, false);
+            setActive(bck, false);
         switchPage(page - 1, true);
         switchPage(page, false);
         if (page == kPageCount)
-            switchObject(nxt, true);
+            setActive(nxt, true);
     }
     --page;
 }

@@ -44,7 +44,6 @@ public:
 private:
     // Switches the buttons of page p's five levels, in level order.
     void switchPage(std::int32_t p, bool on);
-    static void switchObject(const ObjectRef& object, bool on);
 
     std::int32_t page = 1;
 };

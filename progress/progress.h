@@ -40,6 +40,10 @@ inline constexpr std::string_view kFinishScene = "Finish";
 // exists is for the scene manager to say.
 std::string levelScene(std::int32_t level);
 
+// Writes the stored balance into the points display, the label of "PointTxt",
+// for the operations that change the balance while a level is open.
+void showPoints(Engine& engine);
+
 // A solved level: LastLevel := nextLevel, then the between-levels screen. It
 // overwrites whatever LastLevel held, also with a lower number.
 void completeLevel(Engine& engine, std::int32_t nextLevel);

@@ -4,19 +4,9 @@
 
 namespace sidethink {
 
-namespace {
-
-void show(const ObjectRef& object, bool shown)
-{
-    if (GameObject* found = object.get())
-        found->setActive(shown);
-}
-
-}
-
 void level_1_Tick::tickFnc()
 {
-    show(tick, true);
+    setActive(tick, true);
     progress::completeLevel(engine(), 2);
 }
 
@@ -26,25 +16,25 @@ void level11::correct() { progress::completeLevel(engine(), 12); }
 
 void level14::correct()
 {
-    show(light1, false);
-    show(light2, false);
-    show(light3, false);
-    show(kettle, true);
+    setActive(light1, false);
+    setActive(light2, false);
+    setActive(light3, false);
+    setActive(kettle, true);
     progress::completeLevel(engine(), 15);
 }
 
 void level22::correct()
 {
-    show(circle, true);
+    setActive(circle, true);
     progress::completeLevel(engine(), 23);
 }
 
 void level23::correct()
 {
-    show(oldCloud, false);
-    show(newCloud, true);
-    show(girlBefore, false);
-    show(girlAfter, true);
+    setActive(oldCloud, false);
+    setActive(newCloud, true);
+    setActive(girlBefore, false);
+    setActive(girlAfter, true);
     progress::completeLevel(engine(), 24);
 }
 

@@ -176,6 +176,13 @@ private:
     bool m_live = false;
 };
 
+// Switches the referenced object on or off; nothing once it is gone.
+inline void setActive(const ObjectRef& object, bool active)
+{
+    if (GameObject* found = object.get())
+        found->setActive(active);
+}
+
 template<typename T>
 ComponentRef<T>::ComponentRef(T& component)
     : m_object(component.owner().ref())

@@ -8,8 +8,8 @@
 namespace sidethink {
 
 // Work handed to the frame loop from other threads (the ad network raises its
-// events on a thread of its own). Posted callbacks are copied in and run at one
-// point of the frame, so nothing outside the loop touches the scene.
+// events on a thread of its own). Posted work waits here and runs at one point of
+// the frame, so the scene and the preference store are only touched by the loop.
 class MainThreadQueue {
 public:
     void post(std::function<void()> work)

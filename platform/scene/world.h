@@ -75,12 +75,14 @@ public:
     // The same without bringing the copy to life (templates of templates, checks).
     GameObject& buildCopy(const GameObject& original, GameObject* parent, bool asTemplate);
 
-    // Scene roots, in order, followed by the roots kept across scene loads.
+    // The top-level objects in the order they came; those kept across scene loads
+    // stay where they were, so after a load they come before the new scene's.
     const std::vector<GameObject*>& roots() const { return m_roots; }
     const std::vector<GameObject*>& templateRoots() const { return m_templateRoots; }
     GameObject* findTemplate(std::string_view name) const;
 
-    // Look-ups over the objects that are active in the scene, in hierarchy order.
+    // Look-ups over the objects that are active, root by root in that order and in
+    // hierarchy order within each.
     GameObject* findByName(std::string_view name) const;
     GameObject* findByTag(std::string_view tag) const;
     void findAllByTag(std::string_view tag, std::vector<GameObject*>& out) const;

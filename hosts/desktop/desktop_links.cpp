@@ -2,7 +2,6 @@
 
 #include "platform/log/log.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <spawn.h>
@@ -11,16 +10,6 @@
 extern char** environ;
 
 namespace sidethink::desktop {
-
-bool isOpenableLink(std::string_view url)
-{
-    constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size() || !url.starts_with(kScheme))
-        return false;
-    // No spaces or control characters: they have no business in a link, and an
-    // opener might split or misread them.
-    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
-}
 
 ProgramLauncher::~ProgramLauncher()
 {
@@ -59,6 +48,8 @@ void ProgramLauncher::collectFinished()
 
 bool DesktopLinks::openLink(std::string_view url)
 {
+    // The settings file's links were checked as it was read; links from elsewhere
+    // meet the same check here.
     if (!isOpenableLink(url)) {
         m_log.write("link refused: only https:// links open, not \"" + std::string(url) + "\"");
         return false;

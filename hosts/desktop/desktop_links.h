@@ -10,10 +10,6 @@
 
 namespace sidethink::desktop {
 
-// Only web pages open: a link from content or the network must not reach a file,
-// a script or a program through the desktop's opener.
-bool isOpenableLink(std::string_view url);
-
 // Starts programs straight from an argument vector (never through a shell) and
 // collects them once they finish, so none lingers as a zombie.
 class ProgramLauncher {

@@ -17,33 +17,63 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 
+std::size_t keptRoots(const World& world)
+{
+    const auto& roots = world.roots();
+    return static_cast<std::size_t>(std::count_if(roots.begin(), roots.end(), [](const GameObject* root) { return root->keptAcrossSceneLoads(); }));
 }
 
-// The game's music follows the sound source kept across scene loads once the game
-// has one; before that, the scene's own, and full volume where nothing says otherwise.
-float musicVolume(const World& world)
+}
+
+float MusicVolume::current(const World& world)
 {
-    const SoundSource* kept = nullptr;
-    const SoundSource* inScene = nullptr;
-    bool keptButSwitchedOff = false;
-    for (const GameObject* root : world.roots()) {
-        if (const auto* source = root->componentInChildren<SoundSource>()) {
-            if (!root->keptAcrossSceneLoads()) {
-                if (!inScene && source->owner().activeInHierarchy())
-                    inScene = source;
-            } else if (source->owner().activeInHierarchy()) {
-                kept = source;
-                break;
-            } else {
-                keptButSwitchedOff = true;
+    const std::size_t kept = keptRoots(world);
+    if (!m_searched || m_structureVersion != world.structureVersion() || m_keptRoots != kept) {
+        find(world);
+        m_searched = true;
+        m_structureVersion = world.structureVersion();
+        m_keptRoots = kept;
+    }
+    switch (m_source) {
+    case Source::Kept:
+    case Source::InScene:
+        // A source cannot go without the world's shape changing; if it ever did, the
+        // music would play as if there were none.
+        if (const SoundSource* source = m_found.get())
+            return std::clamp(source->volume, 0.0f, 1.0f);
+        return 1;
+    case Source::KeptButSwitchedOff:
+        return 0;
+    case Source::None:
+        return 1;
+    }
+    return 1;
+}
+
+// The first kept source that is switched on wins; the scene's own counts only while
+// no source is kept at all.
+void MusicVolume::find(const World& world)
+{
+    m_source = Source::None;
+    m_found = {};
+    for (GameObject* root : world.roots()) {
+        SoundSource* source = root->componentInChildren<SoundSource>();
+        if (!source)
+            continue;
+        const bool on = source->owner().activeInHierarchy();
+        if (root->keptAcrossSceneLoads()) {
+            if (on) {
+                m_source = Source::Kept;
+                m_found = ComponentRef<SoundSource>(*source);
+                return;
             }
+            m_source = Source::KeptButSwitchedOff;
+            m_found = {};
+        } else if (on && m_source == Source::None) {
+            m_source = Source::InScene;
+            m_found = ComponentRef<SoundSource>(*source);
         }
     }
-    if (kept)
-        return std::clamp(kept->volume, 0.0f, 1.0f);
-    if (keptButSwitchedOff)
-        return 0;
-    return inScene ? std::clamp(inScene->volume, 0.0f, 1.0f) : 1.0f;
 }
 
 MusicPlayer::MusicPlayer(Log& log)
@@ -100,7 +130,7 @@ void MusicPlayer::follow(const World& world)
 {
     if (m_channel < 0)
         return;
-    const int volume = static_cast<int>(std::lround(musicVolume(world) * MIX_MAX_VOLUME));
+    const int volume = static_cast<int>(std::lround(m_wanted.current(world) * MIX_MAX_VOLUME));
     if (volume != m_volume) {
         m_mixer->volume(m_channel, volume);
         m_volume = volume;

@@ -167,13 +167,7 @@ void SceneDrawer::drawImage(const GameObject& object, const Image& image, const 
 void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const Image& image)
 {
     if (image.fillAmount() >= 1) {
-        if (texture) {
-            SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-            SDL_SetTextureAlphaMod(texture, colour.a);
-            SDL_RenderCopyF(m_renderer, texture, nullptr, &area);
-        } else {
-            fillRect(area, colour);
-        }
+        drawTinted(texture, area, colour);
         return;
     }
     m_triangles.clear();
@@ -263,13 +257,18 @@ void SceneDrawer::fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, 
         return;
     }
     SDL_Texture* texture = shape == SpriteKind::Plain ? nullptr : m_shapes.get(shape, static_cast<int>(area.w), static_cast<int>(area.h), static_cast<int>(std::lround(radius)));
-    if (texture) {
-        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(texture, colour.a);
-        SDL_RenderCopyF(m_renderer, texture, nullptr, &area);
-    } else {
+    drawTinted(texture, area, colour);
+}
+
+void SceneDrawer::drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour)
+{
+    if (!texture) {
         fillRect(area, colour);
+        return;
     }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &area);
 }
 
 void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)

@@ -57,6 +57,9 @@ private:
     void drawImage(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha);
     void drawText(const Text& text, const LayoutFrame& frame, float alpha);
     void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const Image& image);
+    // The texture tinted with the colour over the area; without one (a plain sprite,
+    // or a picture that could not be made) the rectangle still shows in the colour.
+    void drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour);
     void fillRect(SDL_FRect area, SDL_Color colour);
     void drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius);
     void reportUndrawable(const GameObject& object, const std::string& sprite);

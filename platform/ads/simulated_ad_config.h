@@ -2,6 +2,11 @@
 
 namespace sidethink {
 
+// The longest latency or watch the simulated network is given, in seconds. The
+// network turns seconds into clock ticks and the countdown into a whole number, and
+// ten minutes is far past any advert while keeping both well inside their range.
+inline constexpr double kLongestTestAdSeconds = 600;
+
 // How the simulated ad network behaves; the settings file may change each value.
 struct SimulatedAdConfig {
     // The share of loads that find an advert: 1 always fills, 0 never does.

@@ -56,7 +56,9 @@ public:
     template<typename Listener, typename... Args>
     void raise(std::vector<Listener> AdListeners::*event, const Args&... args)
     {
-        // A listener may subscribe another; that one hears the next event.
+        // Called from a copy because a listener may subscribe another, which would grow
+        // the list (and move the listener being called) under the loop; the new one
+        // hears the next event.
         const std::vector<Listener> subscribed = listeners().*event;
         for (const Listener& listener : subscribed)
             listener(sender(), args...);

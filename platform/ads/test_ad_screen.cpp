@@ -12,9 +12,8 @@ namespace sidethink {
 
 namespace {
 
-// Runs the network's per-frame step from inside the frame loop.
-// Both share the actions with the screen, so they stay safe to call after the
-// network that set them has shut down and cleared them.
+// The frame hook and the tap targets share the actions with the screen, so they stay
+// safe to call after the network that set them has shut down and cleared them.
 using SharedActions = std::shared_ptr<const TestAdScreenActions>;
 using Action = std::function<void()> TestAdScreenActions::*;
 
@@ -24,6 +23,7 @@ void perform(const SharedActions& actions, Action action)
         call();
 }
 
+// Runs the network's per-frame step from inside the frame loop.
 class TestAdFrameHook final : public Behaviour {
 public:
     explicit TestAdFrameHook(SharedActions actions)

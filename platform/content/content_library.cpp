@@ -3,11 +3,10 @@
 #include "platform/content/object_builder.h"
 #include "platform/content/value_parser.h"
 #include "platform/scene/world.h"
+#include "platform/services/small_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -57,20 +56,13 @@ std::string withoutExceptionId(std::string_view message)
 
 std::optional<json> readDocument(const fs::path& folder, const std::string& file, ContentErrors& errors)
 {
-    const fs::path path = folder / file;
-    std::error_code failed;
-    if (!fs::exists(path, failed)) {
-        report(errors, file, "the file is missing");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-    if (!in && !in.eof()) {
-        report(errors, file, "the file cannot be read");
+    const SmallFile read = readSmallFile(folder / file);
+    if (read.outcome != SmallFile::Outcome::Read) {
+        report(errors, file, read.problem);
         return std::nullopt;
     }
     try {
-        return json::parse(text);
+        return json::parse(read.text);
     } catch (const json::parse_error& error) {
         report(errors, file, "invalid JSON at byte " + std::to_string(error.byte) + ": " + withoutExceptionId(error.what()));
         return std::nullopt;

@@ -6,6 +6,12 @@ namespace sidethink {
 
 class Log;
 
+// Only web pages open: a link from the settings file, content or the network must
+// not reach a file, a script or a program through the system's opener. That is an
+// https:// link with a host, without spaces or control characters, which an opener
+// might split or misread.
+bool isOpenableLink(std::string_view url);
+
 // The phone's ways out of the game: the browser, for "rate us" and "more games",
 // and the share sheet, for telling a friend. Each host brings its own; the game
 // reaches them through the engine.

@@ -2,14 +2,15 @@
 
 #include "platform/ads/ad_unit_id.h"
 #include "platform/log/log.h"
+#include "platform/services/small_file.h"
+#include "platform/services/system_links.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace sidethink {
 
@@ -42,10 +43,23 @@ Problem readLine(const json& value, const std::string& key, std::string& out)
     return {};
 }
 
+Problem readLink(const json& value, const std::string& key, std::string& out)
+{
+    std::string link;
+    if (Problem problem = readLine(value, key, link))
+        return problem;
+    // Checked here as well as when opened, so a wrong link shows at start, not when
+    // the player first taps it.
+    if (!isOpenableLink(link))
+        return { "\"" + key + "\" is \"" + link + "\", not an https:// link with a host and without spaces" };
+    out = std::move(link);
+    return {};
+}
+
 Problem readSeconds(const json& value, const std::string& key, double& out)
 {
-    if (!value.is_number() || value.get<double>() < 0)
-        return { "\"testAds\": \"" + key + "\" must be a number of seconds, 0 or more" };
+    if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= kLongestTestAdSeconds))
+        return { "\"testAds\": \"" + key + "\" must be a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestTestAdSeconds)) };
     out = value.get<double>();
     return {};
 }
@@ -119,11 +133,11 @@ Problem readSettings(const json& document, Settings& settings)
         else if (key == "testAds")
             problem = readTestAds(value, settings.testAds);
         else if (key == "instagramLink")
-            problem = readLine(value, key, settings.instagramLink);
+            problem = readLink(value, key, settings.instagramLink);
         else if (key == "facebookLink")
-            problem = readLine(value, key, settings.facebookLink);
+            problem = readLink(value, key, settings.facebookLink);
         else if (key == "storeLink")
-            problem = readLine(value, key, settings.storeLink);
+            problem = readLink(value, key, settings.storeLink);
         else if (key == "shareInvitation")
             problem = readLine(value, key, settings.shareInvitation);
         else
@@ -190,20 +204,18 @@ std::filesystem::path defaultSettingsFile()
 
 Settings loadSettings(const std::filesystem::path& file, Log& log)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    const SmallFile read = readSmallFile(file);
+    if (read.outcome == SmallFile::Outcome::Missing)
         return {};
+    if (read.outcome == SmallFile::Outcome::Refused) {
+        log.write("Settings file " + file.string() + " cannot be used: " + read.problem + "; using the default settings");
+        return {};
+    }
     auto malformed = [&](const std::string& problem) {
         log.write("Settings file " + file.string() + " is malformed: " + problem + "; using the default settings");
         return Settings();
     };
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return malformed("it cannot be read");
-    const std::string text { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() };
-    if (stream.bad())
-        return malformed("it cannot be read");
-    const json document = json::parse(text, nullptr, false);
+    const json document = json::parse(read.text, nullptr, false);
     if (document.is_discarded())
         return malformed("it is not valid JSON");
     Settings settings;

@@ -38,10 +38,12 @@ struct Settings {
 // otherwise $HOME/.config/sidethink/settings.json.
 std::filesystem::path defaultSettingsFile();
 
-// The defaults with what the file sets. A missing file is no fault; a file that is
-// malformed in any way (not JSON, an unknown key, a value of the wrong kind, ad units
-// not of the network's form, not all of one publisher or not all different) is
-// reported in one log line, and the defaults are used whole.
+// The defaults with what the file sets. A missing file is no fault; one that cannot
+// be used (not a regular file, over 1 MiB, unreadable) or is malformed in any way
+// (not JSON, an unknown key, a value of the wrong kind, a link that is no https://
+// link, seconds outside 0 to 600, ad units not of the network's form, not all of one
+// publisher or not all different) is reported in one log line, and the defaults are
+// used whole.
 Settings loadSettings(const std::filesystem::path& file, Log& log);
 
 // What is wrong with these settings' ad units, or nothing.

@@ -3,6 +3,7 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/scene/world.h"
+#include "platform/services/small_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -128,6 +129,13 @@ const std::string kBox = R"({"name": "Box", "components": [{"type": "Image"}]})"
 std::string button(const std::string& fields)
 {
     return R"({"name": "Key", "components": [{"type": "Button", )" + fields + "}]}";
+}
+
+// Valid JSON, filled out with spaces to `size` bytes.
+std::string paddedTo(std::string text, std::size_t size)
+{
+    text.resize(size, ' ');
+    return text;
 }
 
 struct BrokenContent {
@@ -272,6 +280,12 @@ const BrokenContent kBrokenContent[] = {
     { "no game.json",
         { menu("[]") },
         { "game.json", "", "", "the file is missing" } },
+    { "folder where game.json should be",
+        { { "game.json/notes.txt", "" }, menu("[]") },
+        { "game.json", "", "", "the path names a folder, not a file" } },
+    { "game.json over the size limit, refused unread",
+        { { "game.json", paddedTo(R"({"firstScene": "Menu"})", kSmallFileLimit + 1) }, menu("[]") },
+        { "game.json", "", "", "the file is 1048577 bytes, more than the 1048576 allowed" } },
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentLibrary, BrokenContentTest, testing::ValuesIn(kBrokenContent), [](const testing::TestParamInfo<BrokenContent>& testCase) {

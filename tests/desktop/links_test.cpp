@@ -12,30 +12,6 @@ using namespace sidethink::desktop;
 
 namespace {
 
-TEST(Links, OnlyPlainHttpsLinksOpen)
-{
-    struct Case {
-        const char* url;
-        bool opens;
-    };
-    const Case cases[] = {
-        { "https://example.com/sidethink", true },
-        { "https://example.com/rate?id=1&from=game", true },
-        { "http://example.com/", false },
-        { "file:///etc/passwd", false },
-        { "javascript:alert(1)", false },
-        { "ftp://example.com/", false },
-        { "HTTPS://example.com/", false },
-        { "https://", false },
-        { " https://example.com/", false },
-        { "https://example.com/a b", false },
-        { "https://example.com/\nrm", false },
-        { "", false },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isOpenableLink(c.url), c.opens) << '"' << c.url << '"';
-}
-
 struct FakeDesktop {
     std::vector<std::vector<std::string>> ran;
     std::vector<std::string> clipboard;

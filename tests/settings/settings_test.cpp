@@ -1,12 +1,17 @@
 #include "platform/log/log.h"
+#include "platform/services/small_file.h"
 #include "platform/settings/settings.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <set>
+
+#include <sys/stat.h>
 
 using namespace sidethink;
 
@@ -125,7 +130,84 @@ INSTANTIATE_TEST_SUITE_P(Table, MalformedSettingsFile,
         MalformedCase { R"({"testAds": {"fill": "sometimes"}})", "\"fill\"" },
         MalformedCase { R"({"testAds": {"fill": 1.5}})", "\"fill\"" },
         MalformedCase { R"({"testAds": {"loadLatencySeconds": -1}})", "\"loadLatencySeconds\"" },
-        MalformedCase { R"({"testAds": {"speed": 1}})", "unknown key \"speed\"" }));
+        MalformedCase { R"({"testAds": {"loadLatencySeconds": 600.5}})", "\"loadLatencySeconds\" must be a number of seconds from 0 to 600" },
+        MalformedCase { R"({"testAds": {"rewardAfterSeconds": 1e300}})", "\"rewardAfterSeconds\" must be a number of seconds from 0 to 600" },
+        MalformedCase { R"({"testAds": {"rewardAfterSeconds": 18446744073709551615}})", "\"rewardAfterSeconds\" must be a number of seconds from 0 to 600" },
+        MalformedCase { R"({"testAds": {"rewardAfterSeconds": "5"}})", "\"rewardAfterSeconds\" must be a number of seconds" },
+        MalformedCase { R"({"testAds": {"speed": 1}})", "unknown key \"speed\"" },
+        MalformedCase { R"({"storeLink": "http://example.invalid/sidethink"})", "\"storeLink\" is \"http://example.invalid/sidethink\", not an https:// link" },
+        MalformedCase { R"({"storeLink": "file:///etc/passwd"})", "\"storeLink\" is \"file:///etc/passwd\"" },
+        MalformedCase { R"x({"instagramLink": "javascript:alert(1)"})x", "\"instagramLink\" is \"javascript:alert(1)\"" },
+        MalformedCase { R"({"facebookLink": "https:///sidethink"})", "\"facebookLink\" is \"https:///sidethink\"" },
+        MalformedCase { R"({"facebookLink": "https://example.invalid/a b"})", "\"facebookLink\" is" }));
+
+TEST_F(SettingsFile, SecondsMayRunFromNoneToTenMinutes)
+{
+    const Settings settings = load(R"({"testAds": {"loadLatencySeconds": 0, "rewardAfterSeconds": 600}})");
+    EXPECT_EQ(log.lineCount(), 0u) << linesOf(log).front();
+    EXPECT_EQ(settings.testAds.loadLatencySeconds, 0);
+    EXPECT_EQ(settings.testAds.rewardAfterSeconds, 600);
+}
+
+// A settings file of exactly `size` bytes that sets the store link.
+std::string paddedTo(std::size_t size)
+{
+    std::string text = R"({"storeLink": "https://example.invalid/big"})";
+    text.resize(size, ' ');
+    return text;
+}
+
+TEST_F(SettingsFile, MayBeAsLargeAsTheLimit)
+{
+    EXPECT_EQ(load(paddedTo(kSmallFileLimit)).storeLink, "https://example.invalid/big");
+    EXPECT_EQ(log.lineCount(), 0u) << linesOf(log).front();
+}
+
+// Something in the settings file's place that is not read: it must not hold up the
+// start (a named pipe no one writes to), nor be read whole (a huge file).
+struct UnusableCase {
+    const char* what;
+    void (*make)(const test::TempFolder& folder, const std::filesystem::path& file);
+    const char* reason;
+};
+
+void PrintTo(const UnusableCase& unusable, std::ostream* out)
+{
+    *out << unusable.what;
+}
+
+class UnusableSettingsFile : public SettingsFile, public ::testing::WithParamInterface<UnusableCase> { };
+
+TEST_P(UnusableSettingsFile, IsReportedInOneLineAndTheDefaultsAreUsedWhole)
+{
+    const std::filesystem::path file = folder.path() / "settings.json";
+    GetParam().make(folder, file);
+    const Settings settings = loadSettings(file, log);
+    EXPECT_TRUE(sameSettings(settings, Settings()));
+    ASSERT_EQ(log.lineCount(), 1u);
+    const std::string& line = *log.line(0);
+    EXPECT_NE(line.find("Settings file " + file.string() + " cannot be used: "), std::string::npos) << line;
+    EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
+    EXPECT_NE(line.find("using the default settings"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnusableSettingsFile,
+    ::testing::Values(
+        UnusableCase { "folder",
+            [](const test::TempFolder&, const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+            "the path names a folder, not a file" },
+        UnusableCase { "named pipe",
+            [](const test::TempFolder&, const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+            "the path names a named pipe, not a file" },
+        UnusableCase { "one byte over the limit",
+            [](const test::TempFolder& folder, const std::filesystem::path& file) { folder.write(file.filename(), paddedTo(kSmallFileLimit + 1)); },
+            "the file is 1048577 bytes, more than the 1048576 allowed" }),
+    [](const ::testing::TestParamInfo<UnusableCase>& testCase) {
+        std::string name;
+        for (const char* c = testCase.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 // Restores an environment variable when the test ends.
 class ScopedVariable {

@@ -19,6 +19,7 @@ namespace {
 constexpr int kObjects = 200;
 
 struct BusyScene {
+    BusyUiContent files { kObjects };
     ComponentRegistry registry;
     ContentLibrary content;
     Log log { false };
@@ -28,7 +29,7 @@ struct BusyScene {
     {
         registerPlatformComponents(registry);
         ContentErrors errors;
-        content = ContentLibrary::load(writeBusyUiContent(kObjects), registry, errors);
+        content = ContentLibrary::load(files.folder(), registry, errors);
         if (!errors.empty())
             throw std::runtime_error(errors.front().describe());
         engine = std::make_unique<Engine>(content, PreferenceStore(), log, 1);
@@ -70,10 +71,10 @@ void readAndCheckSceneFile(benchmark::State& state)
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    const auto folder = writeBusyUiContent(kObjects);
+    const BusyUiContent files(kObjects);
     for (auto _ : state) {
         ContentErrors errors;
-        benchmark::DoNotOptimize(ContentLibrary::load(folder, registry, errors));
+        benchmark::DoNotOptimize(ContentLibrary::load(files.folder(), registry, errors));
     }
 }
 BENCHMARK(readAndCheckSceneFile)->Unit(benchmark::kMicrosecond);

@@ -14,9 +14,16 @@ static json rect(float x, float y, float w, float h)
     return { { "type", "RectTransform" }, { "anchoredPosition", { x, y } }, { "size", { w, h } } };
 }
 
-std::filesystem::path writeBusyUiContent(int objectCount)
+BusyUiContent::~BusyUiContent()
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("sidethink-bench-" + std::to_string(::getpid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+BusyUiContent::BusyUiContent(int objectCount)
+    : m_folder(std::filesystem::temp_directory_path() / ("sidethink-bench-" + std::to_string(::getpid())))
+{
+    const auto& folder = m_folder;
     std::filesystem::create_directories(folder / "scenes");
 
     json panels = json::array();
@@ -40,7 +47,6 @@ std::filesystem::path writeBusyUiContent(int objectCount)
     json scene = { { "scene", "Busy" }, { "objects", json::array({ { { "name", "Canvas" }, { "components", json::array({ { { "type", "Canvas" } } }) }, { "children", panels } } }) } };
     std::ofstream(folder / "scenes" / "busy.json") << scene.dump(2);
     std::ofstream(folder / "game.json") << json { { "firstScene", "Busy" } }.dump();
-    return folder;
 }
 
 }

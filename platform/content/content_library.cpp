@@ -1,5 +1,6 @@
 #include "platform/content/content_library.h"
 
+#include "platform/content/fast_json.h"
 #include "platform/content/object_builder.h"
 #include "platform/content/value_parser.h"
 #include "platform/scene/world.h"
@@ -61,10 +62,16 @@ std::optional<json> readDocument(const fs::path& folder, const std::string& file
         report(errors, file, read.problem);
         return std::nullopt;
     }
+    if (auto document = readJsonFast(read.text))
+        return document;
     try {
         return json::parse(read.text);
     } catch (const json::parse_error& error) {
         report(errors, file, "invalid JSON at byte " + std::to_string(error.byte) + ": " + withoutExceptionId(error.what()));
+        return std::nullopt;
+    } catch (const json::exception& error) {
+        // Such as a number too large for any value the game reads.
+        report(errors, file, "invalid JSON: " + withoutExceptionId(error.what()));
         return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/content/fast_json.h"
 
+#include "platform/core/hex_digit.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -19,17 +21,6 @@ constexpr int kDeepestNesting = 512;
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 void appendUtf8(std::string& out, std::uint32_t code)
@@ -244,7 +235,7 @@ private:
             return false;
         code = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = hexValue(*m_at++);
+            const int digit = hexDigitValue(*m_at++);
             if (digit < 0)
                 return false;
             code = code * 16 + static_cast<std::uint32_t>(digit);

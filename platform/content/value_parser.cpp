@@ -1,5 +1,7 @@
 #include "platform/content/value_parser.h"
 
+#include "platform/core/hex_digit.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -108,17 +110,6 @@ std::optional<std::vector<std::string>> readTexts(const json& value, std::string
         texts.push_back(value[i].get<std::string>());
     }
     return texts;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::optional<ReferenceTarget> readTarget(const json& value)
@@ -236,8 +227,8 @@ std::optional<Color> parseColor(std::string_view hex)
         return std::nullopt;
     float channels[4] = { 1, 1, 1, 1 };
     for (std::size_t i = 0; 1 + 2 * i < hex.size(); ++i) {
-        const int high = hexDigit(hex[1 + 2 * i]);
-        const int low = hexDigit(hex[2 + 2 * i]);
+        const int high = hexDigitValue(hex[1 + 2 * i]);
+        const int low = hexDigitValue(hex[2 + 2 * i]);
         if (high < 0 || low < 0)
             return std::nullopt;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;

@@ -5,6 +5,7 @@
 #include "hosts/headless/target_lookup.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 
@@ -64,6 +65,7 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "active" }, { Word::Target, Word::YesNo } },
         { { "expect", "text" }, { Word::Target, Word::Text } },
         { { "expect", "position" }, { Word::Target, Word::Number, Word::Number } },
+        { { "expect", "fill" }, { Word::Target, Word::Number } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "print", "tree" }, {} },
@@ -363,6 +365,20 @@ void ScriptRunner::expect(const ScriptLine& line)
         if (std::abs(found.x - x) > kTolerance || std::abs(found.y - y) > kTolerance) {
             std::ostringstream message;
             message << "expected position (" << x << ", " << y << "), found (" << found.x << ", " << found.y << ")";
+            fail(line, message.str());
+        }
+    } else if (what == "fill") {
+        GameObject& object = target(line, w[2]);
+        auto* image = object.component<Image>();
+        if (!image)
+            bad(line, quote(w[2]) + " has no image");
+        // Close enough to tell a fill just short of full (0.9999993) from a full one.
+        constexpr double kTolerance = 1e-7;
+        const double wanted = numberOf(w[3]);
+        if (std::abs(image->fillAmount() - wanted) > kTolerance) {
+            std::ostringstream message;
+            message.precision(9);
+            message << "expected fill " << wanted << ", found " << image->fillAmount();
             fail(line, message.str());
         }
     } else if (what == "ad") {

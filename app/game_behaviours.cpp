@@ -2,6 +2,14 @@
 
 #include "ads/ad_manager.h"
 #include "ads/rewardadbox_handler.h"
+#include "levels/answer/level_04.h"
+#include "levels/answer/level_05.h"
+#include "levels/answer/level_06.h"
+#include "levels/answer/level_15.h"
+#include "levels/answer/level_16.h"
+#include "levels/answer/level_17.h"
+#include "levels/answer/level_21.h"
+#include "levels/answer/level_30.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/tap_levels.h"
 #include "platform/behaviour/component_registry.h"
@@ -43,6 +51,16 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level25>("level25");
     registry.add<ü>("ü");
     registry.add<ipadHandler>("ipadHandler");
+
+    // Answer, order and line levels.
+    registry.add<level4>("level4");
+    registry.add<counter_level5>("counter_level5");
+    registry.add<level6>("level6");
+    registry.add<level15>("level15");
+    registry.add<level16>("level16");
+    registry.add<level17>("level17");
+    registry.add<level21>("level21");
+    registry.add<level30>("level30");
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 #include <ostream>
@@ -22,6 +23,8 @@ static void printObject(const GameObject& object, int depth, std::ostream& out)
             out << (i ? ", " : "") << component.typeName();
             if (auto* label = dynamic_cast<const Text*>(&component))
                 out << " \"" << label->text << "\"";
+            if (auto* image = dynamic_cast<const Image*>(&component); image && image->fillAmount() < 1)
+                out << " fill " << image->fillAmount();
         }
         out << "]";
     }

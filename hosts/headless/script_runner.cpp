@@ -5,6 +5,7 @@
 #include "hosts/headless/target_lookup.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 
@@ -59,11 +60,13 @@ const std::vector<CommandShape>& shapes()
         { { "touch", "up" }, {} },
         { { "accel" }, { Word::Number, Word::Number, Word::Number } },
         { { "set", "pref" }, { Word::Key, Word::Count } },
+        { { "set", "fill" }, { Word::Target, Word::Number } },
         { { "expect", "scene" }, { Word::Text } },
         { { "expect", "pref" }, { Word::Key, Word::Count } },
         { { "expect", "active" }, { Word::Target, Word::YesNo } },
         { { "expect", "text" }, { Word::Target, Word::Text } },
         { { "expect", "position" }, { Word::Target, Word::Number, Word::Number } },
+        { { "expect", "fill" }, { Word::Target, Word::Number } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "print", "tree" }, {} },
@@ -95,7 +98,7 @@ const CommandShape* shapeOf(const ScriptLine& line)
 // Lines that set up the device before the game starts, when they come first.
 bool setsUpDevice(const ScriptLine& line)
 {
-    return line.words[0] == "set" || (line.words[0] == "ad" && line.words.size() > 1 && line.words[1] == "fill");
+    return (line.words[0] == "set" && line.words[1] == "pref") || (line.words[0] == "ad" && line.words.size() > 1 && line.words[1] == "fill");
 }
 
 }
@@ -226,6 +229,14 @@ GameObject& ScriptRunner::target(const ScriptLine& line, const std::string& name
     return *found.object;
 }
 
+Image& ScriptRunner::imageOf(const ScriptLine& line, const std::string& name) const
+{
+    auto* image = target(line, name).component<Image>();
+    if (!image)
+        bad(line, quote(name) + " has no image");
+    return *image;
+}
+
 Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name) const
 {
     GameObject& object = target(line, name);
@@ -321,8 +332,10 @@ void ScriptRunner::execute(const ScriptLine& line)
         frames(1);
     } else if (command == "accel") {
         m_engine.input().setAcceleration({ static_cast<float>(numberOf(w[1])), static_cast<float>(numberOf(w[2])), static_cast<float>(numberOf(w[3])) });
-    } else if (command == "set") {
+    } else if (command == "set" && w[1] == "pref") {
         m_engine.prefs().set(w[2], integerOf(w[3]));
+    } else if (command == "set") {
+        imageOf(line, w[2]).setFillAmount(static_cast<float>(numberOf(w[3])));
     } else if (command == "expect") {
         expect(line);
     } else if (command == "print") {
@@ -363,6 +376,17 @@ void ScriptRunner::expect(const ScriptLine& line)
         if (std::abs(found.x - x) > kTolerance || std::abs(found.y - y) > kTolerance) {
             std::ostringstream message;
             message << "expected position (" << x << ", " << y << "), found (" << found.x << ", " << found.y << ")";
+            fail(line, message.str());
+        }
+    } else if (what == "fill") {
+        const float found = imageOf(line, w[2]).fillAmount();
+        // Close enough to tell a fill just short of full (0.9999993) from a full one.
+        constexpr double kTolerance = 1e-7;
+        const double wanted = numberOf(w[3]);
+        if (std::abs(found - wanted) > kTolerance) {
+            std::ostringstream message;
+            message.precision(9);
+            message << "expected fill " << wanted << ", found " << found;
             fail(line, message.str());
         }
     } else if (what == "ad") {

@@ -12,6 +12,7 @@
 namespace sidethink {
 class Engine;
 class GameObject;
+class Image;
 }
 
 namespace sidethink::headless {
@@ -61,6 +62,7 @@ private:
     void expectAd(const ScriptLine& line);
 
     GameObject& target(const ScriptLine& line, const std::string& name) const;
+    Image& imageOf(const ScriptLine& line, const std::string& name) const;
     Vec2 centreOf(const ScriptLine& line, const std::string& name) const;
     [[noreturn]] void fail(const ScriptLine& line, const std::string& message) const;
     [[noreturn]] void bad(const ScriptLine& line, const std::string& message) const;

@@ -1,0 +1,18 @@
+#include "levels/answer/level_05.h"
+
+#include "levels/answer/answer_label.h"
+#include "progress/progress.h"
+
+namespace sidethink {
+
+void counter_level5::increaseCounter() { answer::showNumber(text, ++counterInt); }
+
+void counter_level5::decreaseCounter() { answer::showNumber(text, --counterInt); }
+
+void counter_level5::submit()
+{
+    if (counterInt == 10)
+        progress::completeLevel(engine(), 6);
+}
+
+}

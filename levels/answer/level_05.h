@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+#include "platform/ui/text.h"
+
+#include <cstdint>
+
+namespace sidethink {
+
+// Level 5's counter: plus and minus step it by one, without bounds; submit judges it.
+class counter_level5 final : public Behaviour {
+public:
+    static void describe(ClassBuilder<counter_level5>& d)
+    {
+        d.field("text", &counter_level5::text);
+        d.operation("increaseCounter", &counter_level5::increaseCounter).operation("decreaseCounter", &counter_level5::decreaseCounter).operation("submit", &counter_level5::submit);
+    }
+
+    ComponentRef<Text> text;
+
+    void increaseCounter();
+    void decreaseCounter();
+    void submit();
+
+private:
+    // Starts at 0 with the scene, like the label the scene shows.
+    std::int32_t counterInt = 0;
+};
+
+}

@@ -1,0 +1,17 @@
+#include "levels/answer/level_06.h"
+
+#include "levels/answer/answer_label.h"
+#include "progress/progress.h"
+
+namespace sidethink {
+
+void level6::changeNumber(std::int32_t chosen)
+{
+    answer::showNumber(text, chosen);
+    if (chosen == 2)
+        correct();
+}
+
+void level6::correct() { progress::completeLevel(engine(), 7); }
+
+}

@@ -1,0 +1,46 @@
+#include "levels/answer/level_16.h"
+
+#include "progress/progress.h"
+
+#include <array>
+
+namespace sidethink {
+
+ObjectRef& level16::object(std::int32_t number)
+{
+    static constexpr std::array<ObjectRef level16::*, kObjectCount> kInOrder { &level16::obj1, &level16::obj2, &level16::obj3, &level16::obj4,
+        &level16::obj5, &level16::obj6, &level16::obj7 };
+    return this->*kInOrder[static_cast<std::size_t>(number - 1)];
+}
+
+void level16::click(std::int32_t id)
+{
+    if (turn < 1 || turn > kObjectCount)
+        return;
+    if (id != turn) {
+        incorrect();
+        return;
+    }
+    setActive(object(turn), false);
+    if (turn < kObjectCount) {
+        ++turn;
+        correct();
+    } else {
+        correct();
+        finish();
+    }
+}
+
+void level16::correct() { setActive(question, false); }
+
+void level16::incorrect()
+{
+    turn = 1;
+    setActive(question, true);
+    for (std::int32_t number = 1; number <= kObjectCount; ++number)
+        setActive(object(number), true);
+}
+
+void level16::finish() { progress::completeLevel(engine(), 17); }
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+#include "platform/ui/text.h"
+
+#include <cstdint>
+
+namespace sidethink {
+
+// Level 17's keypad: a wrong answer wipes the entry, so the next key starts afresh.
+class level17 final : public Behaviour {
+public:
+    static void describe(ClassBuilder<level17>& d)
+    {
+        d.field("text", &level17::text);
+        d.operation("key", &level17::key).operation("clear", &level17::clear).operation("submit", &level17::submit).operation("correct", &level17::correct);
+    }
+
+    ComponentRef<Text> text;
+
+    void key(std::int32_t digit);
+    void clear();
+    void submit();
+    void correct();
+};
+
+}

@@ -1,0 +1,19 @@
+#include "levels/answer/level_30.h"
+
+#include "levels/answer/answer_label.h"
+#include "platform/loop/engine.h"
+#include "progress/progress.h"
+
+namespace sidethink {
+
+void level30::increase() { answer::showNumber(text, ++count); }
+
+void level30::decrease() { answer::showNumber(text, --count); }
+
+void level30::submit()
+{
+    if (count == 0)
+        engine().scenes().load(progress::kFinishScene);
+}
+
+}

@@ -2,9 +2,9 @@
 
 #include "ads/ad_manager.h"
 #include "ads/rewardadbox_handler.h"
-#include "levels/answer/level_04.h"
-#include "levels/answer/level_05.h"
-#include "levels/answer/level_06.h"
+#include "levels/answer/level_4.h"
+#include "levels/answer/level_5.h"
+#include "levels/answer/level_6.h"
 #include "levels/answer/level_15.h"
 #include "levels/answer/level_16.h"
 #include "levels/answer/level_17.h"

@@ -1,4 +1,4 @@
-#include "levels/answer/level_04.h"
+#include "levels/answer/level_4.h"
 
 #include "progress/progress.h"
 

@@ -1,4 +1,4 @@
-#include "levels/answer/level_06.h"
+#include "levels/answer/level_6.h"
 
 #include "levels/answer/answer_label.h"
 #include "progress/progress.h"

@@ -1,4 +1,4 @@
-#include "levels/answer/level_05.h"
+#include "levels/answer/level_5.h"
 
 #include "levels/answer/answer_label.h"
 #include "progress/progress.h"

@@ -67,7 +67,8 @@ float distance(Vec2 a, Vec2 b)
 void PointerRouter::deliver(World& world, Input& input)
 {
     for (const PointerInput& event : input.pointerEvents()) {
-        input.setPointerPosition(event.position);
+        if (event.kind != PointerInput::Kind::Cancel)
+            input.setPointerPosition(event.position);
         switch (event.kind) {
         case PointerInput::Kind::Press:
             press(world, event);
@@ -78,6 +79,9 @@ void PointerRouter::deliver(World& world, Input& input)
         case PointerInput::Kind::Release:
             release(world, event);
             break;
+        case PointerInput::Kind::Cancel:
+            cancel(event);
+            break;
         }
     }
 }
@@ -86,6 +90,16 @@ PointerRouter::Capture* PointerRouter::capture(std::int32_t pointerId)
 {
     auto found = std::find_if(m_captures.begin(), m_captures.end(), [&](const Capture& capture) { return capture.pointerId == pointerId; });
     return found == m_captures.end() ? nullptr : &*found;
+}
+
+std::optional<PointerRouter::Capture> PointerRouter::takeCapture(std::int32_t pointerId)
+{
+    Capture* found = capture(pointerId);
+    if (!found)
+        return std::nullopt;
+    Capture taken = *found;
+    m_captures.erase(m_captures.begin() + (found - m_captures.data()));
+    return taken;
 }
 
 PointerEvent PointerRouter::eventFor(const Capture& capture, Vec2 position, Vec2 delta) const
@@ -142,11 +156,10 @@ void PointerRouter::move(const PointerInput& event)
 
 void PointerRouter::release(World& world, const PointerInput& event)
 {
-    Capture* found = capture(event.pointerId);
-    if (!found)
+    const std::optional<Capture> taken = takeCapture(event.pointerId);
+    if (!taken)
         return;
-    const Capture captured = *found;
-    m_captures.erase(m_captures.begin() + (found - m_captures.data()));
+    const Capture& captured = *taken;
 
     GameObject* hit = hitTest(world, event.position);
     if (captured.dragging) {
@@ -160,6 +173,17 @@ void PointerRouter::release(World& world, const PointerInput& event)
     GameObject* button = captured.button.get();
     if (button && button->activeInHierarchy() && clickableButton(hit) == button)
         button->component<Button>()->press();
+}
+
+// A lost press clicks nothing and drops nothing; a drag still hears its end, where
+// the finger was last seen, so the dragged object can settle as after a drop on nothing.
+void PointerRouter::cancel(const PointerInput& event)
+{
+    const std::optional<Capture> taken = takeCapture(event.pointerId);
+    if (!taken || !taken->dragging)
+        return;
+    const PointerEvent end = eventFor(*taken, taken->lastPosition, {});
+    deliverTo<DragHandler>(taken->dragged, [&](DragHandler& handler) { handler.onDragEnd(end); });
 }
 
 bool PointerRouter::isDragging(std::int32_t pointerId) const

@@ -111,7 +111,7 @@ void PointerRouter::press(World& world, const PointerInput& event)
 {
     if (capture(event.pointerId))
         return; // already down: a host that repeats a press changes nothing
-    GameObject* hit = hitTest(world, event.position);
+    GameObject* hit = hitTest(world, event.position, m_canvasOrder);
     Capture captured;
     captured.pointerId = event.pointerId;
     captured.pressPosition = captured.lastPosition = event.position;
@@ -161,7 +161,7 @@ void PointerRouter::release(World& world, const PointerInput& event)
         return;
     const Capture& captured = *taken;
 
-    GameObject* hit = hitTest(world, event.position);
+    GameObject* hit = hitTest(world, event.position, m_canvasOrder);
     if (captured.dragging) {
         // The drop first, while the drag is still on, then the drag's end.
         const PointerEvent drop = eventFor(captured, event.position, event.position - captured.lastPosition);

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/object_ref.h"
+#include "platform/ui/canvas_order.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,7 @@ private:
     PointerEvent eventFor(const Capture& capture, Vec2 position, Vec2 delta) const;
 
     std::vector<Capture> m_captures;
+    CanvasOrder m_canvasOrder;
 };
 
 }

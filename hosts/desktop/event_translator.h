@@ -19,11 +19,11 @@ namespace sidethink::desktop {
 // What an event asks of the host beyond the game's input.
 enum class HostRequest { None, Quit, ToggleFrameRate };
 
-// Turns SDL's events into the game's input. The mouse and each finger become
-// pointer events (press, move, release) and fingers on the screen, each with a
-// small id of its own: the first contact gets 0, so a desktop mouse drives
-// touch 0 just as a phone's first finger does. Shaking comes from the S key or
-// a fast back-and-forth flick of the mouse.
+// Turns SDL's events into the game's input. The held mouse and each finger are
+// contacts (Input::contactDown and the rest: pointer events and a touch at once),
+// each with a small id of its own: the first contact gets 0, so a desktop mouse
+// drives touch 0 just as a phone's first finger does. Shaking comes from the S key
+// or a fast back-and-forth flick of the mouse.
 class EventTranslator {
 public:
     explicit EventTranslator(Input& input)

@@ -6,6 +6,7 @@
 #include "platform/input/hit_test.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/ui/canvas_order.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,8 +98,9 @@ void hitTestTap(benchmark::State& state)
 {
     BusyScene scene;
     const Vec2 point { 540 - 300, 960 + 800 };
+    CanvasOrder order; // kept between taps, as the pointer router keeps it
     for (auto _ : state)
-        benchmark::DoNotOptimize(hitTest(scene.engine->world(), point));
+        benchmark::DoNotOptimize(hitTest(scene.engine->world(), point, order));
 }
 BENCHMARK(hitTestTap);
 

@@ -25,7 +25,7 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
         return HostRequest::Quit;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            releaseAll();
+            cancelAll();
         return HostRequest::None;
     case SDL_KEYDOWN:
         if (event.key.repeat)
@@ -94,20 +94,19 @@ void EventTranslator::beforeFrame()
         m_input.setAcceleration(m_sensorReading.value_or(ShakeGesture::kRest));
 }
 
-void EventTranslator::releaseAll()
+void EventTranslator::cancelAll()
 {
-    while (!m_contacts.empty()) {
-        auto first = m_contacts.begin();
-        release(first->first, first->second.position);
-    }
+    for (auto& [source, id] : m_contacts)
+        m_input.contactCancel(id);
+    m_contacts.clear();
 }
 
 std::int32_t EventTranslator::claimId() const
 {
     for (std::int32_t id = 0;; ++id) {
         bool taken = false;
-        for (auto& [source, contact] : m_contacts)
-            taken = taken || contact.id == id;
+        for (auto& [source, claimed] : m_contacts)
+            taken = taken || claimed == id;
         if (!taken)
             return id;
     }
@@ -118,9 +117,8 @@ void EventTranslator::press(Source source, Vec2 logical)
     if (m_contacts.contains(source))
         return;
     const std::int32_t id = claimId();
-    m_contacts.emplace(source, Contact { id, logical });
-    m_input.queuePointer({ PointerInput::Kind::Press, logical, id });
-    m_input.touchDown(id, logical);
+    m_contacts.emplace(source, id);
+    m_input.contactDown(id, logical);
 }
 
 void EventTranslator::move(Source source, Vec2 logical)
@@ -128,9 +126,7 @@ void EventTranslator::move(Source source, Vec2 logical)
     auto found = m_contacts.find(source);
     if (found == m_contacts.end())
         return; // the mouse moving with no button held touches nothing
-    found->second.position = logical;
-    m_input.queuePointer({ PointerInput::Kind::Move, logical, found->second.id });
-    m_input.touchMove(found->second.id, logical);
+    m_input.contactMove(found->second, logical);
 }
 
 void EventTranslator::release(Source source, Vec2 logical)
@@ -138,10 +134,9 @@ void EventTranslator::release(Source source, Vec2 logical)
     auto found = m_contacts.find(source);
     if (found == m_contacts.end())
         return;
-    const std::int32_t id = found->second.id;
+    const std::int32_t id = found->second;
     m_contacts.erase(found);
-    m_input.queuePointer({ PointerInput::Kind::Release, logical, id });
-    m_input.touchUp(id);
+    m_input.contactUp(id, logical);
 }
 
 }

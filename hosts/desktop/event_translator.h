@@ -19,11 +19,11 @@ namespace sidethink::desktop {
 // What an event asks of the host beyond the game's input.
 enum class HostRequest { None, Quit, ToggleFrameRate };
 
-// Turns SDL's events into the game's input. The mouse and each finger become
-// pointer events (press, move, release) and fingers on the screen, each with a
-// small id of its own: the first contact gets 0, so a desktop mouse drives
-// touch 0 just as a phone's first finger does. Shaking comes from the S key or
-// a fast back-and-forth flick of the mouse.
+// Turns SDL's events into the game's input. The held mouse and each finger are
+// contacts (Input::contactDown and the rest: pointer events and a touch at once),
+// each with a small id of its own: the first contact gets 0, so a desktop mouse
+// drives touch 0 just as a phone's first finger does. Shaking comes from the S key
+// or a fast back-and-forth flick of the mouse.
 class EventTranslator {
 public:
     explicit EventTranslator(Input& input)
@@ -46,15 +46,11 @@ public:
     void startShake() { m_shake.start(); }
     bool shaking() const { return m_shake.shaking(); }
 
-    // Lets go of every contact, as when the window loses the pointer.
-    void releaseAll();
+    // Drops every contact, as when the window loses focus mid-press: a lost press
+    // is a cancel, so nothing is clicked or dropped where the pointer was last seen.
+    void cancelAll();
 
 private:
-    struct Contact {
-        std::int32_t id;
-        Vec2 position;
-    };
-
     // The mouse, or a finger by its SDL id.
     struct Source {
         bool finger = false;
@@ -71,7 +67,7 @@ private:
     Vec2 m_windowSize { 1, 1 };
     Vec2 m_outputSize { 1, 1 };
     Letterbox m_box = fitLetterbox({ 1, 1 });
-    std::map<Source, Contact> m_contacts;
+    std::map<Source, std::int32_t> m_contacts; // each contact's touch id
     ShakeGesture m_shake;
     FlickDetector m_flick;
     std::optional<Vec3> m_sensorReading;

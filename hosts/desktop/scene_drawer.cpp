@@ -4,8 +4,8 @@
 #include "hosts/desktop/font_library.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_order.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -74,18 +74,11 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
 void SceneDrawer::draw(const World& world, const Letterbox& box)
 {
     m_box = box;
-    m_canvases.clear();
-    for (const GameObject* root : world.roots())
-        if (root->activeSelf())
-            if (const Canvas* canvas = root->ui().canvas)
-                m_canvases.push_back({ root, canvas->sortingOrder });
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](auto& a, auto& b) { return a.second < b.second; });
-
     // Nothing spills into the bars, whatever sits off the logical screen.
     const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
-    for (auto& [root, order] : m_canvases)
+    for (const GameObject* root : m_canvasOrder.bottomFirst(world))
         drawObject(*root, LayoutFrame::screen(), 1);
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "hosts/desktop/sdl_handles.h"
 #include "hosts/desktop/shape_textures.h"
 #include "hosts/desktop/text_textures.h"
+#include "platform/ui/canvas_order.h"
 #include "platform/ui/layout_frame.h"
 
 #include <set>
@@ -23,8 +24,8 @@ namespace sidethink::desktop {
 
 class FontLibrary;
 
-// Draws the scene's UI: the canvases by sorting order (earlier roots first among
-// equals), within each its objects parent first, then each child's subtree in turn.
+// Draws the scene's UI: the canvases bottom first (CanvasOrder, which the hit test
+// shares), within each its objects parent first, then each child's subtree in turn.
 // Switched-off objects and everything under them are skipped; group alphas multiply
 // down the tree. A picture is drawn before its object's label.
 class SceneDrawer {
@@ -71,7 +72,7 @@ private:
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
     Letterbox m_box;
-    std::vector<std::pair<const GameObject*, int>> m_canvases;
+    CanvasOrder m_canvasOrder;
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
     std::set<std::string, std::less<>> m_reported;

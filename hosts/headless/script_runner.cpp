@@ -248,23 +248,23 @@ Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name) con
 
 void ScriptRunner::tapAt(Vec2 point)
 {
-    m_engine.input().queuePointer({ PointerInput::Kind::Press, point, 0 });
+    m_engine.input().contactDown(0, point);
     frames(1);
-    m_engine.input().queuePointer({ PointerInput::Kind::Release, point, 0 });
+    m_engine.input().contactUp(0, point);
     frames(1);
 }
 
 void ScriptRunner::drag(Vec2 from, Vec2 to, int steps)
 {
     Input& input = m_engine.input();
-    input.queuePointer({ PointerInput::Kind::Press, from, 0 });
+    input.contactDown(0, from);
     frames(1);
     for (int step = 1; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
-        input.queuePointer({ PointerInput::Kind::Move, from + (to - from) * t, 0 });
+        input.contactMove(0, from + (to - from) * t);
         frames(1);
     }
-    input.queuePointer({ PointerInput::Kind::Release, to, 0 });
+    input.contactUp(0, to);
     frames(1);
 }
 
@@ -312,21 +312,18 @@ void ScriptRunner::execute(const ScriptLine& line)
             if (w[1] == "down") {
                 if (m_touching)
                     bad(line, "the finger is already down; lift it with \"touch up\" first");
-                input.touchDown(0, point);
-                input.queuePointer({ PointerInput::Kind::Press, point, 0 });
+                input.contactDown(0, point);
                 m_touching = true;
             } else {
                 if (!m_touching)
                     bad(line, "no finger is down; put one down with \"touch down X Y\" first");
-                input.touchMove(0, point);
-                input.queuePointer({ PointerInput::Kind::Move, point, 0 });
+                input.contactMove(0, point);
             }
             m_touchPosition = point;
         } else {
             if (!m_touching)
                 bad(line, "no finger is down to lift");
-            input.touchUp(0);
-            input.queuePointer({ PointerInput::Kind::Release, m_touchPosition, 0 });
+            input.contactUp(0, m_touchPosition);
             m_touching = false;
         }
         frames(1);

@@ -2,8 +2,11 @@
 
 #include "platform/behaviour/component_class.h"
 #include "platform/behaviour/field_traits.h"
+#include "platform/scene/builtin_component.h"
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -25,12 +28,7 @@ public:
     ClassBuilder& field(std::string name, T C::*member)
     {
         using Traits = FieldTraits<T>;
-        FieldInfo info { std::move(name), Traits::kind, {}, {}, {}, {}, {} };
-        if constexpr (Traits::kind == FieldKind::Component) {
-            using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
-            info.componentType = std::string(Target::kTypeName);
-            info.acceptsComponent = [](const Component& candidate) { return dynamic_cast<const Target*>(&candidate) != nullptr; };
-        }
+        FieldInfo info = describedField<T>(std::move(name));
         info.set = [member](Component& target, FieldValue&& value) {
             Traits::assign(static_cast<C&>(target).*member, std::move(value));
             return std::string();
@@ -41,13 +39,29 @@ public:
         return *this;
     }
 
-    // A field set through the class's own setter, which may refuse a value with a reason.
+    // A field set through the class's own setter, which may refuse a value with a
+    // reason. Only the engine's own components may leave out the getter, as they are
+    // copied whole; a behaviour is copied field by field, through the getter.
     template<typename T>
     ClassBuilder& field(std::string name, std::function<std::string(C&, T)> setter)
     {
-        using Traits = FieldTraits<T>;
-        FieldInfo info { std::move(name), Traits::kind, {}, {}, {}, {}, {} };
-        info.set = [setter](Component& target, FieldValue&& value) { return setter(static_cast<C&>(target), std::get<T>(std::move(value))); };
+        static_assert(std::derived_from<C, BuiltinComponent<C>>, "a behaviour's setter field needs a getter too, or its copies lose the value");
+        m_class.addField(setterField<T>(std::move(name), std::move(setter)));
+        return *this;
+    }
+
+    template<typename T>
+    ClassBuilder& field(std::string name, std::function<T(const C&)> getter, std::function<std::string(C&, T)> setter)
+    {
+        FieldInfo info = setterField<T>(std::move(name), setter);
+        // The original's value passed the setter once, so the copy's passes too.
+        info.copy = [getter, setter](const Component& from, Component& to) { setter(static_cast<C&>(to), getter(static_cast<const C&>(from))); };
+        if constexpr (refersToObjects(FieldTraits<T>::kind))
+            info.remap = [getter, setter](Component& target, const ReferenceRemap& remap) {
+                T value = getter(static_cast<const C&>(target));
+                FieldTraits<T>::remap(value, remap);
+                setter(static_cast<C&>(target), std::move(value));
+            };
         m_class.addField(std::move(info));
         return *this;
     }
@@ -82,6 +96,35 @@ public:
     }
 
 private:
+    static constexpr bool refersToObjects(FieldKind kind)
+    {
+        return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
+    }
+
+    template<typename T>
+    static FieldInfo describedField(std::string name)
+    {
+        FieldInfo info { std::move(name), FieldTraits<T>::kind, {}, {}, {}, {}, {} };
+        if constexpr (FieldTraits<T>::kind == FieldKind::Component) {
+            using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
+            info.componentType = std::string(Target::kTypeName);
+            info.acceptsComponent = [](const Component& candidate) { return dynamic_cast<const Target*>(&candidate) != nullptr; };
+        }
+        return info;
+    }
+
+    template<typename T>
+    static FieldInfo setterField(std::string name, std::function<std::string(C&, T)> setter)
+    {
+        FieldInfo info = describedField<T>(std::move(name));
+        info.set = [setter](Component& target, FieldValue&& value) {
+            T read {};
+            FieldTraits<T>::assign(read, std::move(value));
+            return setter(static_cast<C&>(target), std::move(read));
+        };
+        return info;
+    }
+
     ComponentClass& m_class;
 };
 

@@ -1,14 +1,11 @@
 #include "platform/input/hit_test.h"
 
 #include "platform/scene/world.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_order.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
-
-#include <algorithm>
-#include <array>
 
 namespace sidethink {
 
@@ -40,25 +37,19 @@ GameObject* hitIn(GameObject& object, const LayoutFrame& parentFrame, Vec2 point
 
 }
 
-GameObject* hitTest(const World& world, Vec2 point)
+GameObject* hitTest(const World& world, Vec2 point, CanvasOrder& order)
 {
-    // Few canvases exist at once; a small fixed buffer keeps the tap free of allocation.
-    constexpr std::size_t kMaxCanvases = 32;
-    std::array<std::pair<GameObject*, const Canvas*>, kMaxCanvases> canvases;
-    std::size_t count = 0;
-    for (GameObject* root : world.roots()) {
-        if (!root->activeInHierarchy() || count == kMaxCanvases)
-            continue;
-        if (const Canvas* canvas = root->ui().canvas)
-            canvases[count++] = { root, canvas };
-    }
-    // Higher sorting order on top; among equals the later root is drawn later.
-    std::reverse(canvases.begin(), canvases.begin() + count);
-    std::stable_sort(canvases.begin(), canvases.begin() + count, [](auto& a, auto& b) { return a.second->sortingOrder > b.second->sortingOrder; });
-    for (std::size_t i = 0; i < count; ++i)
-        if (GameObject* hit = hitIn(*canvases[i].first, LayoutFrame::screen(), point))
+    const std::span<GameObject* const> canvases = order.bottomFirst(world);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (GameObject* hit = hitIn(**it, LayoutFrame::screen(), point))
             return hit;
     return nullptr;
+}
+
+GameObject* hitTest(const World& world, Vec2 point)
+{
+    CanvasOrder order;
+    return hitTest(world, point, order);
 }
 
 }

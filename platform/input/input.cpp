@@ -9,6 +9,32 @@ void Input::touchMove(std::int32_t id, Vec2 position) { m_touchQueue.push_back({
 void Input::touchUp(std::int32_t id) { m_touchQueue.push_back({ TouchChange::Kind::Up, id, {} }); }
 void Input::touchCancel(std::int32_t id) { m_touchQueue.push_back({ TouchChange::Kind::Cancel, id, {} }); }
 
+void Input::contactDown(std::int32_t id, Vec2 position)
+{
+    queuePointer({ PointerInput::Kind::Press, position, id });
+    touchDown(id, position);
+}
+
+void Input::contactMove(std::int32_t id, Vec2 position)
+{
+    queuePointer({ PointerInput::Kind::Move, position, id });
+    touchMove(id, position);
+}
+
+void Input::contactUp(std::int32_t id, Vec2 position)
+{
+    queuePointer({ PointerInput::Kind::Release, position, id });
+    // The finger leaves the screen where the release happened.
+    touchMove(id, position);
+    touchUp(id);
+}
+
+void Input::contactCancel(std::int32_t id)
+{
+    queuePointer({ PointerInput::Kind::Cancel, {}, id });
+    touchCancel(id);
+}
+
 void Input::beginFrame()
 {
     // A finger lifted last frame is gone now; one that did not move is stationary.

@@ -16,11 +16,12 @@ struct Touch {
     Vec2 position; // logical screen pixels
 };
 
-// A raw pointer event from the host: the mouse, or a finger.
+// A raw pointer event from the host: the mouse, or a finger. A cancel is a press
+// that was lost (the window lost focus): it ends the press with no click and no drop.
 struct PointerInput {
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Cancel };
     Kind kind;
-    Vec2 position;
+    Vec2 position; // not used by a cancel, which happened nowhere in particular
     std::int32_t pointerId = 0;
 };
 
@@ -29,7 +30,16 @@ struct PointerInput {
 // at its input step, so nothing the host does lands in the middle of a frame.
 class Input {
 public:
-    // Host side.
+    // Host side. A contact with the screen, a finger or the held mouse, is seen
+    // both as pointer events (for hit-testing) and as touch `id` (for code that reads
+    // fingers). Hosts feed every contact through these, so that a scripted tap and a
+    // click in the window reach a level alike.
+    void contactDown(std::int32_t id, Vec2 position);
+    void contactMove(std::int32_t id, Vec2 position);
+    void contactUp(std::int32_t id, Vec2 position);
+    void contactCancel(std::int32_t id);
+
+    // The two views one at a time, for tests of each.
     void queuePointer(PointerInput event) { m_pointerQueue.push_back(event); }
     void touchDown(std::int32_t id, Vec2 position);
     void touchMove(std::int32_t id, Vec2 position);

@@ -31,6 +31,7 @@ public:
     virtual ~DragHandler() = default;
     virtual void onDragBegin(const PointerEvent&) { }
     virtual void onDragMove(const PointerEvent&) { }
+    // Also when the press is lost (the window lost focus); then no drop came first.
     virtual void onDragEnd(const PointerEvent&) { }
 };
 

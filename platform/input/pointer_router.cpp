@@ -67,7 +67,8 @@ float distance(Vec2 a, Vec2 b)
 void PointerRouter::deliver(World& world, Input& input)
 {
     for (const PointerInput& event : input.pointerEvents()) {
-        input.setPointerPosition(event.position);
+        if (event.kind != PointerInput::Kind::Cancel)
+            input.setPointerPosition(event.position);
         switch (event.kind) {
         case PointerInput::Kind::Press:
             press(world, event);
@@ -77,6 +78,9 @@ void PointerRouter::deliver(World& world, Input& input)
             break;
         case PointerInput::Kind::Release:
             release(world, event);
+            break;
+        case PointerInput::Kind::Cancel:
+            cancel(event);
             break;
         }
     }
@@ -88,6 +92,16 @@ PointerRouter::Capture* PointerRouter::capture(std::int32_t pointerId)
     return found == m_captures.end() ? nullptr : &*found;
 }
 
+std::optional<PointerRouter::Capture> PointerRouter::takeCapture(std::int32_t pointerId)
+{
+    Capture* found = capture(pointerId);
+    if (!found)
+        return std::nullopt;
+    Capture taken = *found;
+    m_captures.erase(m_captures.begin() + (found - m_captures.data()));
+    return taken;
+}
+
 PointerEvent PointerRouter::eventFor(const Capture& capture, Vec2 position, Vec2 delta) const
 {
     return { position, delta, capture.pressPosition, capture.dragged, capture.pressed, capture.pointerId };
@@ -97,7 +111,7 @@ void PointerRouter::press(World& world, const PointerInput& event)
 {
     if (capture(event.pointerId))
         return; // already down: a host that repeats a press changes nothing
-    GameObject* hit = hitTest(world, event.position);
+    GameObject* hit = hitTest(world, event.position, m_canvasOrder);
     Capture captured;
     captured.pointerId = event.pointerId;
     captured.pressPosition = captured.lastPosition = event.position;
@@ -142,13 +156,12 @@ void PointerRouter::move(const PointerInput& event)
 
 void PointerRouter::release(World& world, const PointerInput& event)
 {
-    Capture* found = capture(event.pointerId);
-    if (!found)
+    const std::optional<Capture> taken = takeCapture(event.pointerId);
+    if (!taken)
         return;
-    const Capture captured = *found;
-    m_captures.erase(m_captures.begin() + (found - m_captures.data()));
+    const Capture& captured = *taken;
 
-    GameObject* hit = hitTest(world, event.position);
+    GameObject* hit = hitTest(world, event.position, m_canvasOrder);
     if (captured.dragging) {
         // The drop first, while the drag is still on, then the drag's end.
         const PointerEvent drop = eventFor(captured, event.position, event.position - captured.lastPosition);
@@ -160,6 +173,17 @@ void PointerRouter::release(World& world, const PointerInput& event)
     GameObject* button = captured.button.get();
     if (button && button->activeInHierarchy() && clickableButton(hit) == button)
         button->component<Button>()->press();
+}
+
+// A lost press clicks nothing and drops nothing; a drag still hears its end, where
+// the finger was last seen, so the dragged object can settle as after a drop on nothing.
+void PointerRouter::cancel(const PointerInput& event)
+{
+    const std::optional<Capture> taken = takeCapture(event.pointerId);
+    if (!taken || !taken->dragging)
+        return;
+    const PointerEvent end = eventFor(*taken, taken->lastPosition, {});
+    deliverTo<DragHandler>(taken->dragged, [&](DragHandler& handler) { handler.onDragEnd(end); });
 }
 
 bool PointerRouter::isDragging(std::int32_t pointerId) const

@@ -3,8 +3,10 @@
 #include "platform/input/input.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/object_ref.h"
+#include "platform/ui/canvas_order.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sidethink {
@@ -15,7 +17,8 @@ class World;
 // captured from press to release: the press decides which button may be clicked
 // and which object is dragged, wherever the finger goes afterwards. A drag begins
 // once the finger has moved a few pixels; on release the object under the finger
-// receives the drop, then the dragged object hears the drag end.
+// receives the drop, then the dragged object hears the drag end. A cancelled
+// press (the host lost the pointer) clicks nothing and drops nothing.
 class PointerRouter {
 public:
     // Logical pixels the finger must move before a press becomes a drag.
@@ -41,10 +44,14 @@ private:
     void press(World& world, const PointerInput& event);
     void move(const PointerInput& event);
     void release(World& world, const PointerInput& event);
+    void cancel(const PointerInput& event);
     Capture* capture(std::int32_t pointerId);
+    // Ends the capture of a pointer that lets go, and hands it over.
+    std::optional<Capture> takeCapture(std::int32_t pointerId);
     PointerEvent eventFor(const Capture& capture, Vec2 position, Vec2 delta) const;
 
     std::vector<Capture> m_captures;
+    CanvasOrder m_canvasOrder;
 };
 
 }

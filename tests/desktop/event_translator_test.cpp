@@ -189,9 +189,32 @@ TEST_F(EventTranslatorTest, EachFingerGetsTheSmallestFreeTouchId)
     engine.runFrame(1.0 / 60);
     EXPECT_EQ(engine.input().touchCount(), 3u);
 
-    translator.releaseAll();
+    translator.cancelAll();
     engine.runFrame(1.0 / 60);
     engine.runFrame(1.0 / 60);
+    EXPECT_EQ(engine.input().touchCount(), 0u);
+}
+
+TEST_F(EventTranslatorTest, LosingFocusMidPressClicksNothing)
+{
+    translator.setGeometry({ 540, 960 }, { 540, 960 });
+    const Vec2 onButton = windowPointOver(kShapes[0], { 270, 1440 });
+    const int x = static_cast<int>(onButton.x), y = static_cast<int>(onButton.y);
+    translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, x, y), 1.0);
+    engine.runFrame(1.0 / 60);
+    SDL_Event focusLost {};
+    focusLost.type = SDL_WINDOWEVENT;
+    focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    translator.handle(focusLost, 1.1);
+    engine.runFrame(1.0 / 60);
+    EXPECT_FALSE(clicked()) << "the press was lost, not released on the button";
+    ASSERT_EQ(engine.input().touchCount(), 1u);
+    EXPECT_EQ(engine.input().touches()[0].phase, TouchPhase::Cancelled);
+
+    // The button comes up after the window has the focus back: the press is gone.
+    translator.handle(mouseButton(SDL_MOUSEBUTTONUP, x, y), 1.2);
+    engine.runFrame(1.0 / 60);
+    EXPECT_FALSE(clicked());
     EXPECT_EQ(engine.input().touchCount(), 0u);
 }
 

@@ -3,6 +3,11 @@
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/scene_pictures.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +120,38 @@ TEST_F(SceneDrawerTest, DrawsColoursWhereTheSceneSaysInTheRightOrder)
         EXPECT_TRUE(near(found, probe.expected)) << probe.what << " at (" << probe.x << ", " << probe.y << "): found " << int(found.r) << "," << int(found.g) << ","
                                                  << int(found.b) << " expected " << int(probe.expected.r) << "," << int(probe.expected.g) << "," << int(probe.expected.b);
     }
+}
+
+// Low [Canvas, order 0]       └── Red, 200x200 at the centre
+// High [Canvas, order 1]      └── Green, the same
+// Building [Canvas, order 2]  └── Blue, the same; built but not yet in the scene
+TEST_F(SceneDrawerTest, DrawsOnTopWhatTheHitTestFindsOnTop)
+{
+    World world(nullptr);
+    auto layer = [&](const char* name, std::int32_t order, const char* pictureName, Color colour, bool alive) {
+        GameObject& root = world.build(name, nullptr);
+        root.addComponent<Canvas>().sortingOrder = order;
+        GameObject& shown = world.build(pictureName, &root);
+        shown.addComponent<RectTransform>().sizeDelta = { 200, 200 };
+        shown.addComponent<Image>().color = colour;
+        if (alive)
+            world.bringToLife(root);
+    };
+    layer("Low", 0, "Red", { 1, 0, 0, 1 }, true);
+    layer("High", 1, "Green", { 0, 1, 0, 1 }, true);
+    layer("Building", 2, "Blue", { 0, 0, 1, 1 }, false);
+
+    SoftwarePicture picture(kWidth, kHeight);
+    SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
+    const Letterbox box = fitLetterbox({ kWidth, kHeight });
+    drawer.clear(box, { 0, 0, kWidth, kHeight });
+    drawer.draw(world, box);
+    SDL_RenderFlush(drawer.renderer());
+
+    const SDL_Color drawn = at(picture, 540, 960);
+    EXPECT_TRUE(near(drawn, kGreen)) << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
+    const GameObject* hit = hitTest(world, { 540, 960 });
+    EXPECT_EQ(hit ? hit->name() : "nothing", "Green");
 }
 
 TEST_F(SceneDrawerTest, LabelsAndEmojiPutInkInTheirRectangles)

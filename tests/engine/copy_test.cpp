@@ -19,6 +19,11 @@ public:
     static void describe(ClassBuilder<Wired>& d)
     {
         d.field("partner", &Wired::partner).field("crowd", &Wired::crowd).field("picture", &Wired::picture).field("count", &Wired::count).operation("poke", &Wired::poke);
+        d.field<std::int32_t>("limit", &Wired::limit, &Wired::setLimit);
+        d.field<ObjectRef>("leader", &Wired::leader, [](Wired& wired, ObjectRef leader) {
+            wired.m_leader = leader;
+            return std::string();
+        });
     }
 
     ObjectRef partner;
@@ -28,6 +33,21 @@ public:
     int pokes = 0;
 
     void poke() { ++pokes; }
+
+    // Fields kept behind setters, as those that check their value are.
+    std::int32_t limit() const { return m_limit; }
+    std::string setLimit(std::int32_t limit)
+    {
+        if (limit < 0)
+            return "must not be negative";
+        m_limit = limit;
+        return {};
+    }
+    ObjectRef leader() const { return m_leader; }
+
+private:
+    std::int32_t m_limit = 0;
+    ObjectRef m_leader;
 };
 
 std::vector<std::string_view> componentTypes(const GameObject& object)
@@ -51,9 +71,9 @@ protected:
     // Outside [Wired]
     // Shelf at (100, 50), scale 2                   where copies go
     // Rack at (500, 500)
-    // └── Panel at (10, 20), tag "panel" [Recorder, Wired: partner -> Outside, count 7]
+    // └── Panel at (10, 20), tag "panel" [Recorder, Wired: partner -> Outside, count 7, limit 3, leader -> Outside]
     //     ├── Label [Image]
-    //     ├── Tile [Wired: partner -> Label, crowd -> (Panel, Outside, none), picture -> Label's Image,
+    //     ├── Tile [Wired: partner -> Label, crowd -> (Panel, Outside, none), picture -> Label's Image, leader -> Label,
     //     │         Button -> Panel's Wired.poke, Button -> Outside's Wired.poke]
     //     └── Hidden, switched off [Recorder]
     CopyTest()
@@ -77,6 +97,8 @@ protected:
         auto& panelWiring = addRegistered<Wired>(*panel, registry);
         panelWiring.partner = outside->ref();
         panelWiring.count = 7;
+        setField(panelWiring, "limit", std::int32_t { 3 });
+        setField(panelWiring, "leader", outside->ref());
 
         label = &world.build("Label", panel);
         Image& image = label->addComponent<Image>();
@@ -86,6 +108,7 @@ protected:
         tileWiring.partner = label->ref();
         tileWiring.crowd = { panel->ref(), outside->ref(), ObjectRef() };
         tileWiring.picture = ComponentRef<Image>(image);
+        setField(tileWiring, "leader", label->ref());
         pressTo(*panel);
         pressTo(*outside);
 
@@ -100,6 +123,13 @@ protected:
     }
     ~CopyTest() override { callRecord().clear(); }
 
+    // As content sets a field: through the field's description.
+    void setField(Wired& wired, std::string_view name, FieldValue value)
+    {
+        const FieldInfo* field = registry.classOf<Wired>()->field(name);
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->set(wired, std::move(value)), "");
+    }
     void pressTo(GameObject& target)
     {
         auto& button = tile->addComponent<Button>();
@@ -135,6 +165,7 @@ TEST_F(CopyTest, CopiesTheTreeWithItsComponentsAndSettings)
     EXPECT_EQ(childNames(copy), (std::vector<std::string> { "Label", "Tile", "Hidden" }));
     EXPECT_FALSE(child(copy, "Hidden").activeSelf());
     EXPECT_EQ(copy.component<Wired>()->count, 7);
+    EXPECT_EQ(copy.component<Wired>()->limit(), 3) << "a field set through its setter is copied too";
     for (const GameObject* original : { panel, label, tile }) {
         SCOPED_TRACE(original->name());
         const GameObject& copied = original == panel ? copy : child(copy, original->name());
@@ -156,6 +187,8 @@ TEST_F(CopyTest, ReferencesInsideTheTreePointIntoTheCopyAndOthersKeepTheirTarget
     EXPECT_EQ(wiring.crowd, (std::vector<ObjectRef> { copy.ref(), outside->ref(), ObjectRef() }));
     EXPECT_EQ(wiring.picture.get(), copiedLabel.component<Image>());
     EXPECT_EQ(copy.component<Wired>()->partner.get(), outside);
+    EXPECT_EQ(wiring.leader().get(), &copiedLabel) << "a reference set through a setter";
+    EXPECT_EQ(copy.component<Wired>()->leader().get(), outside);
 
     const auto& original = *tile->component<Wired>();
     EXPECT_EQ(original.partner.get(), label) << "the original's references are left alone";

@@ -4,6 +4,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_order.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -126,6 +127,64 @@ TEST(HitTest, RectanglesFollowTheCanvasScaleFactor)
     // Card is 400 units wide: 800 pixels on a canvas scaled by 2.
     EXPECT_EQ(hitTest(world, { 540 + 350, 960 })->name(), "Card");
     EXPECT_EQ(hitTest(world, { 540 + 450, 960 })->name(), "Floor");
+}
+
+TEST(HitTest, EveryCanvasCountsHoweverManyThereAre)
+{
+    World world(nullptr);
+    Layers layers(world);
+    for (int i = 0; i < 40; ++i)
+        Layers::canvas(world, "Empty", 2);
+    GameObject& top = Layers::canvas(world, "Top", 3);
+    Layers::picture(world, "Lid", top, { 100, 100 });
+    EXPECT_EQ(hitTest(world, { 540, 960 })->name(), "Lid");
+}
+
+// The drawer draws the layers in this order and the hit test walks it backwards,
+// so both agree on what is on top.
+TEST(CanvasOrder, ActiveRootCanvasesBySortingOrderThenRootOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(World&)> arrange;
+        std::vector<std::string> bottomFirst;
+    };
+    auto add = [](World& world, const char* name, std::int32_t order) -> GameObject& { return Layers::canvas(world, name, order); };
+    const Case cases[] {
+        { "by sorting order, whatever the roots' order", [&](World& w) {
+             add(w, "B", 2);
+             add(w, "A", -1);
+             add(w, "C", 7);
+         }, { "A", "B", "C" } },
+        { "equal orders keep the roots' order", [&](World& w) {
+             add(w, "First", 0);
+             add(w, "Higher", 1);
+             add(w, "Second", 0);
+         }, { "First", "Second", "Higher" } },
+        { "a switched-off root is no layer", [&](World& w) {
+             add(w, "Shown", 0);
+             add(w, "Off", 1).setActive(false);
+         }, { "Shown" } },
+        { "roots without a canvas and canvases under a root are no layers", [&](World& w) {
+             GameObject& plain = w.create("Plain");
+             add(w, "Layer", 0);
+             w.create("Inner", &plain).addComponent<Canvas>();
+         }, { "Layer" } },
+        { "a tree still being built is not in the scene yet", [&](World& w) {
+             add(w, "Live", 0);
+             w.build("Building", nullptr).addComponent<Canvas>();
+         }, { "Live" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world(nullptr);
+        c.arrange(world);
+        CanvasOrder order;
+        std::vector<std::string> names;
+        for (const GameObject* root : order.bottomFirst(world))
+            names.push_back(root->name());
+        EXPECT_EQ(names, c.bottomFirst);
+    }
 }
 
 }

@@ -113,6 +113,7 @@ struct Board {
     void press(Vec2 position) { pointer(PointerInput::Kind::Press, position); }
     void move(Vec2 position) { pointer(PointerInput::Kind::Move, position); }
     void release(Vec2 position) { pointer(PointerInput::Kind::Release, position); }
+    void cancel() { game.engine().input().contactCancel(0); }
     int bumps() { return game.object("Brain").component<Counter>()->bumps; }
     Dragger& tile() { return *game.object("Tile").component<Dragger>(); }
     // What the UI objects heard, without the Brain's every-frame callbacks.
@@ -243,6 +244,35 @@ TEST(PointerRouting, TheDropGoesToWhatLiesUnderThePointerBeforeTheDragEnds)
         EXPECT_FALSE(board.game.engine().pointer().isDragging());
         EXPECT_EQ(board.tile().events.back().position, kZone);
     }
+}
+
+TEST(PointerRouting, ALostPressClicksNothingAndDropsNothing)
+{
+    Board board;
+    board.press(kGo);
+    board.game.frame();
+    board.cancel();
+    board.game.frame();
+    board.release(kGo);
+    board.game.frame();
+    EXPECT_EQ(board.bumps(), 0);
+
+    // The dragged tile hears its drag end where the finger was last seen, with no
+    // drop on the zone beneath it.
+    Board dragged(true);
+    dragged.press(kTile);
+    dragged.game.frame();
+    dragged.move(kZone);
+    dragged.game.frame();
+    Board::uiRecord();
+    dragged.cancel();
+    dragged.game.frame();
+    EXPECT_EQ(Board::uiRecord(), (Record { "Tile drag end" }));
+    EXPECT_EQ(dragged.tile().events.back().position, kZone);
+    EXPECT_FALSE(dragged.game.engine().pointer().isDragging());
+    dragged.release(kZone);
+    dragged.game.frame();
+    EXPECT_EQ(Board::uiRecord(), Record {}) << "the release after the cancel belongs to no press";
 }
 
 TEST(Touches, PhasesAdvanceOncePerFrame)

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
+#include <string>
 
 using namespace sidethink;
 using namespace sidethink::headless;
@@ -31,12 +33,31 @@ public:
     }
 };
 
+// Logs each finger that goes down, moves or comes up, as a level that follows the
+// finger reads them.
+class FingerWatcher final : public Behaviour {
+public:
+    void onFrame() override
+    {
+        for (const Touch& touch : engine().input().touches()) {
+            const char* phase = touch.phase == TouchPhase::Began ? "began"
+                : touch.phase == TouchPhase::Moved               ? "moved"
+                : touch.phase == TouchPhase::Ended               ? "ended"
+                                                                 : nullptr;
+            if (phase)
+                engine().log().write("finger " + std::to_string(touch.id) + " " + phase + " at " + std::to_string(std::lround(touch.position.x)) + " "
+                    + std::to_string(std::lround(touch.position.y)));
+        }
+    }
+};
+
 // Menu
 //   Canvas
 //     Go      (button, 200x200 at the centre)
 //     Label   "hello"
 //     Hidden  (off)
 //   Greeter   (Greeter)
+//   Fingers   (FingerWatcher)
 // Other
 //   Canvas
 class ScriptRunnerTest : public ::testing::Test {
@@ -45,6 +66,7 @@ protected:
     {
         registerPlatformComponents(registry);
         registry.add<Greeter>("Greeter");
+        registry.add<FingerWatcher>("FingerWatcher");
         folder.write("game.json", R"({"firstScene": "Menu"})");
         folder.write("scenes/menu.json", R"({"scene": "Menu", "objects": [
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -53,7 +75,8 @@ protected:
                 {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "hello"}]},
                 {"name": "Hidden", "active": false}
             ]},
-            {"name": "Greeter", "components": [{"type": "Greeter"}]}
+            {"name": "Greeter", "components": [{"type": "Greeter"}]},
+            {"name": "Fingers", "components": [{"type": "FingerWatcher"}]}
         ]})");
         folder.write("scenes/other.json", R"({"scene": "Other", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}]}]})");
         ContentErrors errors;
@@ -93,6 +116,25 @@ TEST_F(ScriptRunnerTest, PlaysThroughHitTestingAndChecksState)
         expect scene "Other"
         set pref points 7
         expect pref points 7
+    )");
+    EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+}
+
+// A scripted tap or drag is the same contact as a click or the held mouse in the
+// window: code that reads the fingers sees it too.
+TEST_F(ScriptRunnerTest, TapsAndDragsAreFingerZero)
+{
+    const ScriptOutcome outcome = play(R"(
+        tap-at 100 200
+        expect log "finger 0 began at 100 200"
+        expect log "finger 0 ended at 100 200"
+        # off the button before the release, so nothing is clicked
+        drag-by Go 0 150 steps 3
+        expect log "finger 0 began at 540 960"
+        expect log "finger 0 moved at 540 1010"
+        expect log "finger 0 moved at 540 1060"
+        expect log "finger 0 moved at 540 1110"
+        expect log "finger 0 ended at 540 1110"
     )");
     EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
 }

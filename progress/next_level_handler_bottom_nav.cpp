@@ -22,7 +22,7 @@ void nextLevelHandlerBottomNav::skip()
         return;
     prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kSkipCost);
     if (const auto next = levelAfterSkipping(engine().scenes().activeScene()))
-        prefs.set(progress::kLastLevel, *next);
+        progress::setLastLevel(prefs, *next);
     engine().scenes().load(progress::kNextLevelScene);
 }
 

@@ -6,6 +6,7 @@
 
 namespace sidethink {
 class Engine;
+class GameObject;
 class PreferenceStore;
 }
 
@@ -56,6 +57,11 @@ std::int32_t highestLevelReached(const PreferenceStore& prefs);
 // Writes the stored balance into the points display, the label of "PointTxt",
 // for the operations that change the balance while a level is open.
 void showPoints(Engine& engine);
+
+// Tells the player, on the top bar's notice near `button`, that `cost` points are
+// needed for what the button does ("for a hint"). The refusing operation itself
+// changes nothing.
+void sayTooFewPoints(const GameObject& button, std::int32_t cost, std::string_view purpose);
 
 // A solved level: LastLevel := nextLevel, then the between-levels screen. It
 // overwrites whatever LastLevel held, also with a lower number; HighestLevel only

@@ -11,7 +11,10 @@
 #include "progress/in_game_currency_display_handler.h"
 #include "progress/progress.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -118,8 +121,9 @@ std::vector<Place> levelOpeners(const std::map<std::string, std::vector<GameObje
 {
     constexpr std::pair<std::string_view, std::string_view> kOpeners[] = { { "gameInitilizer", "play" }, { "textChanger", "changeScene" } };
     std::vector<Place> openers;
-    for (const auto& [scene, roots] : scenes)
-        forEachPlaced(roots, [&](const GameObject& object, const LayoutFrame& frame) {
+    for (const auto& entry : scenes) {
+        const std::string& scene = entry.first;
+        forEachPlaced(entry.second, [&](const GameObject& object, const LayoutFrame& frame) {
             const Button* button = object.component<Button>();
             if (!button || !frame.hasRect || !activeWithItsParents(object))
                 return;
@@ -127,6 +131,7 @@ std::vector<Place> levelOpeners(const std::map<std::string, std::vector<GameObje
                 if (button->behaviour == behaviour && button->operation == operation)
                     openers.push_back({ frame.rect, "\"" + pathOf(object) + "\" of \"" + scene + "\" (" + content.sceneFile(scene) + ")" });
         });
+    }
     return openers;
 }
 

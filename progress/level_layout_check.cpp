@@ -135,15 +135,22 @@ std::vector<Place> levelOpeners(const std::map<std::string, std::vector<GameObje
     return openers;
 }
 
-// The bars' places in one level: the top bar's buttons, each with everything it
-// carries, and the banner strip along the bottom edge.
-std::vector<Place> barPlaces(const std::vector<GameObject*>& roots, const GameObject*& bar)
+// The level's top bar: the object that runs it.
+const GameObject* topBarOf(const std::vector<GameObject*>& roots)
 {
-    std::vector<Place> places;
+    const GameObject* bar = nullptr;
     forEachPlaced(roots, [&](const GameObject& object, const LayoutFrame&) {
         if (!bar && object.component<inGameCurrencyDisplayHandler>())
             bar = &object;
     });
+    return bar;
+}
+
+// The bars' places in one level: the top bar's buttons, each with everything it
+// carries, and the banner strip along the bottom edge.
+std::vector<Place> barPlaces(const GameObject* bar)
+{
+    std::vector<Place> places;
     if (bar) {
         const LayoutFrame barFrame = frameOf(*bar);
         for (const GameObject* child : bar->children()) {
@@ -184,8 +191,8 @@ void checkLevelLayout(const ContentLibrary& content, ContentErrors& errors)
         if (found == scenes.end())
             continue;
         const std::string file = content.sceneFile(name);
-        const GameObject* bar = nullptr;
-        const std::vector<Place> bars = barPlaces(found->second, bar);
+        const GameObject* bar = topBarOf(found->second);
+        const std::vector<Place> bars = barPlaces(bar);
         forEachPlaced(found->second, [&](const GameObject& object, const LayoutFrame& frame) {
             if (!frame.hasRect || isInside(object, bar))
                 return;

@@ -18,6 +18,7 @@
 #include "progress/in_game_currency_display_handler.h"
 #include "progress/level_select.h"
 #include "progress/next_level_handler_bottom_nav.h"
+#include "progress/short_notice.h"
 #include "progress/text_changer.h"
 #include "progress/textchange_real.h"
 
@@ -34,6 +35,7 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<nextLevelHandlerBottomNav>("nextLevelHandlerBottomNav");
     registry.add<clueHandler>("clueHandler");
     registry.add<destroyClue>("destroyClue");
+    registry.add<shortNotice>("shortNotice");
 
     // Adverts.
     registry.add<AdManager>("AdManager");

@@ -10,6 +10,7 @@
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/settings/settings.h"
+#include "progress/level_layout_check.h"
 
 #include <fstream>
 #include <iostream>
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     auto loadContent = [&]() -> std::optional<ContentLibrary> {
         ContentErrors errors;
         ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
+        checkLevelLayout(loaded, errors);
         if (errors.empty())
             return loaded;
         for (const ContentError& error : errors)

@@ -30,12 +30,15 @@ std::optional<std::size_t> clueHandler::hintIndex(std::string_view scene)
     return static_cast<std::size_t>(level - 1);
 }
 
-// Outside the level scenes the button does nothing: no box and no points spent.
+// Too few points: no box and no points spent, only a notice that says so. Outside
+// the level scenes the button does nothing at all.
 void clueHandler::spawnClue()
 {
     PreferenceStore& prefs = engine().prefs();
-    if (prefs.get(progress::kPoints) < kHintCost)
+    if (prefs.get(progress::kPoints) < kHintCost) {
+        progress::sayTooFewPoints(gameObject(), kHintCost, "for a hint");
         return;
+    }
     const auto hint = hintIndex(engine().scenes().activeScene());
     GameObject* box = clueBox.get();
     if (!hint || !box || !box->componentInChildren<Text>())

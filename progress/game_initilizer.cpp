@@ -11,7 +11,7 @@ void gameInitilizer::onSceneStart()
     // Only 1 counts as entered: any other value writes the defaults again.
     if (prefs.get(progress::kEnteredBefore) == 1)
         return;
-    prefs.set(progress::kLastLevel, progress::kFirstLevel);
+    progress::setLastLevel(prefs, progress::kFirstLevel);
     prefs.set(progress::kEnteredBefore, 1);
     prefs.set(progress::kPoints, progress::kStartingPoints);
 }

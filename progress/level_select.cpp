@@ -5,11 +5,12 @@
 
 namespace sidethink {
 
-// LastLevel is read again for every level, and nothing is switched off: the scene
-// opens with every mark off.
+// The marks follow the highest level ever reached, not LastLevel, so replaying an
+// early level locks nothing the player has opened. It is read again for every level,
+// and nothing is switched off: the scene opens with every mark off.
 void levels::onSceneStart()
 {
-    for (std::int32_t level = 1; level <= engine().prefs().get(progress::kLastLevel); ++level) {
+    for (std::int32_t level = 1; level <= progress::highestLevelReached(engine().prefs()); ++level) {
         if (static_cast<std::size_t>(level) > levelsUnlocked.size())
             break;
         setActive(levelsUnlocked[static_cast<std::size_t>(level - 1)], true);

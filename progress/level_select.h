@@ -10,7 +10,7 @@
 namespace sidethink {
 
 // The level-select screen: thirty level buttons, five to a page on six pages, with
-// the levels up to LastLevel marked unlocked. Keeping a locked level shut is the
+// the levels up to the highest one reached marked unlocked. Keeping a locked level shut is the
 // scene's part: a level's button works only while its unlocked mark is on.
 class levels final : public Behaviour {
 public:

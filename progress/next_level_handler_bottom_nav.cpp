@@ -13,16 +13,18 @@ std::optional<std::int32_t> nextLevelHandlerBottomNav::levelAfterSkipping(std::s
     return std::nullopt;
 }
 
-// Too few points: nothing at all. Otherwise the between-levels screen opens, also
+// Too few points: nothing changes, and a notice says so. Otherwise the between-levels screen opens, also
 // from a scene the table does not know, with LastLevel left as it was.
 void nextLevelHandlerBottomNav::skip()
 {
     PreferenceStore& prefs = engine().prefs();
-    if (prefs.get(progress::kPoints) < kSkipCost)
+    if (prefs.get(progress::kPoints) < kSkipCost) {
+        progress::sayTooFewPoints(gameObject(), kSkipCost, "to skip");
         return;
+    }
     prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kSkipCost);
     if (const auto next = levelAfterSkipping(engine().scenes().activeScene()))
-        prefs.set(progress::kLastLevel, *next);
+        progress::setLastLevel(prefs, *next);
     engine().scenes().load(progress::kNextLevelScene);
 }
 

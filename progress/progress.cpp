@@ -2,12 +2,27 @@
 
 #include "platform/loop/engine.h"
 #include "platform/ui/text.h"
+#include "progress/short_notice.h"
+
+#include <algorithm>
 
 namespace sidethink::progress {
 
 std::string levelScene(std::int32_t level)
 {
     return "Level " + std::to_string(level);
+}
+
+void setLastLevel(PreferenceStore& prefs, std::int32_t level)
+{
+    const std::int32_t reached = std::max(highestLevelReached(prefs), level);
+    prefs.set(kLastLevel, level);
+    prefs.set(kHighestLevel, reached);
+}
+
+std::int32_t highestLevelReached(const PreferenceStore& prefs)
+{
+    return std::max(prefs.get(kHighestLevel), prefs.get(kLastLevel));
 }
 
 void showPoints(Engine& engine)
@@ -17,9 +32,14 @@ void showPoints(Engine& engine)
             label->text = std::to_string(engine.prefs().get(kPoints));
 }
 
+void sayTooFewPoints(const GameObject& button, std::int32_t cost, std::string_view purpose)
+{
+    shortNotice::showNear(button, "You need " + std::to_string(cost) + " points " + std::string(purpose));
+}
+
 void completeLevel(Engine& engine, std::int32_t nextLevel)
 {
-    engine.prefs().set(kLastLevel, nextLevel);
+    setLastLevel(engine.prefs(), nextLevel);
     engine.scenes().load(kNextLevelScene);
 }
 

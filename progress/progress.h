@@ -6,6 +6,8 @@
 
 namespace sidethink {
 class Engine;
+class GameObject;
+class PreferenceStore;
 }
 
 // Everything the game keeps, the scenes it moves between, and the one step every
@@ -15,6 +17,10 @@ namespace sidethink::progress {
 // Preference keys. A key never written reads 0; one-time flags go from 0 to 1.
 inline constexpr std::string_view kPoints = "points";
 inline constexpr std::string_view kLastLevel = "LastLevel";
+// The highest level the player has ever reached, never lowered: replaying an early
+// level moves LastLevel back, but what the player has opened stays open. A store
+// from before this key takes LastLevel instead.
+inline constexpr std::string_view kHighestLevel = "HighestLevel";
 inline constexpr std::string_view kEnteredBefore = "enteredBefore";
 inline constexpr std::string_view kInstagramReward = "insta";
 inline constexpr std::string_view kFacebookReward = "face";
@@ -40,12 +46,26 @@ inline constexpr std::string_view kFinishScene = "Finish";
 // exists is for the scene manager to say.
 std::string levelScene(std::int32_t level);
 
+// Writes LastLevel, and HighestLevel as the higher of the level and what was
+// reached before. Every write of LastLevel goes through here.
+void setLastLevel(PreferenceStore& prefs, std::int32_t level);
+
+// The highest level reached: HighestLevel, or LastLevel where that is higher (a store
+// written before HighestLevel existed has only LastLevel).
+std::int32_t highestLevelReached(const PreferenceStore& prefs);
+
 // Writes the stored balance into the points display, the label of "PointTxt",
 // for the operations that change the balance while a level is open.
 void showPoints(Engine& engine);
 
+// Tells the player, on the top bar's notice near `button`, that `cost` points are
+// needed for what the button does ("for a hint"). The refusing operation itself
+// changes nothing.
+void sayTooFewPoints(const GameObject& button, std::int32_t cost, std::string_view purpose);
+
 // A solved level: LastLevel := nextLevel, then the between-levels screen. It
-// overwrites whatever LastLevel held, also with a lower number.
+// overwrites whatever LastLevel held, also with a lower number; HighestLevel only
+// ever rises.
 void completeLevel(Engine& engine, std::int32_t nextLevel);
 
 }

@@ -200,6 +200,12 @@ std::vector<std::string> ContentLibrary::sceneNames() const
     return names;
 }
 
+std::string ContentLibrary::sceneFile(std::string_view name) const
+{
+    auto found = m_scenes.find(name);
+    return found == m_scenes.end() ? std::string() : found->second.file;
+}
+
 void ContentLibrary::buildTemplates(World& world) const
 {
     std::vector<const Document*> files;

@@ -40,6 +40,9 @@ public:
     const std::string& firstScene() const { return m_firstScene; }
     bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
     std::vector<std::string> sceneNames() const;
+    // The file a scene was read from, relative to the content folder, for messages;
+    // empty for a name that names no scene.
+    std::string sceneFile(std::string_view name) const;
     const ComponentRegistry& registry() const { return *m_registry; }
 
     // Builds every template into the world as template objects, which are never part

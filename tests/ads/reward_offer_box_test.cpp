@@ -20,10 +20,13 @@ constexpr const char* kInLevel2 = R"(
     expect scene "Level 2"
 )";
 
-TEST(RewardOfferBox, OpensOnceForEveryTapAndEachBoxClosesOnItsOwn)
+// An open box takes every tap, so a second box comes only from a second call.
+TEST(RewardOfferBox, OpensOnceForEveryCallAndEachBoxClosesOnItsOwn)
 {
     GamePlay game;
     game.play(std::string(kInLevel2) + "tap \"Paper Bck\"\ntap \"Paper Bck\"\n");
+    EXPECT_EQ(game.countNamed("RewardOfferBox"), 1);
+    game.engine().world().findByName("Top Bar")->component<rewardadboxHandler>()->create();
     EXPECT_EQ(game.countNamed("RewardOfferBox"), 2);
     game.play("tap \"Canvas/RewardOfferBox/Panel/No Thanks\"\n");
     EXPECT_EQ(game.countNamed("RewardOfferBox"), 1);

@@ -1,0 +1,68 @@
+#include "support/game_play.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace sidethink;
+using namespace sidethink::test;
+
+namespace {
+
+// Level 1 at 100 points: enough for a hint and a skip, and the ant, its answer, lies
+// under the middle of the screen where the boxes open.
+constexpr const char* kInLevel1 = R"(
+    set pref enteredBefore 1
+    set pref LastLevel 1
+    set pref points 100
+    tap Canvas/Play
+    frames 1
+    expect scene "Level 1"
+)";
+
+struct BoxCase {
+    const char* opener; // the button that opens the box
+    const char* box;
+    const char* close;  // the box's own close button
+    int pointsWhileOpen;
+};
+
+struct TapThroughCase {
+    BoxCase box;
+    const char* target; // what lies beneath, outside or inside the box's frame
+};
+
+class OpenBox : public ::testing::TestWithParam<TapThroughCase> { };
+
+// An open box dims the screen and takes every tap until its own button closes it: a
+// tap on the dimmed part does nothing, neither to what lies beneath nor to the box.
+TEST_P(OpenBox, TakesEveryTapUntilItIsClosed)
+{
+    const TapThroughCase& tap = GetParam();
+    const std::string points = std::to_string(tap.box.pointsWhileOpen);
+    GamePlay game;
+    game.play(std::string(kInLevel1) + "tap \"" + tap.box.opener + "\"\n");
+    game.play("tap \"" + std::string(tap.target) + "\"\nframes 2\nexpect scene \"Level 1\"\nexpect pref LastLevel 1\nexpect pref points " + points
+        + "\nexpect active Canvas/Picture/Tick no\n");
+    EXPECT_EQ(game.countNamed("HintBox") + game.countNamed("RewardOfferBox"), 1) << tap.target;
+    EXPECT_EQ(game.countNamed(tap.box.box), 1) << tap.target;
+
+    // Closed, the box lets the same tap through again.
+    game.play("tap \"Canvas/" + std::string(tap.box.box) + "/Panel/" + tap.box.close + "\"\nframes 1\ntap \"Skip Button\"\nexpect pref LastLevel 2\n");
+}
+
+constexpr BoxCase kHintBox { "Hint Button", "HintBox", "Close", 75 };
+constexpr BoxCase kOfferBox { "Paper Bck", "RewardOfferBox", "No Thanks", 100 };
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenBox,
+    ::testing::Values(TapThroughCase { kHintBox, "Skip Button" }, TapThroughCase { kHintBox, "Hint Button" }, TapThroughCase { kHintBox, "Paper Bck" },
+        TapThroughCase { kHintBox, "Ant" }, TapThroughCase { kHintBox, "Menu Button" }, TapThroughCase { kOfferBox, "Skip Button" },
+        TapThroughCase { kOfferBox, "Hint Button" }, TapThroughCase { kOfferBox, "Paper Bck" }, TapThroughCase { kOfferBox, "Ant" },
+        TapThroughCase { kOfferBox, "Levels Button" }),
+    [](const ::testing::TestParamInfo<TapThroughCase>& param) {
+        std::string name = std::string(param.param.box.box) + "_" + param.param.target;
+        std::erase(name, ' ');
+        return name;
+    });
+
+}

@@ -2,7 +2,6 @@
 
 #include "platform/ads/test_ad_screen.h"
 #include "platform/content/content_library.h"
-#include "platform/input/pointer_handlers.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -62,43 +61,6 @@ void forEachPlaced(const std::vector<GameObject*>& roots, Visit&& visit)
         forEachPlaced(*root, LayoutFrame::screen(), visit);
 }
 
-bool catchesPointer(const GameObject& object)
-{
-    const UiParts& ui = object.ui();
-    return (ui.image && ui.image->raycastTarget) || (ui.text && ui.text->raycastTarget);
-}
-
-bool activeWithItsParents(const GameObject& object)
-{
-    for (const GameObject* on = &object; on; on = on->parent())
-        if (!on->activeSelf())
-            return false;
-    return true;
-}
-
-bool hasPointerDownHandler(const GameObject& object)
-{
-    for (const auto& component : object.components())
-        if (dynamic_cast<const PointerDownHandler*>(component.get()))
-            return true;
-    return false;
-}
-
-// Whether a press and release here reach a button or a pointer-down handler, as
-// the pointer router would deliver them, in the scene as it opens.
-bool answersTap(const GameObject& object)
-{
-    if (!catchesPointer(object) || !activeWithItsParents(object))
-        return false;
-    for (const GameObject* up = &object; up; up = up->parent()) {
-        if (const Button* button = up->component<Button>(); button && button->interactable)
-            return true;
-        if (hasPointerDownHandler(*up))
-            return true;
-    }
-    return false;
-}
-
 // What the player sees of the puzzle: emoji pictures, labels, and anything that
 // catches a tap. The rest are backdrops.
 bool showsPuzzle(const GameObject& object)
@@ -113,26 +75,6 @@ bool isInside(const GameObject& object, const GameObject* ancestor)
         if (up == ancestor)
             return true;
     return false;
-}
-
-// The buttons that open a level: Play opens LastLevel's and Continue the stored
-// one, so either can lead into any level.
-std::vector<Place> levelOpeners(const std::map<std::string, std::vector<GameObject*>>& scenes, const ContentLibrary& content)
-{
-    constexpr std::pair<std::string_view, std::string_view> kOpeners[] = { { "gameInitilizer", "play" }, { "textChanger", "changeScene" } };
-    std::vector<Place> openers;
-    for (const auto& entry : scenes) {
-        const std::string& scene = entry.first;
-        forEachPlaced(entry.second, [&](const GameObject& object, const LayoutFrame& frame) {
-            const Button* button = object.component<Button>();
-            if (!button || !frame.hasRect || !activeWithItsParents(object))
-                return;
-            for (const auto& [behaviour, operation] : kOpeners)
-                if (button->behaviour == behaviour && button->operation == operation)
-                    openers.push_back({ frame.rect, "\"" + pathOf(object) + "\" of \"" + scene + "\" (" + content.sceneFile(scene) + ")" });
-        });
-    }
-    return openers;
 }
 
 // The level's top bar: the object that runs it.
@@ -183,7 +125,6 @@ void checkLevelLayout(const ContentLibrary& content, ContentErrors& errors)
     std::map<std::string, std::vector<GameObject*>> scenes;
     for (const std::string& name : content.sceneNames())
         scenes.emplace(name, content.buildScene(name, scratch));
-    const std::vector<Place> openers = levelOpeners(scenes, content);
 
     for (std::int32_t level = 1; level <= progress::kLevelCount; ++level) {
         const std::string name = progress::levelScene(level);
@@ -196,15 +137,11 @@ void checkLevelLayout(const ContentLibrary& content, ContentErrors& errors)
         forEachPlaced(found->second, [&](const GameObject& object, const LayoutFrame& frame) {
             if (!frame.hasRect || isInside(object, bar))
                 return;
-            if (showsPuzzle(object))
-                for (const Place& place : bars)
-                    if (overlaps(frame.rect, place.rect))
-                        errors.push_back({ file, pathOf(object), "RectTransform", "lies under " + place.name + "; a level's pictures keep out of the bars" });
-            if (answersTap(object))
-                for (const Place& opener : openers)
-                    if (overlaps(frame.rect, opener.rect))
-                        errors.push_back({ file, pathOf(object), "RectTransform",
-                            "answers a tap under " + opener.name + ": the second tap of a quick double tap there would answer the level unseen" });
+            if (!showsPuzzle(object))
+                return;
+            for (const Place& place : bars)
+                if (overlaps(frame.rect, place.rect))
+                    errors.push_back({ file, pathOf(object), "RectTransform", "lies under " + place.name + "; a level's pictures keep out of the bars" });
         });
     }
 }

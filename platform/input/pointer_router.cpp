@@ -64,8 +64,9 @@ float distance(Vec2 a, Vec2 b)
 
 }
 
-void PointerRouter::deliver(World& world, Input& input)
+void PointerRouter::deliver(World& world, Input& input, double now)
 {
+    m_now = now;
     for (const PointerInput& event : input.pointerEvents()) {
         if (event.kind != PointerInput::Kind::Cancel)
             input.setPointerPosition(event.position);
@@ -112,6 +113,8 @@ void PointerRouter::press(World& world, const PointerInput& event)
     if (capture(event.pointerId))
         return; // already down: a host that repeats a press changes nothing
     GameObject* hit = hitTest(world, event.position, m_canvasOrder);
+    if (isBouncedTap(event, hit))
+        return; // uncaptured, so its moves and release reach nothing either
     Capture captured;
     captured.pointerId = event.pointerId;
     captured.pressPosition = captured.lastPosition = event.position;
@@ -160,6 +163,7 @@ void PointerRouter::release(World& world, const PointerInput& event)
     if (!taken)
         return;
     const Capture& captured = *taken;
+    noteRelease(event.position);
 
     GameObject* hit = hitTest(world, event.position, m_canvasOrder);
     if (captured.dragging) {
@@ -180,10 +184,27 @@ void PointerRouter::release(World& world, const PointerInput& event)
 void PointerRouter::cancel(const PointerInput& event)
 {
     const std::optional<Capture> taken = takeCapture(event.pointerId);
+    if (taken)
+        noteRelease(taken->lastPosition);
     if (!taken || !taken->dragging)
         return;
     const PointerEvent end = eventFor(*taken, taken->lastPosition, {});
     deliverTo<DragHandler>(taken->dragged, [&](DragHandler& handler) { handler.onDragEnd(end); });
+}
+
+// What stays across scene loads (an advert over the game) was already under the
+// finger, so a second tap on it is the player's own.
+bool PointerRouter::isBouncedTap(const PointerInput& event, GameObject* hit) const
+{
+    return hit && !hit->root().keptAcrossSceneLoads() && m_sceneChangedSinceRelease && m_lastReleaseTime && m_now - *m_lastReleaseTime < kDoubleTapSeconds
+        && distance(event.position, m_lastReleasePosition) < kDoubleTapDistance;
+}
+
+void PointerRouter::noteRelease(Vec2 position)
+{
+    m_lastReleaseTime = m_now;
+    m_lastReleasePosition = position;
+    m_sceneChangedSinceRelease = false;
 }
 
 bool PointerRouter::isDragging(std::int32_t pointerId) const

@@ -11,6 +11,7 @@
 
 namespace sidethink {
 
+class GameObject;
 class World;
 
 // Turns raw pointer events into what the UI objects receive. The pointer is
@@ -19,12 +20,26 @@ class World;
 // once the finger has moved a few pixels; on release the object under the finger
 // receives the drop, then the dragged object hears the drag end. A cancelled
 // press (the host lost the pointer) clicks nothing and drops nothing.
+//
+// The second tap of a quick double tap is not a choice: a press that comes within
+// kDoubleTapSeconds of the last release, near where it was let go, is ignored when
+// a scene came in between. Otherwise a double tap on a button that opens a scene
+// presses whatever the new scene has under the finger before the player has seen it.
 class PointerRouter {
 public:
     // Logical pixels the finger must move before a press becomes a drag.
     static constexpr float kDragThreshold = 10;
+    // A double tap's second press comes within about a third of a second of the
+    // first release (phones wait 0.3 s to tell a double tap from two taps) and
+    // lands within a few pixels of it; a player who means to tap the new scene
+    // looks at it first.
+    static constexpr double kDoubleTapSeconds = 0.3;
+    static constexpr float kDoubleTapDistance = 60;
 
-    void deliver(World& world, Input& input);
+    // `now` is game time, in seconds.
+    void deliver(World& world, Input& input, double now);
+    // Told by the frame loop whenever a new scene has come in.
+    void sceneChanged() { m_sceneChangedSinceRelease = true; }
 
     bool isDragging(std::int32_t pointerId = 0) const;
     // The object a captured pointer went down on (tests, debugging).
@@ -50,8 +65,15 @@ private:
     std::optional<Capture> takeCapture(std::int32_t pointerId);
     PointerEvent eventFor(const Capture& capture, Vec2 position, Vec2 delta) const;
 
+    bool isBouncedTap(const PointerInput& event, GameObject* hit) const;
+    void noteRelease(Vec2 position);
+
     std::vector<Capture> m_captures;
     CanvasOrder m_canvasOrder;
+    double m_now = 0;
+    std::optional<double> m_lastReleaseTime;
+    Vec2 m_lastReleasePosition;
+    bool m_sceneChangedSinceRelease = false;
 };
 
 }

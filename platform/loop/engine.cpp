@@ -56,7 +56,7 @@ void Engine::runFrame(double deltaSeconds)
     m_mainThread.runPosted();
 
     m_input.beginFrame();
-    m_pointer.deliver(m_world, m_input);
+    m_pointer.deliver(m_world, m_input, m_clock.time);
 
     m_physics.step(m_world, deltaSeconds);
 
@@ -95,6 +95,7 @@ void Engine::applySceneLoad()
     m_scenes.setActive(*requested);
     const std::vector<GameObject*> roots = m_content.buildScene(*requested, m_world);
     m_world.bringToLife(roots);
+    m_pointer.sceneChanged();
     m_scenes.notifyLoaded();
     m_world.runPendingStarts();
 }

@@ -3,6 +3,7 @@
 #include "platform/input/pointer_handlers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,45 @@ TEST(PointerRouting, AButtonIsClickedByAPressAndAReleaseOnIt)
         board.release(c.releaseAt);
         board.game.frame();
         EXPECT_EQ(board.bumps(), c.clicks);
+    }
+}
+
+// A double tap on a button that opens a scene: its second press lands in the new
+// scene before the player has seen it, and must press nothing there.
+TEST(PointerRouting, TheSecondTapOfADoubleTapIsIgnoredInTheSceneTheFirstOpened)
+{
+    struct Case {
+        const char* name;
+        bool sceneChanged;
+        int framesBetween; // from the first release to the second press, at 1/60 s
+        Vec2 secondAt;
+        int clicks;
+    };
+    const Case cases[] {
+        { "quick, same place, new scene", true, 9, kGo, 0 },
+        { "quick, a little off, new scene", true, 9, kGo + Vec2 { 40, 30 }, 0 },
+        { "quick, same place, same scene", false, 9, kGo, 1 },
+        { "slow, same place, new scene", true, 19, kGo, 1 },
+        { "quick, a key away, new scene", true, 9, kGo + Vec2 { 0, 120 }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        board.game.object("Go").component<RectTransform>()->sizeDelta = { 400, 600 };
+        board.press(kGo);
+        board.game.frame();
+        board.release(kGo);
+        board.game.frame();
+        const int afterFirst = board.bumps();
+        if (c.sceneChanged)
+            board.game.engine().pointer().sceneChanged();
+        for (int i = 1; i < c.framesBetween; ++i)
+            board.game.frame();
+        board.press(c.secondAt);
+        board.game.frame();
+        board.release(c.secondAt);
+        board.game.frame();
+        EXPECT_EQ(board.bumps() - afterFirst, c.clicks);
     }
 }
 

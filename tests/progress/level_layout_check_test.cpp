@@ -16,13 +16,10 @@ using namespace sidethink::test;
 
 namespace {
 
-// A start screen with Play where the game has it, and one level whose objects lie,
-// or do not lie, where they must not:
+// A start screen, and one level whose objects lie, or do not lie, where they must not:
 //
 //   Canvas
 //     Backdrop        white panel taking no tap, under the hint button and the banner: allowed
-//     Answer          the level's button under Play: refused
-//     Wrong answer    a picture without a button under Play: allowed
 //     Caption         a label in the banner's strip: refused
 //     Near hint       a picture under the hint button: refused
 //     Near card       a picture where the points card shows once the bar raises it: refused
@@ -47,13 +44,11 @@ std::string picture(const char* name, int x, int y, int size, const char* extra 
 
 std::string level()
 {
-    const char* button = R"(, {"type": "Button", "target": "Puzzle", "behaviour": "level10", "operation": "correct"})";
-    return R"({"scene": "Level 1", "objects": [
+    return std::string(R"({"scene": "Level 1", "objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Backdrop", "components": [
       {"type": "RectTransform", "size": [1000, 1280], "anchoredPosition": [0, -210]},
-      {"type": "Image", "sprite": "shape:rounded", "raycastTarget": false}]},)"
-        + picture("Answer", 200, -400, 150, button) + picture("Wrong answer", -200, -400, 150)
+      {"type": "Image", "sprite": "shape:rounded", "raycastTarget": false}]},)")
         + R"({"name": "Caption", "components": [
       {"type": "RectTransform", "size": [300, 64], "anchoredPosition": [0, -900]},
       {"type": "Text", "text": "ant"}]},)"
@@ -78,7 +73,7 @@ struct Fault {
     friend bool operator==(const Fault&, const Fault&) = default;
 };
 
-TEST(LevelLayoutCheck, NamesEachPictureUnderABarAndEachAnswerUnderPlay)
+TEST(LevelLayoutCheck, NamesEachPictureUnderABar)
 {
     TempFolder folder;
     folder.write("game.json", R"({"firstScene": "Menu"})");
@@ -100,7 +95,6 @@ TEST(LevelLayoutCheck, NamesEachPictureUnderABarAndEachAnswerUnderPlay)
         found.push_back({ error.objectPath, error.message.substr(start, error.message.find_first_of(";:", start) - start) });
     }
     const std::vector<Fault> expected {
-        { "Canvas/Answer", "\"Canvas/Play\" of \"Menu\" (scenes/menu.json)" },
         { "Canvas/Caption", "the banner advert's strip" },
         { "Canvas/Near hint", "the top bar's \"Hint Button\"" },
         { "Canvas/Near card", "the top bar's \"Paper Bck\"" },

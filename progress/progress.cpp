@@ -3,11 +3,21 @@
 #include "platform/loop/engine.h"
 #include "platform/ui/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace sidethink::progress {
 
 std::string levelScene(std::int32_t level)
 {
     return "Level " + std::to_string(level);
+}
+
+void addPoints(Engine& engine, std::int32_t amount)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::int64_t sum = std::int64_t { engine.prefs().get(kPoints) } + amount;
+    engine.prefs().set(kPoints, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 
 void showPoints(Engine& engine)

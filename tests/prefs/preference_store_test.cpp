@@ -2,10 +2,10 @@
 
 #include "platform/log/log.h"
 
+#include "prefs/store_on_disk.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,14 +31,6 @@ using Values = std::map<std::string, std::int32_t, std::less<>>;
 void writeBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// What a fresh process would read: the file parsed on its own, not through the store.
-Values valuesOnDisk(const fs::path& file)
-{
-    const auto document = nlohmann::json::parse(test::readFile(file));
-    EXPECT_EQ(document.at("format"), 1);
-    return document.at("values").get<Values>();
 }
 
 std::vector<std::string> namesIn(const fs::path& folder)
@@ -112,7 +104,7 @@ TEST_F(PreferenceStoreTest, EveryWriteIsOnDiskWhenSetReturns)
         expected[write.key] = write.value;
 
         EXPECT_EQ(store->values(), expected);
-        EXPECT_EQ(valuesOnDisk(file()), expected);
+        EXPECT_EQ(test::valuesOnDisk(file()), expected);
         EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"preferences.json", "preferences.lock"})) << "temporary file left behind";
         // The next launch: the folder is locked for as long as a store is open.
         store.reset();
@@ -140,7 +132,7 @@ TEST_F(PreferenceStoreTest, MissingFileIsAFreshInstallInANewFolder)
     EXPECT_EQ(store.file(), nested / "preferences.json");
     EXPECT_EQ(log.lineCount(), 0u) << logLine(0);
     store.set("points", 3);
-    EXPECT_EQ(valuesOnDisk(nested / "preferences.json"), (Values{{"points", 3}}));
+    EXPECT_EQ(test::valuesOnDisk(nested / "preferences.json"), (Values{{"points", 3}}));
 }
 
 TEST_F(PreferenceStoreTest, WritingTheHeldValueDoesNotTouchDisk)
@@ -157,7 +149,7 @@ TEST_F(PreferenceStoreTest, WritingTheHeldValueDoesNotTouchDisk)
     EXPECT_EQ(store.get("never.written"), 0);
 
     store.set("points", 76);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 76}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 76}}));
 }
 
 TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile)
@@ -244,7 +236,7 @@ TEST_P(CorruptPreferenceFileTest, IsMovedAsideAndTheGameStartsFresh)
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 
     store.set("points", 1);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 1}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 1}}));
     EXPECT_EQ(test::readFile(aside[0]), corrupt.bytes);
 }
 
@@ -295,7 +287,7 @@ TEST_P(PlantedPreferenceFileTest, IsMovedAsideUnreadAndTheGameStartsFresh)
     EXPECT_NE(line.find(planted.reason), std::string::npos) << line;
 
     store.set("points", 1);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 1}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 1}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedPreferenceFileTest, testing::ValuesIn(kPlantedThings),
@@ -310,7 +302,7 @@ TEST_F(PreferenceStoreTest, ReadableValuesOfAPartlyBadFileAreKept)
 
     const Values kept{{"insta", 1}, {"points", 120}};
     EXPECT_EQ(store.values(), kept);
-    EXPECT_EQ(valuesOnDisk(file()), kept) << "the kept values must not wait for the next change";
+    EXPECT_EQ(test::valuesOnDisk(file()), kept) << "the kept values must not wait for the next change";
     const auto aside = setAsideFiles(folder());
     ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(namesIn(folder()));
     EXPECT_EQ(test::readFile(aside[0]), bytes);
@@ -347,7 +339,7 @@ TEST_F(PreferenceStoreTest, SavesNeverWriteThroughLinksPlantedAtTemporaryNames)
 
     EXPECT_EQ(test::readFile(victim), "not the game's");
     EXPECT_EQ(namesIn(outside.path()), std::vector<std::string>{"victim"});
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 10}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 10}}));
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"notes.txt", "preferences.json",
         "preferences.json.corrupt-20260101-000000", "preferences.lock"}));
     EXPECT_EQ(log.lineCount(), 0u) << logLine(0);
@@ -369,7 +361,7 @@ TEST_F(PreferenceStoreTest, SecondStoreOnAFolderInUseIsTurnedAway)
     EXPECT_FALSE(second.store.file().has_value());
     second.store.set("points", 99);
     running.set("points", 11);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 11}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 11}}));
 
     // Closing the running store frees the folder for the next launch.
     running = PreferenceStore();
@@ -506,7 +498,7 @@ TEST_F(PreferenceStoreTest, FailedWriteIsLoggedOnceAndPlayGoesOn)
 
     ASSERT_EQ(log.lineCount(), 2u);
     EXPECT_NE(logLine(1).find("works again"), std::string::npos) << logLine(1);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 5}, {"stars", 3}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 5}, {"stars", 3}}));
 }
 
 // Sets or clears an environment variable for one test and puts it back after.

@@ -26,7 +26,9 @@ FolderLock lockFolder(const std::filesystem::path& folder)
         return notHeld(FolderLock::Outcome::Failed, "cannot lock " + path.string() + ": " + why);
     };
 
-    // Never through a link, and never waiting on a pipe planted under the lock's name.
+    // Never through a link, and never waiting on a pipe planted under the lock's name;
+    // closed on exec, so a browser the game opens a link in cannot keep the folder
+    // locked after the game has gone.
     FileDescriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     if (!file.valid())
         return failed(std::strerror(errno));

@@ -31,8 +31,14 @@ namespace fs = std::filesystem;
 using Values = std::map<std::string, std::int32_t, std::less<>>;
 using Clock = std::chrono::steady_clock;
 
-// Enough for the kills to land on every step of a save, within seconds.
+// Enough for the kills to land on every step of a save, within seconds. Under the
+// sanitizers a launch takes several times as long to start, and a killed process
+// has nothing more to report there, so fewer kills serve.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kKillsInTests = 100;
+#else
 constexpr long kKillsInTests = 300;
+#endif
 // More values than a launch saves before its kill comes.
 constexpr std::int64_t kSavesPerLaunch = 400;
 // The longest a kill waits after the launch's first save has landed.

@@ -106,8 +106,7 @@ void AdManager::showReward()
 // so the reward counts even in a scene without a points display.
 void AdManager::HandleUserEarnedReward(const AdSender&, const AdReward&)
 {
-    PreferenceStore& prefs = engine().prefs();
-    prefs.set(progress::kPoints, prefs.get(progress::kPoints) + kRewardPoints);
+    progress::addPoints(engine(), kRewardPoints);
     RequestRewardAd();
     progress::showPoints(engine());
 }

@@ -17,14 +17,55 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <variant>
 
 using namespace sidethink;
 
 namespace {
 
-// Exit statuses beyond a script's own 0, 1 and 2.
+// Exit statuses beyond a script's own 0, 1 and 2 and the window's (desktop_host.h).
 constexpr int kBadUsage = 2;
 constexpr int kInvalidContent = 3;
+constexpr int kDataFolderInUse = 6;
+
+// What a data folder the store cannot keep its values in means for a mode.
+enum class UnusableFolder {
+    // The player's own folder: the game is played all the same, with nothing kept.
+    PlayInMemory,
+    // A folder named on the command line: a run on it would test or show nothing.
+    Refuse
+};
+
+// The store in `folder`, or the exit status when the game cannot go on with it.
+std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder, Log& log, UnusableFolder unusable)
+{
+    OpenedStore opened = PreferenceStore::open(folder, log);
+    switch (opened.outcome) {
+    case OpenedStore::Outcome::Saved:
+        break;
+    case OpenedStore::Outcome::FolderInUse:
+        // Two games on one folder would each overwrite the other's progress.
+        std::cerr << "sidethink: " << opened.problem << "; close it first, or give another --data-dir\n";
+        return kDataFolderInUse;
+    case OpenedStore::Outcome::MemoryOnly:
+        if (unusable == UnusableFolder::Refuse) {
+            std::cerr << "sidethink: the data folder " << folder.string() << " cannot be used: " << opened.problem << "\n";
+            return kBadUsage;
+        }
+        log.write("preferences: " + opened.problem + "; keeping preferences in memory only");
+        break;
+    }
+    return std::move(opened.store);
+}
+
+// Scripts and pictures must never change the player's own progress: without
+// --data-dir they play on a store kept in memory.
+std::variant<PreferenceStore, int> storeForRun(const CommandLine& options, Log& log)
+{
+    if (!options.dataDir)
+        return PreferenceStore();
+    return openStore(*options.dataDir, log, UnusableFolder::Refuse);
+}
 
 std::filesystem::path contentFolder(const CommandLine& options)
 {
@@ -41,12 +82,12 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
     std::ostringstream source;
     source << file.rdbuf();
 
-    // A script must never change the player's own progress: without --data-dir it
-    // plays on a store kept in memory.
-    PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
+    auto prefs = storeForRun(options, log);
+    if (const int* status = std::get_if<int>(&prefs))
+        return *status;
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
     headless::RecordedLinks links(log);
-    Engine engine(content, std::move(prefs), log, seed);
+    Engine engine(content, std::move(std::get<PreferenceStore>(prefs)), log, seed);
     engine.setLinks(links);
     // The network moves with game time, so a seed gives the same adverts every run;
     // the default settings, not the player's file, so every machine sees the same ones.
@@ -94,7 +135,10 @@ int main(int argc, char** argv)
     if (options.mode == CommandLine::Mode::Desktop) {
         // The window loads the content itself, while its video system starts.
         const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}() };
-        return desktop::playInWindow(loadContent, PreferenceStore::open(options.dataDir ? *options.dataDir : defaultDataFolder(), log), log, window);
+        auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
+        if (const int* status = std::get_if<int>(&opened))
+            return *status;
+        return desktop::playInWindow(loadContent, std::move(std::get<PreferenceStore>(opened)), log, window);
     }
     const std::optional<ContentLibrary> loaded = loadContent();
     if (!loaded)
@@ -110,10 +154,11 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Desktop:
         break;
     case CommandLine::Mode::Screenshot: {
-        // A picture leaves the player's progress alone unless a folder is named.
-        PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
+        auto prefs = storeForRun(options, log);
+        if (const int* status = std::get_if<int>(&prefs))
+            return *status;
         const int frames = static_cast<int>(options.frames.value_or(desktop::kPictureFrames));
-        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(prefs), log, frames);
+        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(std::get<PreferenceStore>(prefs)), log, frames);
     }
     case CommandLine::Mode::ContactSheet:
         return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)));

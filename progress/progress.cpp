@@ -5,6 +5,7 @@
 #include "progress/short_notice.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sidethink::progress {
 
@@ -23,6 +24,13 @@ void setLastLevel(PreferenceStore& prefs, std::int32_t level)
 std::int32_t highestLevelReached(const PreferenceStore& prefs)
 {
     return std::max(prefs.get(kHighestLevel), prefs.get(kLastLevel));
+}
+
+void addPoints(Engine& engine, std::int32_t amount)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::int64_t sum = std::int64_t { engine.prefs().get(kPoints) } + amount;
+    engine.prefs().set(kPoints, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 
 void showPoints(Engine& engine)

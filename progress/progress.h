@@ -54,6 +54,11 @@ void setLastLevel(PreferenceStore& prefs, std::int32_t level);
 // written before HighestLevel existed has only LastLevel).
 std::int32_t highestLevelReached(const PreferenceStore& prefs);
 
+// Adds `amount` to the stored points balance, stopping at the largest (or, for a
+// negative amount, the smallest) balance the store can hold, so a reward at the top
+// never wraps the balance round to a negative one. Every reward adds through this.
+void addPoints(Engine& engine, std::int32_t amount);
+
 // Writes the stored balance into the points display, the label of "PointTxt",
 // for the operations that change the balance while a level is open.
 void showPoints(Engine& engine);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/prefs/file_descriptor.h"
+#include "platform/prefs/store_format.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +13,20 @@
 namespace sidethink {
 
 class Log;
+struct OpenedStore;
 
 // The game's persistent store: 32-bit signed integers under text keys.
 // A key never written reads 0. Every write that changes a value is on disk
 // when set() returns; writing the value a key already holds touches nothing.
 // A failed write is logged and the value kept in memory, so play goes on.
+// A store kept in a folder holds the folder's lock while it is open, so no second
+// game can write there meanwhile.
 // Used from the frame loop thread only. The Log given to open() must outlive the store.
 class PreferenceStore {
 public:
+    // A preference file is a few hundred bytes; more than this is no file of ours.
+    static constexpr std::size_t kFileLimit = 1024 * 1024;
+
     // A store kept only in memory (tests, scripts without a data folder, and the
     // fallback when the folder is unusable).
     PreferenceStore() = default;
@@ -28,15 +37,17 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Opens the store kept in `folder`, creating the folder if needed. Never fails:
-    // a missing file is a fresh install, and a corrupt or unreadable one is moved
-    // aside under another name and reported in one log line.
-    static PreferenceStore open(const std::filesystem::path& folder, Log& log);
+    // Opens the store kept in `folder`, creating the folder if needed. A missing file
+    // is a fresh install. A bad file (unreadable, not a small regular file, not a
+    // store, or holding values that cannot be read) is moved aside under another
+    // name and reported in one log line; every value that could be read is kept
+    // and saved again at once.
+    static OpenedStore open(const std::filesystem::path& folder, Log& log);
 
     std::int32_t get(std::string_view key) const;
     void set(std::string_view key, std::int32_t value);
 
-    const std::map<std::string, std::int32_t, std::less<>>& values() const { return m_values; }
+    const PreferenceValues& values() const { return m_values; }
 
     // The file that holds the values, or nothing for an in-memory store.
     const std::optional<std::filesystem::path>& file() const { return m_file; }
@@ -44,11 +55,27 @@ public:
 private:
     void save();
 
-    std::map<std::string, std::int32_t, std::less<>> m_values;
+    PreferenceValues m_values;
     std::optional<std::filesystem::path> m_file;
+    FileDescriptor m_folderLock;
     Log* m_log = nullptr;
     // Set while saves keep failing, so a full disk logs once rather than on every change.
     bool m_saveFailing = false;
+};
+
+// What opening a store in a folder gave.
+struct OpenedStore {
+    enum class Outcome {
+        Saved,      // the store keeps its values in the folder
+        MemoryOnly, // the folder cannot keep them (`problem` says why); the store holds
+                    // what could be read and saves nothing
+        FolderInUse // another running game holds the folder (`problem` says so); the
+                    // store is empty and in memory
+    };
+
+    Outcome outcome = Outcome::Saved;
+    PreferenceStore store;
+    std::string problem;
 };
 
 // $XDG_DATA_HOME/sidethink when XDG_DATA_HOME is an absolute path,

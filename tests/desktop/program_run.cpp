@@ -10,7 +10,7 @@ extern char** environ;
 
 namespace sidethink::desktoptest {
 
-ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch)
+pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& errors)
 {
     auto replaced = [&](const std::string& variable) {
         for (const std::string& added : environment)
@@ -37,16 +37,22 @@ ProgramResult runGame(const std::vector<std::string>& arguments, const std::vect
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    const std::string errors = (scratch / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
-    ProgramResult result;
     const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
+    return failed == 0 ? child : -1;
+}
+
+ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch)
+{
+    const std::filesystem::path errors = scratch / "stderr.txt";
+    ProgramResult result;
+    const pid_t child = startGame(arguments, environment, errors);
+    if (child < 0)
         return result;
     int status = 0;
     waitpid(child, &status, 0);

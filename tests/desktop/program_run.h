@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ struct ProgramResult {
 // left out of its environment; `environment` adds "NAME=value" entries, replacing
 // any of the same name.
 ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch);
+
+// Starts the game's program as runGame does, with its standard error going to
+// `errors`, and returns at once: the process id, or -1 when it could not start.
+pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& errors);
 
 }

@@ -2,22 +2,23 @@
 
 #include "platform/log/log.h"
 
+#include "prefs/store_on_disk.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sidethink {
@@ -27,23 +28,9 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Values = std::map<std::string, std::int32_t, std::less<>>;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// What a fresh process would read: the file parsed on its own, not through the store.
-Values valuesOnDisk(const fs::path& file)
-{
-    const auto document = nlohmann::json::parse(readBytes(file));
-    EXPECT_EQ(document.at("format"), 1);
-    return document.at("values").get<Values>();
 }
 
 std::vector<std::string> namesIn(const fs::path& folder)
@@ -73,7 +60,15 @@ class PreferenceStoreTest : public testing::Test {
 protected:
     const fs::path& folder() const { return m_folder.path(); }
     fs::path file() const { return folder() / "preferences.json"; }
-    PreferenceStore open() { return PreferenceStore::open(folder(), log); }
+    // Opens the store of the test's folder, or of `where`, expecting it to keep its
+    // values there.
+    PreferenceStore open() { return openIn(folder()); }
+    PreferenceStore openIn(const fs::path& where)
+    {
+        OpenedStore opened = PreferenceStore::open(where, log);
+        EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem;
+        return std::move(opened.store);
+    }
 
     std::string logLine(std::size_t number) const
     {
@@ -101,40 +96,43 @@ TEST_F(PreferenceStoreTest, EveryWriteIsOnDiskWhenSetReturns)
         {"", 12},
     };
 
-    PreferenceStore store = open();
+    std::optional<PreferenceStore> store = open();
     Values expected;
     for (const auto& write : writes) {
         SCOPED_TRACE(std::string(write.key) + " = " + std::to_string(write.value));
-        store.set(write.key, write.value);
+        store->set(write.key, write.value);
         expected[write.key] = write.value;
 
-        EXPECT_EQ(store.values(), expected);
-        EXPECT_EQ(valuesOnDisk(file()), expected);
-        EXPECT_EQ(PreferenceStore::open(folder(), log).values(), expected);
-        EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"preferences.json"}) << "temporary file left behind";
+        EXPECT_EQ(store->values(), expected);
+        EXPECT_EQ(test::valuesOnDisk(file()), expected);
+        EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"preferences.json", "preferences.lock"})) << "temporary file left behind";
+        // The next launch: the folder is locked for as long as a store is open.
+        store.reset();
+        store = open();
+        EXPECT_EQ(store->values(), expected);
     }
     EXPECT_EQ(log.lineCount(), 0u) << logLine(0);
 }
 
 TEST_F(PreferenceStoreTest, KeyNeverWrittenReadsZero)
 {
+    open().set("points", 5);
     PreferenceStore store = open();
-    store.set("points", 5);
+    EXPECT_EQ(store.get("points"), 5);
     EXPECT_EQ(store.get("never.written"), 0);
-    EXPECT_EQ(PreferenceStore::open(folder(), log).get("never.written"), 0);
     EXPECT_EQ(PreferenceStore().get("never.written"), 0);
 }
 
 TEST_F(PreferenceStoreTest, MissingFileIsAFreshInstallInANewFolder)
 {
     const fs::path nested = folder() / "not" / "there" / "yet";
-    PreferenceStore store = PreferenceStore::open(nested, log);
+    PreferenceStore store = openIn(nested);
 
     EXPECT_TRUE(store.values().empty());
     EXPECT_EQ(store.file(), nested / "preferences.json");
     EXPECT_EQ(log.lineCount(), 0u) << logLine(0);
     store.set("points", 3);
-    EXPECT_EQ(valuesOnDisk(nested / "preferences.json"), (Values{{"points", 3}}));
+    EXPECT_EQ(test::valuesOnDisk(nested / "preferences.json"), (Values{{"points", 3}}));
 }
 
 TEST_F(PreferenceStoreTest, WritingTheHeldValueDoesNotTouchDisk)
@@ -147,11 +145,11 @@ TEST_F(PreferenceStoreTest, WritingTheHeldValueDoesNotTouchDisk)
     store.set("points", 75);
     store.set("never.written", 0);
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_TRUE(namesIn(folder()).empty());
+    EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"preferences.lock"});
     EXPECT_EQ(store.get("never.written"), 0);
 
     store.set("points", 76);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 76}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 76}}));
 }
 
 TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile)
@@ -169,6 +167,12 @@ TEST(InMemoryPreferenceStore, KeepsValuesWithoutAFile)
     store.set("points", 9);
     EXPECT_EQ(store.get("points"), 9);
     EXPECT_FALSE(store.file().has_value());
+}
+
+// Arrays inside arrays, `depth` deep: valid JSON that descends once per level.
+std::string nestedArrays(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
 }
 
 struct CorruptFile {
@@ -196,6 +200,10 @@ const CorruptFile kCorruptFiles[] = {
     {"ValuesNotObject", R"({"format":1,"values":[75]})", "\"values\" is not an object"},
     {"UnknownFormat", R"({"format":2,"values":{"points":75}})", "\"format\" is 2"},
     {"FormatAsString", R"({"format":"1","values":{}})", "\"format\" is \"1\""},
+    {"NumberBeyondAnyDouble", R"({"format":1,"values":{"points":1e400}})", "1e400"},
+    {"DeepArrayAsValue", R"({"format":1,"values":{"points":)" + nestedArrays(100000) + "}}", "an array, not an integer"},
+    {"DeepArrayAsFormat", R"({"values":{},"format":)" + nestedArrays(100000) + "}", "\"format\" is an array"},
+    {"DeepArrayAtTop", nestedArrays(100000), "top level is not an object"},
 };
 
 void PrintTo(const CorruptFile& corrupt, std::ostream* out)
@@ -218,7 +226,7 @@ TEST_P(CorruptPreferenceFileTest, IsMovedAsideAndTheGameStartsFresh)
     EXPECT_FALSE(fs::exists(file()));
     const auto aside = setAsideFiles(folder());
     ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(namesIn(folder()));
-    EXPECT_EQ(readBytes(aside[0]), corrupt.bytes);
+    EXPECT_EQ(test::readFile(aside[0]), corrupt.bytes);
 
     ASSERT_EQ(log.lineCount(), 1u);
     const std::string line = logLine(0);
@@ -228,12 +236,137 @@ TEST_P(CorruptPreferenceFileTest, IsMovedAsideAndTheGameStartsFresh)
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 
     store.set("points", 1);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 1}}));
-    EXPECT_EQ(readBytes(aside[0]), corrupt.bytes);
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 1}}));
+    EXPECT_EQ(test::readFile(aside[0]), corrupt.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptPreferenceFileTest, testing::ValuesIn(kCorruptFiles),
     [](const testing::TestParamInfo<CorruptFile>& test) { return std::string(test.param.name); });
+
+// Things that stand where the preference file should, none of which may be read whole,
+// waited on or followed.
+struct PlantedThing {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* reason; // a piece of the log line that says what was wrong
+};
+
+const PlantedThing kPlantedThings[] = {
+    {"NamedPipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "pipe"},
+    {"LinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "device"},
+    {"HugeSparseFile", [](const fs::path& at) { writeBytes(at, ""); fs::resize_file(at, 200u << 20); }, "1048576"},
+    {"Folder", [](const fs::path& at) { fs::create_directory(at); writeBytes(at / "inside", "x"); }, "folder"},
+};
+
+void PrintTo(const PlantedThing& planted, std::ostream* out)
+{
+    *out << planted.name;
+}
+
+class PlantedPreferenceFileTest : public PreferenceStoreTest,
+                                  public testing::WithParamInterface<PlantedThing> {};
+
+TEST_P(PlantedPreferenceFileTest, IsMovedAsideUnreadAndTheGameStartsFresh)
+{
+    const PlantedThing& planted = GetParam();
+    planted.plant(file());
+    const fs::file_status before = fs::symlink_status(file());
+
+    PreferenceStore store = open();
+
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::not_found);
+    const auto aside = setAsideFiles(folder());
+    ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(namesIn(folder()));
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), before.type()) << "moved as it was, never followed";
+
+    ASSERT_EQ(log.lineCount(), 1u);
+    const std::string line = logLine(0);
+    EXPECT_NE(line.find(file().string()), std::string::npos) << line;
+    EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
+    EXPECT_NE(line.find(planted.reason), std::string::npos) << line;
+
+    store.set("points", 1);
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedPreferenceFileTest, testing::ValuesIn(kPlantedThings),
+    [](const testing::TestParamInfo<PlantedThing>& test) { return std::string(test.param.name); });
+
+TEST_F(PreferenceStoreTest, ReadableValuesOfAPartlyBadFileAreKept)
+{
+    const std::string bytes = R"({"format":1,"values":{"LastLevel":"7","points":120,"cloud1":1.5,"insta":1}})";
+    writeBytes(file(), bytes);
+
+    PreferenceStore store = open();
+
+    const Values kept{{"insta", 1}, {"points", 120}};
+    EXPECT_EQ(store.values(), kept);
+    EXPECT_EQ(test::valuesOnDisk(file()), kept) << "the kept values must not wait for the next change";
+    const auto aside = setAsideFiles(folder());
+    ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(namesIn(folder()));
+    EXPECT_EQ(test::readFile(aside[0]), bytes);
+
+    ASSERT_EQ(log.lineCount(), 1u);
+    const std::string line = logLine(0);
+    for (const char* piece : {"\"LastLevel\" is \"7\", not an integer", "dropped the keys \"LastLevel\", \"cloud1\"",
+             "kept the other 2 values"})
+        EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
+    EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"points\""), std::string::npos) << line;
+}
+
+TEST_F(PreferenceStoreTest, SavesNeverWriteThroughLinksPlantedAtTemporaryNames)
+{
+    test::TempFolder outside;
+    const fs::path victim = outside.path() / "victim";
+    writeBytes(victim, "not the game's");
+    // The fixed name older saves used, one a killed save left, and a link at a name
+    // of the kind saves use now.
+    fs::create_symlink(victim, folder() / "preferences.json.tmp");
+    writeBytes(folder() / "preferences.json.tmp-00000000deadbeef", "left by a killed save");
+    fs::create_symlink(victim, folder() / "preferences.json.tmp-0123456789abcdef");
+    // Not temporary files of the store: left alone.
+    writeBytes(folder() / "notes.txt", "mine");
+    writeBytes(folder() / "preferences.json.corrupt-20260101-000000", "kept for a bug report");
+
+    PreferenceStore store = open();
+    const std::vector<std::string> others{"notes.txt", "preferences.json.corrupt-20260101-000000", "preferences.lock"};
+    EXPECT_EQ(namesIn(folder()), others) << "stale temporary files are removed at start";
+
+    store.set("points", 9);
+    store.set("points", 10);
+
+    EXPECT_EQ(test::readFile(victim), "not the game's");
+    EXPECT_EQ(namesIn(outside.path()), std::vector<std::string>{"victim"});
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 10}}));
+    EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"notes.txt", "preferences.json",
+        "preferences.json.corrupt-20260101-000000", "preferences.lock"}));
+    EXPECT_EQ(log.lineCount(), 0u) << logLine(0);
+}
+
+TEST_F(PreferenceStoreTest, SecondStoreOnAFolderInUseIsTurnedAway)
+{
+    PreferenceStore first = open();
+    first.set("points", 10);
+    // A moved store still holds the folder.
+    PreferenceStore running = std::move(first);
+
+    OpenedStore second = PreferenceStore::open(folder(), log);
+
+    EXPECT_EQ(second.outcome, OpenedStore::Outcome::FolderInUse);
+    EXPECT_NE(second.problem.find("already running"), std::string::npos) << second.problem;
+    EXPECT_NE(second.problem.find(folder().string()), std::string::npos) << second.problem;
+    EXPECT_TRUE(second.store.values().empty());
+    EXPECT_FALSE(second.store.file().has_value());
+    second.store.set("points", 99);
+    running.set("points", 11);
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 11}}));
+
+    // Closing the running store frees the folder for the next launch.
+    running = PreferenceStore();
+    EXPECT_EQ(open().get("points"), 11);
+}
 
 std::string utcStamp(std::time_t when)
 {
@@ -261,11 +394,11 @@ TEST_F(PreferenceStoreTest, SettingAsideNeverReplacesAnEarlierCopy)
     open();
 
     for (const auto& path : earlier)
-        EXPECT_EQ(readBytes(path), "earlier " + path.string());
+        EXPECT_EQ(test::readFile(path), "earlier " + path.string());
     const auto aside = setAsideFiles(folder());
     ASSERT_EQ(aside.size(), earlier.size() + 1);
     const auto newest = std::find_if(aside.begin(), aside.end(),
-        [](const fs::path& path) { return readBytes(path) == "{bad"; });
+        [](const fs::path& path) { return test::readFile(path) == "{bad"; });
     ASSERT_NE(newest, aside.end());
     EXPECT_NE(logLine(0).find(newest->string()), std::string::npos) << logLine(0);
 }
@@ -287,25 +420,48 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAside)
     EXPECT_NE(logLine(0).find("Permission denied"), std::string::npos) << logLine(0);
     EXPECT_NE(logLine(0).find(aside[0].string()), std::string::npos) << logLine(0);
     fs::permissions(aside[0], fs::perms::owner_read);
-    EXPECT_EQ(readBytes(aside[0]), R"({"format":1,"values":{"points":75}})");
+    EXPECT_EQ(test::readFile(aside[0]), R"({"format":1,"values":{"points":75}})");
 }
 
-TEST_F(PreferenceStoreTest, BadFileThatCannotBeMovedIsLeftAloneAndNeverSaved)
+TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsItsFileAndNothingIsSaved)
 {
     if (runningAsRoot())
         GTEST_SKIP() << "root writes into read-only folders";
-    writeBytes(file(), "{bad");
-    fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool lockFileThere; // left by a launch before the folder became read-only
+        const char* reason;
+        Values readable;
+    };
+    const Case cases[] = {
+        {"bad file, locked before", "{bad", true, "cannot move it aside", {}},
+        {"bad file, never locked", "{bad", false, "cannot lock", {}},
+        {"sound file, never locked", R"({"format":1,"values":{"points":30}})", false, "cannot lock", {{"points", 30}}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder() / std::to_string(++number);
+        fs::create_directories(data);
+        writeBytes(data / "preferences.json", c.bytes);
+        if (c.lockFileThere)
+            writeBytes(data / "preferences.lock", "");
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+        const std::vector<std::string> before = namesIn(data);
 
-    PreferenceStore store = open();
-    store.set("points", 4);
+        OpenedStore opened = PreferenceStore::open(data, log);
+        EXPECT_EQ(opened.outcome, OpenedStore::Outcome::MemoryOnly);
+        EXPECT_NE(opened.problem.find(c.reason), std::string::npos) << opened.problem;
+        EXPECT_EQ(opened.store.values(), c.readable);
+        opened.store.set("points", 4);
 
-    EXPECT_EQ(store.get("points"), 4);
-    EXPECT_FALSE(store.file().has_value());
-    EXPECT_EQ(readBytes(file()), "{bad");
-    EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"preferences.json"});
-    ASSERT_EQ(log.lineCount(), 1u);
-    EXPECT_NE(logLine(0).find("cannot move it aside"), std::string::npos) << logLine(0);
+        EXPECT_EQ(opened.store.get("points"), 4);
+        EXPECT_FALSE(opened.store.file().has_value());
+        EXPECT_EQ(test::readFile(data / "preferences.json"), c.bytes);
+        EXPECT_EQ(namesIn(data), before);
+        fs::permissions(data, fs::perms::owner_all);
+    }
 }
 
 TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedFallsBackToMemory)
@@ -313,13 +469,13 @@ TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedFallsBackToMemory)
     writeBytes(folder() / "a-file", "");
     const fs::path impossible = folder() / "a-file" / "sidethink";
 
-    PreferenceStore store = PreferenceStore::open(impossible, log);
-    store.set("points", 2);
+    OpenedStore opened = PreferenceStore::open(impossible, log);
+    opened.store.set("points", 2);
 
-    EXPECT_EQ(store.get("points"), 2);
-    EXPECT_FALSE(store.file().has_value());
-    ASSERT_EQ(log.lineCount(), 1u);
-    EXPECT_NE(logLine(0).find(impossible.string()), std::string::npos) << logLine(0);
+    EXPECT_EQ(opened.outcome, OpenedStore::Outcome::MemoryOnly);
+    EXPECT_NE(opened.problem.find(impossible.string()), std::string::npos) << opened.problem;
+    EXPECT_EQ(opened.store.get("points"), 2);
+    EXPECT_FALSE(opened.store.file().has_value());
 }
 
 TEST_F(PreferenceStoreTest, FailedWriteIsLoggedOnceAndPlayGoesOn)
@@ -342,7 +498,7 @@ TEST_F(PreferenceStoreTest, FailedWriteIsLoggedOnceAndPlayGoesOn)
 
     ASSERT_EQ(log.lineCount(), 2u);
     EXPECT_NE(logLine(1).find("works again"), std::string::npos) << logLine(1);
-    EXPECT_EQ(valuesOnDisk(file()), (Values{{"points", 5}, {"stars", 3}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 5}, {"stars", 3}}));
 }
 
 // Sets or clears an environment variable for one test and puts it back after.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <stdlib.h>
 #include <system_error>
@@ -32,6 +33,12 @@ void TempFolder::write(const std::filesystem::path& relative, const std::string&
     out << text;
     if (!out)
         throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 }

@@ -21,4 +21,7 @@ private:
     std::filesystem::path m_path;
 };
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
 }

@@ -1,0 +1,130 @@
+#include "platform/prefs/durable_file.h"
+
+#include "platform/prefs/file_descriptor.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sidethink {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every temporary file of `file` starts with this; the older fixed name was exactly it.
+std::string temporaryPrefix(const fs::path& file)
+{
+    return file.filename().string() + ".tmp";
+}
+
+fs::path randomTemporaryName(const fs::path& file)
+{
+    std::random_device source;
+    const std::uint64_t number = (std::uint64_t { source() } << 32) | source();
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "-%016llx", static_cast<unsigned long long>(number));
+    return file.parent_path() / (temporaryPrefix(file) + suffix);
+}
+
+struct CreatedFile {
+    FileDescriptor fd;
+    fs::path path;
+    int error = 0;
+};
+
+// A name taken by anything (a planted link, another save) is passed over, not reused.
+CreatedFile createTemporary(const fs::path& file)
+{
+    constexpr int kAttempts = 16;
+    CreatedFile created;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        created.path = randomTemporaryName(file);
+        created.fd = FileDescriptor(::open(created.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
+        if (created.fd.valid())
+            return created;
+        created.error = errno;
+        if (created.error != EEXIST)
+            return created;
+    }
+    return created;
+}
+
+// Returns 0, or the errno of the failure.
+int writeAll(int fd, const std::string& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return 0;
+}
+
+}
+
+int syncFolder(const fs::path& folder)
+{
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        return errno;
+    // Some file systems cannot sync a folder at all and say so with EINVAL;
+    // there is nothing more to do on them.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        return errno;
+    return fd.close();
+}
+
+std::optional<std::string> replaceDurably(const fs::path& file, const std::string& bytes)
+{
+    CreatedFile temporary = createTemporary(file);
+    if (!temporary.fd.valid())
+        return "cannot create " + temporary.path.string() + ": " + std::strerror(temporary.error);
+    const auto failure = [&](const char* step, const fs::path& path, int error) {
+        ::unlink(temporary.path.c_str());
+        return std::string(step) + " " + path.string() + ": " + std::strerror(error);
+    };
+
+    if (const int error = writeAll(temporary.fd.get(), bytes))
+        return failure("cannot write", temporary.path, error);
+    if (::fsync(temporary.fd.get()) != 0)
+        return failure("cannot flush", temporary.path, errno);
+    if (const int error = temporary.fd.close())
+        return failure("cannot close", temporary.path, error);
+    if (::rename(temporary.path.c_str(), file.c_str()) != 0)
+        return failure("cannot rename over", file, errno);
+    if (const int error = syncFolder(file.parent_path()))
+        return "cannot flush folder " + file.parent_path().string() + ": " + std::strerror(error);
+    return std::nullopt;
+}
+
+std::vector<std::string> removeStaleTemporaries(const fs::path& file)
+{
+    std::vector<std::string> problems;
+    const std::string prefix = temporaryPrefix(file);
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (!path.filename().string().starts_with(prefix))
+            continue;
+        // unlink removes a planted link itself, never what it points to, and no folder.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            problems.push_back("cannot remove " + path.string() + ": " + std::strerror(errno));
+    }
+    if (error)
+        problems.push_back("cannot list " + file.parent_path().string() + ": " + error.message());
+    return problems;
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/prefs/file_descriptor.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sidethink {
+
+// The file in a data folder that a running game holds locked, so that a second game
+// on the same folder is turned away instead of overwriting the first one's progress.
+inline constexpr const char* kLockFileName = "preferences.lock";
+
+// What trying to lock a data folder gave.
+struct FolderLock {
+    enum class Outcome {
+        Held,  // this process holds the folder until `file` is closed
+        InUse, // another running game holds it
+        Failed // the lock could not be taken or refused: `problem` says why
+    };
+
+    Outcome outcome = Outcome::Failed;
+    FileDescriptor file;
+    std::string problem;
+};
+
+// Locks `folder` without waiting. The lock goes with the process, so a game that is
+// killed leaves nothing behind that would keep the next one out.
+FolderLock lockFolder(const std::filesystem::path& folder);
+
+}

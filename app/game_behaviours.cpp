@@ -2,6 +2,17 @@
 
 #include "ads/ad_manager.h"
 #include "ads/rewardadbox_handler.h"
+#include "levels/drag/dont_move_with_parent.h"
+#include "levels/drag/level_02.h"
+#include "levels/drag/level_03.h"
+#include "levels/drag/level_05.h"
+#include "levels/drag/level_07.h"
+#include "levels/drag/level_09.h"
+#include "levels/drag/level_17.h"
+#include "levels/drag/level_19.h"
+#include "levels/drag/level_20.h"
+#include "levels/drag/level_25.h"
+#include "levels/drag/level_26.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/tap_levels.h"
 #include "platform/behaviour/component_registry.h"
@@ -43,6 +54,22 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level25>("level25");
     registry.add<ü>("ü");
     registry.add<ipadHandler>("ipadHandler");
+
+    // Drag levels: the followers, the drop targets, the clouds and the keep-in-place helper.
+    registry.add<drag_drop_level2>("drag_drop_level2");
+    registry.add<drag_level3>("drag_level3");
+    registry.add<dragforlevel5>("dragforlevel5");
+    registry.add<drag_level7>("drag_level7");
+    registry.add<drag_level17>("drag_level17");
+    registry.add<drag_level25>("drag_level25");
+    registry.add<drop_level9>("drop_level9");
+    registry.add<drop_level19>("drop_level19");
+    registry.add<drop_level20>("drop_level20");
+    registry.add<drop_level25>("drop_level25");
+    registry.add<drop_level26>("drop_level26");
+    registry.add<correctChecker_level2>("correctChecker_level2");
+    registry.add<drag_drop_level3>("drag_drop_level3");
+    registry.add<DontMoveWithParent>("DontMoveWithParent");
 }
 
 }

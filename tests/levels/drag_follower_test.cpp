@@ -1,6 +1,8 @@
 #include "support/engine_fixture.h"
 
 #include "levels/drag/level_03.h"
+#include "levels/drag/level_07.h"
+#include "progress/progress.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
@@ -52,6 +54,25 @@ TEST(DragFollower, MovesByThePointerMovementOverTheCanvasScaleFactor)
         pointer(game, PointerInput::Kind::Release, { 640, 1010 });
         EXPECT_EQ(rect.anchoredPosition(), c.anchoredMove) << "a released tile stays where it was let go";
         EXPECT_TRUE(tile.component<CanvasGroup>()->blocksRaycasts);
+    }
+}
+
+// Canvas
+// └── Slider [RectTransform at (x - 540, 0), CanvasGroup, drag_level7]
+TEST(Level7Slider, StartingFarEnoughLeftSolvesTheLevelOnTheFirstFrame)
+{
+    struct Case {
+        float worldX;
+        std::int32_t lastLevel;
+    };
+    for (const Case& c : { Case { 90, 8 }, Case { 91, 7 } }) {
+        SCOPED_TRACE(c.worldX);
+        const json slider = uiObject("Slider", { c.worldX - 540, 0 }, { 100, 100 }, { json { { "type", "CanvasGroup" } }, json { { "type", "drag_level7" }, { "canvas", "Canvas" } } });
+        const GameContent content { "Slide", { scene("Slide", { object("Canvas", { json { { "type", "Canvas" } } }, { slider }) }) } };
+        TestGame game(content, [](ComponentRegistry& registry) { registry.add<drag_level7>("drag_level7"); });
+        game.engine().prefs().set(progress::kLastLevel, 7);
+        game.frame();
+        EXPECT_EQ(game.engine().prefs().get(progress::kLastLevel), c.lastLevel);
     }
 }
 

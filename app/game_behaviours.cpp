@@ -10,6 +10,17 @@
 #include "levels/answer/level_17.h"
 #include "levels/answer/level_21.h"
 #include "levels/answer/level_30.h"
+#include "levels/drag/dont_move_with_parent.h"
+#include "levels/drag/level_2.h"
+#include "levels/drag/level_3.h"
+#include "levels/drag/level_5.h"
+#include "levels/drag/level_7.h"
+#include "levels/drag/level_9.h"
+#include "levels/drag/level_17.h"
+#include "levels/drag/level_19.h"
+#include "levels/drag/level_20.h"
+#include "levels/drag/level_25.h"
+#include "levels/drag/level_26.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/tap_levels.h"
 #include "platform/behaviour/component_registry.h"
@@ -63,6 +74,22 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level17>("level17");
     registry.add<level21>("level21");
     registry.add<level30>("level30");
+
+    // Drag levels: the followers, the drop targets, the clouds and the keep-in-place helper.
+    registry.add<drag_drop_level2>("drag_drop_level2");
+    registry.add<drag_level3>("drag_level3");
+    registry.add<dragforlevel5>("dragforlevel5");
+    registry.add<drag_level7>("drag_level7");
+    registry.add<drag_level17>("drag_level17");
+    registry.add<drag_level25>("drag_level25");
+    registry.add<drop_level9>("drop_level9");
+    registry.add<drop_level19>("drop_level19");
+    registry.add<drop_level20>("drop_level20");
+    registry.add<drop_level25>("drop_level25");
+    registry.add<drop_level26>("drop_level26");
+    registry.add<correctChecker_level2>("correctChecker_level2");
+    registry.add<drag_drop_level3>("drag_drop_level3");
+    registry.add<DontMoveWithParent>("DontMoveWithParent");
 }
 
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+#include "platform/input/pointer_handlers.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sidethink {
+
+// A UI object the player drags with a finger. It moves by exactly the pointer's
+// movement, turned from screen pixels into its canvas's units, so it stays under
+// the finger on any canvas. While it is dragged its group lets pointer hits pass,
+// so the drop lands on whatever lies beneath. Nothing snaps back: it stays where
+// it is let go. The level classes derive from this and add their own step.
+class DragFollower : public Behaviour, public PointerDownHandler, public DragHandler {
+public:
+    // Scenes set up the object when it is created; the level-7 slider waits for the scene.
+    void onCreated() override { setUp(); }
+
+    // Present so a press on the object stops here, and does nothing.
+    void onPointerDown(const PointerEvent&) override { }
+    void onDragBegin(const PointerEvent&) override { setBlocksRaycasts(false); }
+    void onDragMove(const PointerEvent& event) override;
+    void onDragEnd(const PointerEvent&) override { setBlocksRaycasts(true); }
+
+protected:
+    // Every follower class names the same scene field.
+    template<typename Follower>
+    static void describeFollower(ClassBuilder<Follower>& d)
+    {
+        d.field("canvas", static_cast<ComponentRef<Canvas> Follower::*>(&DragFollower::canvas));
+    }
+
+    void setUp();
+    void setBlocksRaycasts(bool blocks);
+
+private:
+    ComponentRef<Canvas> canvas;
+    ComponentRef<RectTransform> rectTransform;
+    ComponentRef<CanvasGroup> canvasGroup;
+};
+
+}

@@ -1,0 +1,32 @@
+#include "levels/drag/level_25.h"
+
+#include "progress/progress.h"
+
+namespace sidethink {
+
+namespace {
+
+constexpr double kUntilRatSeconds = 3.0;
+constexpr double kRatShownSeconds = 1.0;
+
+}
+
+void drop_level25::cooker()
+{
+    if (cookerOpen)
+        start(wait());
+}
+
+Sequence drop_level25::wait()
+{
+    co_await waitSeconds(kUntilRatSeconds);
+    setActive(rat, true);
+    if (Animation* animation = anim.get())
+        animation->play();
+    co_await waitSeconds(kRatShownSeconds);
+    correct();
+}
+
+void drop_level25::correct() { progress::completeLevel(engine(), 26); }
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "levels/drag/drag_follower.h"
+#include "levels/drag/drop_target.h"
+#include "platform/media/animation.h"
+#include "platform/scene/object_ref.h"
+
+// The cooker level: food dropped on a cooker that is switched on draws the rat
+// out after a while, and that solves it. A drop on the cold cooker is forgotten.
+namespace sidethink {
+
+class drag_level25 final : public DragFollower {
+public:
+    static void describe(ClassBuilder<drag_level25>& d) { describeFollower(d); }
+};
+
+class drop_level25 final : public DropTarget {
+public:
+    static void describe(ClassBuilder<drop_level25>& d)
+    {
+        d.field("rat", &drop_level25::rat).field("anim", &drop_level25::anim).field("cookerOpen", &drop_level25::cookerOpen);
+        d.operation("turnOnCooker", &drop_level25::turnOnCooker).operation("cooker", &drop_level25::cooker).operation("correct", &drop_level25::correct);
+    }
+
+    ObjectRef rat;
+    ComponentRef<Animation> anim;
+    bool cookerOpen = false;
+
+    // Bound to the cooker's switch; nothing switches it off again.
+    void turnOnCooker() { cookerOpen = true; }
+    // Every call with the cooker on starts a run of its own; the first run to end wins.
+    void cooker();
+    Sequence wait();
+    void correct();
+
+private:
+    void onDropped(GameObject&) override { cooker(); }
+};
+
+}

@@ -1,0 +1,30 @@
+#include "levels/drag/level_7.h"
+
+#include "progress/progress.h"
+
+namespace sidethink {
+
+namespace {
+
+// World x at or left of which the slider has been pushed far enough.
+constexpr float kSolvedAtOrLeftOfX = 90;
+
+}
+
+void drag_level7::onSceneStart()
+{
+    setUp();
+    y = gameObject().worldPosition().y;
+}
+
+// The height is pulled back once a frame, so a slanted drag may show its vertical
+// part for one frame. The test runs with or without a finger on the slider.
+void drag_level7::onFrame()
+{
+    const Vec3 now = gameObject().worldPosition();
+    gameObject().setWorldPosition({ now.x, y, now.z });
+    if (gameObject().worldPosition().x <= kSolvedAtOrLeftOfX)
+        progress::completeLevel(engine(), 8);
+}
+
+}

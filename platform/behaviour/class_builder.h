@@ -3,7 +3,9 @@
 #include "platform/behaviour/component_class.h"
 #include "platform/behaviour/field_traits.h"
 
+#include <cassert>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -25,7 +27,9 @@ public:
     ClassBuilder& field(std::string name, T C::*member)
     {
         using Traits = FieldTraits<T>;
-        FieldInfo info { std::move(name), Traits::kind, {}, {}, {}, {}, {} };
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = Traits::kind;
         if constexpr (Traits::kind == FieldKind::Component) {
             using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
             info.componentType = std::string(Target::kTypeName);
@@ -46,9 +50,55 @@ public:
     ClassBuilder& field(std::string name, std::function<std::string(C&, T)> setter)
     {
         using Traits = FieldTraits<T>;
-        FieldInfo info { std::move(name), Traits::kind, {}, {}, {}, {}, {} };
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = Traits::kind;
         info.set = [setter](Component& target, FieldValue&& value) { return setter(static_cast<C&>(target), std::get<T>(std::move(value))); };
         m_class.addField(std::move(info));
+        return *this;
+    }
+
+    // The field just named must be set, and not to null or an empty text or list.
+    ClassBuilder& required()
+    {
+        m_class.lastField().required = true;
+        return *this;
+    }
+
+    // The field just named refuses values for which `problem` answers a text.
+    template<typename T>
+    ClassBuilder& check(std::function<std::string(const T&)> problem)
+    {
+        FieldInfo& field = m_class.lastField();
+        assert(field.kind == FieldTraits<T>::kind);
+        field.check = [problem = std::move(problem)](const FieldValue& value) { return problem(std::get<T>(value)); };
+        return *this;
+    }
+
+    // The number field just named takes values from `lowest` to `highest` only.
+    ClassBuilder& within(double lowest, double highest)
+    {
+        m_class.lastField().check = [lowest, highest](const FieldValue& value) {
+            const double number = numberIn(value);
+            return number >= lowest && number <= highest ? std::string() : "must lie in " + formatNumber(lowest) + ".." + formatNumber(highest);
+        };
+        return *this;
+    }
+
+    // The number field just named takes values above `lowest` only.
+    ClassBuilder& above(double lowest)
+    {
+        m_class.lastField().check = [lowest](const FieldValue& value) {
+            return numberIn(value) > lowest ? std::string() : "must be above " + formatNumber(lowest);
+        };
+        return *this;
+    }
+
+    // The component finds an object of this name in its scene once alive, so the
+    // content check makes sure its file holds one.
+    ClassBuilder& looksUp(std::string objectName)
+    {
+        m_class.addLookup(std::move(objectName));
         return *this;
     }
 

@@ -14,7 +14,12 @@ namespace sidethink {
 // Describes a component class to the engine. Each class writes
 //     static void describe(ClassBuilder<MyClass>& d)
 // and names there the fields content may set, the operations buttons may call and
-// the messages it handles, under the names the scenes use.
+// the messages it handles, under the names the scenes use. A field may be followed by
+// what content must do with it, which loading enforces with file, object and field:
+//     d.field("clueBox", &clueHandler::clueBox).required()   // set, and not null or empty
+//     d.field("alpha", &CanvasGroup::alpha).within(0, 1)     // refused outside the range
+//     d.field("sprite", &Image::sprite).check<std::string>(spriteNameProblem)
+// and the class may name the objects it finds by name once alive: .looksUp("PointTxt").
 template<typename C>
 class ClassBuilder {
 public:
@@ -78,6 +83,7 @@ public:
     // The number field just named takes values from `lowest` to `highest` only.
     ClassBuilder& within(double lowest, double highest)
     {
+        assert(isNumberField());
         m_class.lastField().check = [lowest, highest](const FieldValue& value) {
             const double number = numberIn(value);
             return number >= lowest && number <= highest ? std::string() : "must lie in " + formatNumber(lowest) + ".." + formatNumber(highest);
@@ -88,6 +94,7 @@ public:
     // The number field just named takes values above `lowest` only.
     ClassBuilder& above(double lowest)
     {
+        assert(isNumberField());
         m_class.lastField().check = [lowest](const FieldValue& value) {
             return numberIn(value) > lowest ? std::string() : "must be above " + formatNumber(lowest);
         };
@@ -132,6 +139,8 @@ public:
     }
 
 private:
+    bool isNumberField() { return m_class.lastField().kind == FieldKind::Int || m_class.lastField().kind == FieldKind::Float; }
+
     ComponentClass& m_class;
 };
 

@@ -26,6 +26,7 @@ void Image::describe(ClassBuilder<Image>& d)
         .check<std::string>([](const std::string& name) { return spriteNameProblem(name); })
         .field("color", &Image::color)
         .field("fillOrigin", &Image::fillOrigin)
+        .within(0, 3)
         .field("fillClockwise", &Image::fillClockwise)
         .field("raycastTarget", &Image::raycastTarget);
     d.field<float>("fillAmount", [](Image& image, float amount) {

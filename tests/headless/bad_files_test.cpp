@@ -43,7 +43,7 @@ std::vector<std::string> script(const fs::path& file)
 // Every file the program is given or finds is read only when it is a small regular
 // file: nothing in its place can hang the start or fill the memory, and each ends
 // in one clear message and an exit status.
-TEST(UnreadableFiles, EndInOneClearMessage)
+TEST(BadFiles, EndInOneClearMessageAndAnExitStatus)
 {
     const BadFileCase cases[] = {
         { "a script that is /dev/zero", [](const test::TempFolder&) { return script("/dev/zero"); }, 2,
@@ -70,6 +70,12 @@ TEST(UnreadableFiles, EndInOneClearMessage)
                 return checkContent(folder);
             },
             3, "scenes/level.json: the path names a device, not a file" },
+        { "arrays 60,000 deep where an object belongs",
+            [](const test::TempFolder& folder) {
+                writeMenu(folder, "[" + std::string(60000, '[') + std::string(60000, ']') + "]");
+                return checkContent(folder);
+            },
+            3, "scenes/menu.json: arrays and objects nest more than 256 deep at byte " },
         { "a sprite no host can draw, in a content check",
             [](const test::TempFolder& folder) {
                 writeMenu(folder, R"([{"name": "Star", "components": [{"type": "Image", "sprite": "shape:star"}]}])");

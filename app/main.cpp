@@ -9,14 +9,13 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/services/small_file.h"
 #include "platform/settings/settings.h"
 #include "progress/level_layout_check.h"
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <variant>
 
 using namespace sidethink;
@@ -74,13 +73,13 @@ std::filesystem::path contentFolder(const CommandLine& options)
 
 int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& log)
 {
-    std::ifstream file(*options.script, std::ios::binary);
-    if (!file) {
-        std::cerr << "sidethink: cannot read the script " << *options.script << "\n";
+    // A script is a small text file like any other the game reads: a pipe, a device
+    // or a huge file in its place is refused, not waited on or read whole.
+    const Result<std::string> source = readSmallFile(*options.script);
+    if (!source) {
+        std::cerr << "sidethink: cannot read the script " << source.error().describe() << "\n";
         return kBadUsage;
     }
-    std::ostringstream source;
-    source << file.rdbuf();
 
     auto prefs = storeForRun(options, log);
     if (const int* status = std::get_if<int>(&prefs))
@@ -94,7 +93,7 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
     useSimulatedAds(engine, Settings(), AdPace::GameTime, seed);
     engine.start();
     headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout);
-    const headless::ScriptOutcome outcome = runner.run(source.str());
+    const headless::ScriptOutcome outcome = runner.run(*source);
     if (outcome.status != headless::ScriptStatus::Passed) {
         std::cerr << outcome.message << "\n";
         return static_cast<int>(outcome.status);

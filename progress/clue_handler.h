@@ -18,7 +18,8 @@ class clueHandler final : public Behaviour {
 public:
     static void describe(ClassBuilder<clueHandler>& d)
     {
-        d.field("clueBox", &clueHandler::clueBox).field("parent", &clueHandler::parent).field("clues", &clueHandler::clues).operation("spawnClue", &clueHandler::spawnClue);
+        d.field("clueBox", &clueHandler::clueBox).required().field("parent", &clueHandler::parent).required().field("clues", &clueHandler::clues).required();
+        d.operation("spawnClue", &clueHandler::spawnClue);
     }
 
     static constexpr std::int32_t kHintCost = 25;

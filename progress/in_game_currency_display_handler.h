@@ -13,6 +13,7 @@ class inGameCurrencyDisplayHandler final : public Behaviour {
 public:
     static void describe(ClassBuilder<inGameCurrencyDisplayHandler>& d)
     {
+        d.looksUp("PointTxt").looksUp("Paper Bck");
         d.operation("levels", &inGameCurrencyDisplayHandler::levels)
             .operation("settings", &inGameCurrencyDisplayHandler::settings)
             .operation("howtoplay", &inGameCurrencyDisplayHandler::howtoplay)

@@ -44,11 +44,11 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, T
 {
     std::vector<std::string> problems;
     for (const SpriteUse& use : uses) {
+        // The content check refuses unknown names; this stays for content built
+        // some other way.
         const SpriteName name = parseSpriteName(use.sprite);
-        std::string why;
-        if (name.kind == SpriteKind::Unknown)
-            why = "unknown sprite (sprites are \"emoji:<emoji>\" or shape:rect, shape:rounded, shape:circle, shape:line)";
-        else if (name.kind == SpriteKind::Emoji)
+        std::string why = spriteNameProblem(use.sprite);
+        if (why.empty() && name.kind == SpriteKind::Emoji)
             why = emojiProblem(emojiFont, name.emoji).value_or("");
         if (!why.empty())
             problems.push_back("the sprite \"" + use.sprite + "\" (" + use.where + ") cannot be drawn: " + why);

@@ -7,15 +7,6 @@ namespace sidethink::desktop {
 
 namespace {
 
-constexpr std::string_view kEmojiPrefix = "emoji:";
-
-constexpr std::array<std::pair<std::string_view, SpriteKind>, 4> kShapes { {
-    { "shape:rect", SpriteKind::Plain },
-    { "shape:rounded", SpriteKind::Rounded },
-    { "shape:circle", SpriteKind::Circle },
-    { "shape:line", SpriteKind::Line },
-} };
-
 bool steersOnly(char32_t c)
 {
     return c == 0x200D                   // zero-width joiner
@@ -23,18 +14,6 @@ bool steersOnly(char32_t c)
         || (c >= 0xE0020 && c <= 0xE007F); // tags of subdivision flags
 }
 
-}
-
-SpriteName parseSpriteName(std::string_view name)
-{
-    if (name.empty())
-        return { SpriteKind::Plain, {} };
-    if (name.starts_with(kEmojiPrefix) && name.size() > kEmojiPrefix.size())
-        return { SpriteKind::Emoji, name.substr(kEmojiPrefix.size()) };
-    for (auto& [shape, kind] : kShapes)
-        if (name == shape)
-            return { kind, {} };
-    return { SpriteKind::Unknown, {} };
 }
 
 std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text)

@@ -1,23 +1,13 @@
 #pragma once
 
+#include "platform/ui/sprite_name.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sidethink::desktop {
-
-// What an Image's sprite name asks for. Content names a colour emoji as
-// "emoji:🍎" and the shapes drawn by code as "shape:rect", "shape:rounded",
-// "shape:circle" or "shape:line"; no name at all is a plain coloured rectangle.
-enum class SpriteKind { Plain, Emoji, Rounded, Circle, Line, Unknown };
-
-struct SpriteName {
-    SpriteKind kind = SpriteKind::Plain;
-    std::string_view emoji; // the emoji's characters, for SpriteKind::Emoji
-};
-
-SpriteName parseSpriteName(std::string_view name);
 
 // The code points of a UTF-8 text, or nothing when it is not valid UTF-8.
 std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text);

@@ -11,7 +11,7 @@ namespace sidethink {
 
 class level_1_Tick final : public Behaviour {
 public:
-    static void describe(ClassBuilder<level_1_Tick>& d) { d.field("tick", &level_1_Tick::tick).operation("tickFnc", &level_1_Tick::tickFnc); }
+    static void describe(ClassBuilder<level_1_Tick>& d) { d.field("tick", &level_1_Tick::tick).required().operation("tickFnc", &level_1_Tick::tickFnc); }
     ObjectRef tick;
     void tickFnc();
 };
@@ -32,7 +32,8 @@ class level14 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level14>& d)
     {
-        d.field("light1", &level14::light1).field("light2", &level14::light2).field("light3", &level14::light3).field("kettle", &level14::kettle);
+        d.field("light1", &level14::light1).required().field("light2", &level14::light2).required().field("light3", &level14::light3).required();
+        d.field("kettle", &level14::kettle).required();
         d.operation("correct", &level14::correct);
     }
     ObjectRef light1;
@@ -44,7 +45,7 @@ public:
 
 class level22 final : public Behaviour {
 public:
-    static void describe(ClassBuilder<level22>& d) { d.field("circle", &level22::circle).operation("correct", &level22::correct); }
+    static void describe(ClassBuilder<level22>& d) { d.field("circle", &level22::circle).required().operation("correct", &level22::correct); }
     ObjectRef circle;
     void correct();
 };
@@ -53,7 +54,8 @@ class level23 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level23>& d)
     {
-        d.field("oldCloud", &level23::oldCloud).field("newCloud", &level23::newCloud).field("girlBefore", &level23::girlBefore).field("girlAfter", &level23::girlAfter);
+        d.field("oldCloud", &level23::oldCloud).required().field("newCloud", &level23::newCloud).required();
+        d.field("girlBefore", &level23::girlBefore).required().field("girlAfter", &level23::girlAfter).required();
         d.operation("correct", &level23::correct);
     }
     ObjectRef oldCloud;

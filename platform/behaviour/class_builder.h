@@ -4,6 +4,7 @@
 #include "platform/behaviour/field_traits.h"
 #include "platform/scene/builtin_component.h"
 
+#include <cassert>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -15,7 +16,12 @@ namespace sidethink {
 // Describes a component class to the engine. Each class writes
 //     static void describe(ClassBuilder<MyClass>& d)
 // and names there the fields content may set, the operations buttons may call and
-// the messages it handles, under the names the scenes use.
+// the messages it handles, under the names the scenes use. A field may be followed by
+// what content must do with it, which loading enforces with file, object and field:
+//     d.field("clueBox", &clueHandler::clueBox).required()   // set, and not null or empty
+//     d.field("alpha", &CanvasGroup::alpha).within(0, 1)     // refused outside the range
+//     d.field("sprite", &Image::sprite).check<std::string>(spriteNameProblem)
+// and the class may name the objects it finds by name once alive: .looksUp("PointTxt").
 template<typename C>
 class ClassBuilder {
 public:
@@ -66,6 +72,52 @@ public:
         return *this;
     }
 
+    // The field just named must be set, and not to null or an empty text or list.
+    ClassBuilder& required()
+    {
+        m_class.lastField().required = true;
+        return *this;
+    }
+
+    // The field just named refuses values for which `problem` answers a text.
+    template<typename T>
+    ClassBuilder& check(std::function<std::string(const T&)> problem)
+    {
+        FieldInfo& field = m_class.lastField();
+        assert(field.kind == FieldTraits<T>::kind);
+        field.check = [problem = std::move(problem)](const FieldValue& value) { return problem(std::get<T>(value)); };
+        return *this;
+    }
+
+    // The number field just named takes values from `lowest` to `highest` only.
+    ClassBuilder& within(double lowest, double highest)
+    {
+        assert(isNumberField());
+        m_class.lastField().check = [lowest, highest](const FieldValue& value) {
+            const double number = numberIn(value);
+            return number >= lowest && number <= highest ? std::string() : "must lie in " + formatNumber(lowest) + ".." + formatNumber(highest);
+        };
+        return *this;
+    }
+
+    // The number field just named takes values above `lowest` only.
+    ClassBuilder& above(double lowest)
+    {
+        assert(isNumberField());
+        m_class.lastField().check = [lowest](const FieldValue& value) {
+            return numberIn(value) > lowest ? std::string() : "must be above " + formatNumber(lowest);
+        };
+        return *this;
+    }
+
+    // The component finds an object of this name in its scene once alive, so the
+    // content check makes sure its file holds one.
+    ClassBuilder& looksUp(std::string objectName)
+    {
+        m_class.addLookup(std::move(objectName));
+        return *this;
+    }
+
     ClassBuilder& operation(std::string name, void (C::*method)())
     {
         m_class.addOperation({ std::move(name), ArgumentKind::None, [method](Component& target, const ButtonArgument&) { (static_cast<C&>(target).*method)(); } });
@@ -96,6 +148,8 @@ public:
     }
 
 private:
+    bool isNumberField() { return m_class.lastField().kind == FieldKind::Int || m_class.lastField().kind == FieldKind::Float; }
+
     static constexpr bool refersToObjects(FieldKind kind)
     {
         return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
@@ -104,7 +158,9 @@ private:
     template<typename T>
     static FieldInfo describedField(std::string name)
     {
-        FieldInfo info { std::move(name), FieldTraits<T>::kind, {}, {}, {}, {}, {} };
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = FieldTraits<T>::kind;
         if constexpr (FieldTraits<T>::kind == FieldKind::Component) {
             using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
             info.componentType = std::string(Target::kTypeName);

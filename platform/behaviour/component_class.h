@@ -18,11 +18,17 @@ class ReferenceRemap;
 // A field that content may set. `set` answers an empty text, or what is wrong with the value.
 struct FieldInfo {
     std::string name;
-    FieldKind kind;
+    FieldKind kind = FieldKind::Int;
     // For component references: the component type content must point at.
     std::string componentType;
     std::function<bool(const Component&)> acceptsComponent;
     std::function<std::string(Component&, FieldValue&&)> set;
+    // Content that leaves a required field out, null or empty is refused: the
+    // component cannot do its job without it.
+    bool required = false;
+    // What is wrong with a value before it is set (out of range, an unknown name),
+    // or an empty text; refused values are reported, never clamped or ignored.
+    std::function<std::string(const FieldValue&)> check;
     // Behaviours are copied field by field, so only what content can set is copied.
     std::function<void(const Component& from, Component& to)> copy;
     std::function<void(Component&, const ReferenceRemap&)> remap;
@@ -65,8 +71,13 @@ public:
     const FieldInfo* field(std::string_view name) const;
     const OperationInfo* operation(std::string_view name) const;
     const MessageInfo* message(std::string_view name) const;
+    // Objects the component finds by name once alive; its file must hold each one.
+    const std::vector<std::string>& lookups() const { return m_lookups; }
 
     void addField(FieldInfo field) { m_fields.push_back(std::move(field)); }
+    // The field added last, for the builder's modifiers.
+    FieldInfo& lastField() { return m_fields.back(); }
+    void addLookup(std::string name) { m_lookups.push_back(std::move(name)); }
     void addOperation(OperationInfo operation) { m_operations.push_back(std::move(operation)); }
     void addMessage(MessageInfo message) { m_messages.push_back(std::move(message)); }
 
@@ -78,6 +89,7 @@ private:
     std::vector<FieldInfo> m_fields;
     std::vector<OperationInfo> m_operations;
     std::vector<MessageInfo> m_messages;
+    std::vector<std::string> m_lookups;
 };
 
 }

@@ -1,5 +1,9 @@
 #include "platform/behaviour/field_value.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 namespace sidethink {
 
 std::string_view fieldKindName(FieldKind kind)
@@ -28,6 +32,22 @@ std::string_view argumentKindName(ArgumentKind kind)
     case ArgumentKind::Text: return "a text";
     }
     return "an argument";
+}
+
+double numberIn(const FieldValue& value)
+{
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        return *number;
+    if (const auto* number = std::get_if<float>(&value))
+        return *number;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+std::string formatNumber(double number)
+{
+    std::array<char, 32> text {};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), number);
+    return std::string(text.data(), written.ptr);
 }
 
 }

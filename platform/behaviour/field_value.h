@@ -30,4 +30,9 @@ using ButtonArgument = std::variant<std::monostate, std::int32_t, std::string>;
 
 std::string_view argumentKindName(ArgumentKind kind);
 
+// The number an Int or Float value holds; NaN for any other kind, which no range holds.
+double numberIn(const FieldValue& value);
+// A number as messages show it: "0", "0.5", "600".
+std::string formatNumber(double number);
+
 }

@@ -1,8 +1,8 @@
 #include "platform/content/content_library.h"
 
-#include "platform/content/fast_json.h"
 #include "platform/content/object_builder.h"
 #include "platform/content/value_parser.h"
+#include "platform/core/parse_json.h"
 #include "platform/scene/world.h"
 #include "platform/services/small_file.h"
 
@@ -29,13 +29,15 @@ void report(ContentErrors& errors, const std::string& file, std::string message)
 }
 
 // The JSON files of one subfolder as paths from the content folder, by file name
-// so that messages and building come in the same order on every machine.
+// so that messages and building come in the same order on every machine. Whatever
+// is named *.json counts, so a folder or a pipe of that name is refused when read,
+// not passed over as if it were not there.
 std::vector<std::string> jsonFilesIn(const fs::path& folder, const std::string& subfolder)
 {
     std::vector<std::string> names;
     std::error_code failed;
     for (fs::directory_iterator entry(folder / subfolder, failed), end; !failed && entry != end; entry.increment(failed))
-        if (entry->is_regular_file(failed) && entry->path().extension() == ".json")
+        if (entry->path().extension() == ".json")
             names.push_back(entry->path().filename().string());
     std::sort(names.begin(), names.end());
     for (std::string& name : names)
@@ -43,37 +45,20 @@ std::vector<std::string> jsonFilesIn(const fs::path& folder, const std::string& 
     return names;
 }
 
-// nlohmann prefixes its messages with its own exception id, which says nothing to
-// whoever writes the content.
-std::string withoutExceptionId(std::string_view message)
-{
-    if (message.starts_with('[')) {
-        const std::size_t end = message.find("] ");
-        if (end != std::string_view::npos)
-            message.remove_prefix(end + 2);
-    }
-    return std::string(message);
-}
-
+// Every fault of reading is the file's, whatever the content folder is called.
 std::optional<json> readDocument(const fs::path& folder, const std::string& file, ContentErrors& errors)
 {
-    const SmallFile read = readSmallFile(folder / file);
-    if (read.outcome != SmallFile::Outcome::Read) {
-        report(errors, file, read.problem);
+    Result<std::string> read = readSmallFile(folder / file);
+    if (!read) {
+        report(errors, file, read.error().message);
         return std::nullopt;
     }
-    if (auto document = readJsonFast(read.text))
-        return document;
-    try {
-        return json::parse(read.text);
-    } catch (const json::parse_error& error) {
-        report(errors, file, "invalid JSON at byte " + std::to_string(error.byte) + ": " + withoutExceptionId(error.what()));
-        return std::nullopt;
-    } catch (const json::exception& error) {
-        // Such as a number too large for any value the game reads.
-        report(errors, file, "invalid JSON: " + withoutExceptionId(error.what()));
+    Result<json> document = parseJson(*read, file);
+    if (!document) {
+        errors.push_back({ file, document.error().where, {}, document.error().message });
         return std::nullopt;
     }
+    return std::move(document).value();
 }
 
 // Checks the keys of a file's top level; answers false when it is no JSON object.

@@ -31,6 +31,11 @@ class World;
 // optional "argument" (an integer or a text). Colours are "#rrggbb" or "#rrggbbaa",
 // vectors [x, y] or [x, y, z]. Files other than *.json are ignored; the rest are
 // read in file-name order, so every machine reports the same faults in the same order.
+// Refused as content errors: anything named *.json that is no small regular file (a
+// folder, a pipe, a device, over 1 MiB), two keys of one name in any JSON object,
+// arrays and objects nested more than 256 deep, objects nested more than 64 deep,
+// a field value its component refuses (out of range, an unknown sprite name), and a
+// field its component marks required left out, null or empty.
 class ContentLibrary {
 public:
     // Reads and checks everything under `folder`. Every error found is added to

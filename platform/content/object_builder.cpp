@@ -54,6 +54,25 @@ GameObject* findUnder(const std::vector<GameObject*>& candidates, std::string_vi
     return nullptr;
 }
 
+bool holdsNamed(const std::vector<GameObject*>& objects, std::string_view name)
+{
+    return std::any_of(objects.begin(), objects.end(), [&](const GameObject* object) { return object->name() == name || holdsNamed(object->children(), name); });
+}
+
+bool namesEveryTarget(const std::vector<ReferenceTarget>& targets)
+{
+    return !targets.empty() && std::none_of(targets.begin(), targets.end(), [](const ReferenceTarget& target) { return target.kind == ReferenceTarget::Kind::None; });
+}
+
+bool isEmptyValue(const FieldValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value))
+        return text->empty();
+    if (const auto* texts = std::get_if<std::vector<std::string>>(&value))
+        return texts->empty();
+    return false;
+}
+
 }
 
 ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, World& world, std::string file, ContentErrors& errors)
@@ -66,13 +85,13 @@ ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, World& world, st
 
 GameObject* ObjectBuilder::build(const json& description, bool asTemplate, std::string_view place)
 {
-    GameObject* root = buildObject(description, nullptr, {}, place, asTemplate);
+    GameObject* root = buildObject(description, nullptr, {}, place, asTemplate, 1);
     if (root)
         m_roots.push_back(root);
     return root;
 }
 
-GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate)
+GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate, int depth)
 {
     if (!description.is_object()) {
         report(parentPath, {}, std::string(place) + ": expected an object, got " + describeJson(description));
@@ -116,9 +135,11 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
     if (auto children = description.find("children"); children != description.end()) {
         if (!children->is_array())
             report(path, {}, "\"children\": expected a list, got " + describeJson(*children));
+        else if (depth == kDeepestObjectNesting && !children->empty())
+            report(path, "children", "objects nest more than " + std::to_string(kDeepestObjectNesting) + " deep here; the children are not built");
         else
             for (std::size_t i = 0; i < children->size(); ++i)
-                buildObject((*children)[i], &object, path, placeInList("children", i), asTemplate);
+                buildObject((*children)[i], &object, path, placeInList("children", i), asTemplate, depth + 1);
     }
     return &object;
 }
@@ -169,6 +190,7 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
     auto component = described->create();
     auto* button = dynamic_cast<Button*>(component.get());
     std::vector<PendingReference> references;
+    std::vector<const FieldInfo*> written;
     for (const auto& item : description.items()) {
         const std::string& key = item.key();
         if (key == "type")
@@ -188,11 +210,15 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
             report(*component, path, std::move(fieldName), described->name() + " has no field " + inQuotes(key));
             continue;
         }
+        written.push_back(field);
         if (isReferenceKind(field->kind)) {
-            if (auto targets = parseReferenceTargets(item.value(), field->kind, problem))
-                references.push_back({ component.get(), field, std::move(*targets), path, std::move(fieldName) });
-            else
+            auto targets = parseReferenceTargets(item.value(), field->kind, problem);
+            if (!targets)
                 report(*component, path, std::move(fieldName), std::move(problem));
+            else if (field->required && !namesEveryTarget(*targets))
+                report(*component, path, std::move(fieldName), "required, but " + std::string(targets->empty() ? "empty" : "null"));
+            else
+                references.push_back({ component.get(), field, std::move(*targets), path, std::move(fieldName) });
             continue;
         }
         auto value = parsePlainValue(item.value(), field->kind, problem);
@@ -200,10 +226,25 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
             report(*component, path, std::move(fieldName), std::move(problem));
             continue;
         }
+        if (field->required && isEmptyValue(*value)) {
+            report(*component, path, std::move(fieldName), "required, but empty");
+            continue;
+        }
+        if (field->check)
+            if (std::string refused = field->check(*value); !refused.empty()) {
+                report(*component, path, std::move(fieldName), std::move(refused));
+                continue;
+            }
         std::string refused = field->set(*component, std::move(*value));
         if (!refused.empty())
             report(*component, path, std::move(fieldName), std::move(refused));
     }
+
+    for (const FieldInfo& field : described->fields())
+        if (field.required && std::find(written.begin(), written.end(), &field) == written.end())
+            report(*component, path, described->name() + "." + field.name, "required, but missing");
+    if (!described->lookups().empty())
+        m_lookups.push_back({ described, path });
 
     // Only now, with its plain fields in place: attaching may act on them.
     object.adoptComponent(std::move(component));
@@ -222,6 +263,12 @@ void ObjectBuilder::finish()
     for (const PendingButton& pending : m_buttons)
         bind(pending);
     m_buttons.clear();
+    for (const PendingLookup& lookup : m_lookups)
+        for (const std::string& name : lookup.described->lookups())
+            if (!holdsNamed(m_roots, name))
+                report(lookup.objectPath, lookup.described->name(),
+                    lookup.described->name() + " looks up an object named " + inQuotes(name) + ", and this file has none");
+    m_lookups.clear();
 }
 
 GameObject* ObjectBuilder::findTarget(const ReferenceTarget& target) const

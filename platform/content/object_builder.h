@@ -14,6 +14,7 @@ namespace sidethink {
 
 class Button;
 class Component;
+class ComponentClass;
 class ComponentRegistry;
 class GameObject;
 class World;
@@ -27,6 +28,10 @@ struct FieldInfo;
 // files may build their roots, so templates can refer to one another.
 class ObjectBuilder {
 public:
+    // Far deeper than any real scene goes; deeper content is refused, so that
+    // building, copying and removing objects never recurse past it.
+    static constexpr int kDeepestObjectNesting = 64;
+
     // `file` is the file's path from the content folder, as messages show it.
     ObjectBuilder(const ComponentRegistry& registry, World& world, std::string file, ContentErrors& errors);
 
@@ -53,8 +58,13 @@ private:
         Button* button;
         std::string objectPath;
     };
+    // A component that finds objects by name waits for the file, to see they are there.
+    struct PendingLookup {
+        const ComponentClass* described;
+        std::string objectPath;
+    };
 
-    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate);
+    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate, int depth);
     void applyPlacement(GameObject& object, const nlohmann::json& description, const std::string& path);
     void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place);
     void resolve(const PendingReference& reference);
@@ -74,6 +84,7 @@ private:
     std::vector<GameObject*> m_roots;
     std::vector<PendingReference> m_references;
     std::vector<PendingButton> m_buttons;
+    std::vector<PendingLookup> m_lookups;
     std::unordered_set<const Component*> m_faulty;
 };
 

@@ -236,9 +236,56 @@ std::optional<Color> parseColor(std::string_view hex)
     return Color { channels[0], channels[1], channels[2], channels[3] };
 }
 
+namespace {
+
+std::string dumpScalar(const json& value)
+{
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Writes the value as dump() would on one line, but stops once `out` is longer
+// than `budget`: a value nested thousands deep is cut short before its depth is
+// ever walked, since every level adds at least one character.
+void appendShort(std::string& out, const json& value, std::size_t budget)
+{
+    if (out.size() > budget)
+        return;
+    if (value.is_array()) {
+        out += '[';
+        bool first = true;
+        for (const json& item : value) {
+            if (out.size() > budget)
+                return;
+            if (!first)
+                out += ',';
+            first = false;
+            appendShort(out, item, budget);
+        }
+        out += ']';
+    } else if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : value.items()) {
+            if (out.size() > budget)
+                return;
+            if (!first)
+                out += ',';
+            first = false;
+            out += dumpScalar(key) + ':';
+            appendShort(out, item, budget);
+        }
+        out += '}';
+    } else {
+        out += dumpScalar(value);
+    }
+}
+
+}
+
 std::string describeJson(const json& value)
 {
-    std::string shown = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string shown;
+    appendShort(shown, value, kLongestShownValue);
     if (shown.size() <= kLongestShownValue)
         return shown;
     std::size_t cut = kLongestShownValue - 3;

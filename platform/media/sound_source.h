@@ -14,12 +14,7 @@ public:
     static void describe(ClassBuilder<SoundSource>& d)
     {
         d.field("clip", &SoundSource::clip).field("loop", &SoundSource::loop).field("playOnStart", &SoundSource::playOnStart);
-        d.field<float>("volume", [](SoundSource& source, float level) {
-            if (level < 0 || level > 1)
-                return std::string("must lie in 0..1");
-            source.volume = level;
-            return std::string();
-        });
+        d.field("volume", &SoundSource::volume).within(0, 1);
     }
 
     std::string clip;

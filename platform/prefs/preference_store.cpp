@@ -69,13 +69,15 @@ OpenedStore PreferenceStore::open(const fs::path& folder, Log& log)
             log.write("preferences: " + problem);
     }
 
-    const SmallFile read = readSmallFile(file, kFileLimit);
+    const Result<std::string> read = readSmallFile(file, kFileLimit);
     std::string badFile;
     DecodedStore decoded;
-    if (read.outcome == SmallFile::Outcome::Refused) {
-        badFile = "cannot be used: " + read.problem;
-    } else if (read.outcome == SmallFile::Outcome::Read) {
-        decoded = decodeStore(read.text);
+    if (!read) {
+        // No file yet is a fresh install; anything else in its place is a bad file.
+        if (read.error().kind != Error::Kind::Missing)
+            badFile = "cannot be used: " + read.error().message;
+    } else {
+        decoded = decodeStore(read.value());
         store.m_values = std::move(decoded.values);
         if (decoded.soundness != DecodedStore::Soundness::Sound)
             badFile = "is corrupt: " + decoded.problem;

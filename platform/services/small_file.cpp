@@ -32,9 +32,9 @@ private:
     int m_fd;
 };
 
-SmallFile refused(std::string problem)
+Error refused(const std::filesystem::path& path, std::string problem)
 {
-    return { SmallFile::Outcome::Refused, {}, std::move(problem) };
+    return { Error::Kind::Refused, path.string(), {}, std::move(problem) };
 }
 
 std::string kindOf(mode_t mode)
@@ -57,7 +57,7 @@ std::string tooLarge(std::size_t size, std::size_t limit)
 
 }
 
-SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit)
+Result<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit)
 {
     // Opened without waiting: opening a named pipe for reading would otherwise block
     // until something writes to it. What was opened is then looked at, not the path,
@@ -66,17 +66,17 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit)
     if (file.fd() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return { SmallFile::Outcome::Missing, {}, "the file is missing" };
-        return refused("the file cannot be opened: " + std::string(std::strerror(error)));
+            return Error { Error::Kind::Missing, path.string(), {}, "the file is missing" };
+        return refused(path, "the file cannot be opened: " + std::string(std::strerror(error)));
     }
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0)
-        return refused("the file cannot be looked at: " + std::string(std::strerror(errno)));
+        return refused(path, "the file cannot be looked at: " + std::string(std::strerror(errno)));
     if (!S_ISREG(info.st_mode))
-        return refused("the path names " + kindOf(info.st_mode) + ", not a file");
+        return refused(path, "the path names " + kindOf(info.st_mode) + ", not a file");
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > limit)
-        return refused(tooLarge(size, limit));
+        return refused(path, tooLarge(size, limit));
 
     std::string text;
     text.reserve(size);
@@ -86,16 +86,16 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            return refused("reading the file failed: " + std::string(std::strerror(errno)));
+            return refused(path, "reading the file failed: " + std::string(std::strerror(errno)));
         }
         if (count == 0)
             break;
         text.append(buffer, static_cast<std::size_t>(count));
         // The size looked at may be out of date by now: a file still being written.
         if (text.size() > limit)
-            return refused(tooLarge(text.size(), limit));
+            return refused(path, tooLarge(text.size(), limit));
     }
-    return { SmallFile::Outcome::Read, std::move(text), {} };
+    return text;
 }
 
 }

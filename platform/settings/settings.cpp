@@ -1,6 +1,7 @@
 #include "platform/settings/settings.h"
 
 #include "platform/ads/ad_unit_id.h"
+#include "platform/core/parse_json.h"
 #include "platform/log/log.h"
 #include "platform/services/small_file.h"
 #include "platform/services/system_links.h"
@@ -204,22 +205,22 @@ std::filesystem::path defaultSettingsFile()
 
 Settings loadSettings(const std::filesystem::path& file, Log& log)
 {
-    const SmallFile read = readSmallFile(file);
-    if (read.outcome == SmallFile::Outcome::Missing)
+    const Result<std::string> read = readSmallFile(file);
+    if (!read && read.error().kind == Error::Kind::Missing)
         return {};
-    if (read.outcome == SmallFile::Outcome::Refused) {
-        log.write("Settings file " + file.string() + " cannot be used: " + read.problem + "; using the default settings");
+    if (!read) {
+        log.write("Settings file " + file.string() + " cannot be used: " + read.error().message + "; using the default settings");
         return {};
     }
     auto malformed = [&](const std::string& problem) {
         log.write("Settings file " + file.string() + " is malformed: " + problem + "; using the default settings");
         return Settings();
     };
-    const json document = json::parse(read.text, nullptr, false);
-    if (document.is_discarded())
-        return malformed("it is not valid JSON");
+    const Result<json> document = parseJson(*read, {});
+    if (!document)
+        return malformed("it is not valid JSON (" + document.error().describe() + ")");
     Settings settings;
-    if (Problem problem = readSettings(document, settings))
+    if (Problem problem = readSettings(*document, settings))
         return malformed(problem.text);
     return settings;
 }

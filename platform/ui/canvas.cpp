@@ -9,11 +9,9 @@ void Canvas::describe(ClassBuilder<Canvas>& d)
 {
     d.field("sortingOrder", &Canvas::sortingOrder);
     d.field<float>("scaleFactor", [](Canvas& canvas, float scale) {
-        if (!(scale > 0))
-            return std::string("must be above 0");
         canvas.m_scaleFactor = scale;
         return std::string();
-    });
+    }).above(0);
     d.field<std::string>("renderMode", [](Canvas&, std::string mode) {
         return mode == "ScreenSpaceOverlay" ? std::string() : "only ScreenSpaceOverlay is supported, not \"" + mode + "\"";
     });

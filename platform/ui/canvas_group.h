@@ -11,7 +11,7 @@ namespace sidethink {
 class CanvasGroup final : public BuiltinComponent<CanvasGroup> {
 public:
     static constexpr std::string_view kTypeName = "CanvasGroup";
-    static void describe(ClassBuilder<CanvasGroup>& d) { d.field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("alpha", &CanvasGroup::alpha); }
+    static void describe(ClassBuilder<CanvasGroup>& d) { d.field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("alpha", &CanvasGroup::alpha).within(0, 1); }
 
     bool blocksRaycasts = true;
     float alpha = 1;

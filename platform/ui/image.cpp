@@ -1,5 +1,7 @@
 #include "platform/ui/image.h"
 
+#include "platform/ui/sprite_name.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,14 +23,16 @@ constexpr std::array<std::pair<std::string_view, Image::FillMethod>, 5> kFillMet
 void Image::describe(ClassBuilder<Image>& d)
 {
     d.field("sprite", &Image::sprite)
+        .check<std::string>([](const std::string& name) { return spriteNameProblem(name); })
         .field("color", &Image::color)
         .field("fillOrigin", &Image::fillOrigin)
+        .within(0, 3)
         .field("fillClockwise", &Image::fillClockwise)
         .field("raycastTarget", &Image::raycastTarget);
     d.field<float>("fillAmount", [](Image& image, float amount) {
         image.setFillAmount(amount);
         return std::string();
-    });
+    }).within(0, 1);
     d.field<std::string>("fillMethod", [](Image& image, std::string name) {
         for (auto& [known, method] : kFillMethods)
             if (known == name) {

@@ -22,7 +22,7 @@ public:
     std::string sprite;
     Color color;
     FillMethod fillMethod = FillMethod::Horizontal;
-    // Which edge or corner the fill grows from; its meaning depends on the method.
+    // Which edge or corner the fill grows from, 0 to 3; its meaning depends on the method.
     std::int32_t fillOrigin = 0;
     bool fillClockwise = true;
     // Whether a tap on the picture stops here.

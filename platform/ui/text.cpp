@@ -6,6 +6,7 @@ void Text::describe(ClassBuilder<Text>& d)
 {
     d.field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
+        .above(0)
         .field("color", &Text::color)
         .field("wrap", &Text::wrap)
         .field("bold", &Text::bold)

@@ -1,5 +1,6 @@
 #include "platform/content/content_library.h"
 
+#include "platform/content/object_builder.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/scene/world.h"
@@ -14,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -75,12 +79,22 @@ public:
     ComponentRef<Scoreboard> board;
 };
 
+// Cannot work without its bulb and its list of names, and finds its switch by name.
+class Lamp final : public Behaviour {
+public:
+    static void describe(ClassBuilder<Lamp>& d) { d.field("bulb", &Lamp::bulb).required().field("names", &Lamp::names).required().looksUp("Switch"); }
+
+    ObjectRef bulb;
+    std::vector<std::string> names;
+};
+
 ComponentRegistry testRegistry()
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
     registry.add<Scoreboard>("Scoreboard");
     registry.add<Spark>("Spark");
+    registry.add<Lamp>("Lamp");
     return registry;
 }
 
@@ -157,7 +171,56 @@ TEST_P(BrokenContentTest, ReportsExactlyTheFaultWithWhereItIs)
     EXPECT_EQ(partsOf(load(GetParam().files, registry)), std::vector<ErrorParts> { GetParam().expected });
 }
 
+// A switch, and a lamp whose component gets these fields.
+std::string lampWith(const std::string& fields)
+{
+    return R"([{"name": "Switch"}, {"name": "Lamp", "components": [{"type": "Lamp")" + fields + "}]}]";
+}
+
 const BrokenContent kBrokenContent[] = {
+    { "two keys of one name in an object",
+        { kGame, menu("[]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": [{"name": "Box", "name": "Crate"}]})" } },
+        { "scenes/level.json", "objects[0]", "", "duplicate key \"name\"" } },
+    { "two keys of one name in a component",
+        { kGame, menu("[]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": [{"name": "Box", "children": [
+              {"name": "Lid", "components": [{"type": "Image"}, {"type": "Text", "text": "a", "text": "b"}]}]}]})" } },
+        { "scenes/level.json", "objects[0].children[0].components[1]", "", "duplicate key \"text\"" } },
+    { "two keys of one name at the top of game.json",
+        { { "game.json", R"({"firstScene": "Menu", "firstScene": "Menu"})" }, menu("[]") },
+        { "game.json", "", "", "duplicate key \"firstScene\"" } },
+    { "folder where a scene file should be",
+        { kGame, menu("[]"), { "scenes/level.json/notes.txt", "" } },
+        { "scenes/level.json", "", "", "the path names a folder, not a file" } },
+    { "sprite name no host can draw",
+        { kGame, menu(R"([{"name": "Star", "components": [{"type": "Image", "sprite": "shape:star"}]}])") },
+        { "scenes/menu.json", "Star", "Image.sprite", "unknown sprite \"shape:star\" (sprites are \"emoji:<emoji>\" or shape:rect, shape:rounded, shape:circle, shape:line)" } },
+    { "fill beyond the whole picture",
+        { kGame, menu(R"([{"name": "Bar", "components": [{"type": "Image", "fillAmount": 1.5}]}])") },
+        { "scenes/menu.json", "Bar", "Image.fillAmount", "must lie in 0..1" } },
+    { "fill from a fifth corner",
+        { kGame, menu(R"([{"name": "Dial", "components": [{"type": "Image", "fillMethod": "Radial360", "fillOrigin": 4}]}])") },
+        { "scenes/menu.json", "Dial", "Image.fillOrigin", "must lie in 0..3" } },
+    { "group alpha beyond opaque",
+        { kGame, menu(R"([{"name": "Group", "components": [{"type": "CanvasGroup", "alpha": 2}]}])") },
+        { "scenes/menu.json", "Group", "CanvasGroup.alpha", "must lie in 0..1" } },
+    { "volume below silence",
+        { kGame, menu(R"([{"name": "Music", "components": [{"type": "SoundSource", "volume": -0.5}]}])") },
+        { "scenes/menu.json", "Music", "SoundSource.volume", "must lie in 0..1" } },
+    { "text of no size",
+        { kGame, menu(R"([{"name": "Label", "components": [{"type": "Text", "fontSize": 0}]}])") },
+        { "scenes/menu.json", "Label", "Text.fontSize", "must be above 0" } },
+    { "required reference left out",
+        { kGame, menu(lampWith(R"(, "names": ["a"])")) },
+        { "scenes/menu.json", "Lamp", "Lamp.bulb", "required, but missing" } },
+    { "required reference set to null",
+        { kGame, menu(lampWith(R"(, "bulb": null, "names": ["a"])")) },
+        { "scenes/menu.json", "Lamp", "Lamp.bulb", "required, but null" } },
+    { "required list left empty",
+        { kGame, menu(lampWith(R"(, "bulb": "Switch", "names": [])")) },
+        { "scenes/menu.json", "Lamp", "Lamp.names", "required, but empty" } },
+    { "object looked up by name missing from the file",
+        { kGame, menu(R"([{"name": "Lamp", "components": [{"type": "Lamp", "bulb": "Lamp", "names": ["a"]}]}])") },
+        { "scenes/menu.json", "Lamp", "Lamp", "Lamp looks up an object named \"Switch\", and this file has none" } },
     { "unknown component class",
         { kGame, menu(R"([{"name": "Box", "components": [{"type": "Wobble"}]}])") },
         { "scenes/menu.json", "Box", "", "unknown component type \"Wobble\"" } },
@@ -297,6 +360,79 @@ INSTANTIATE_TEST_SUITE_P(ContentLibrary, BrokenContentTest, testing::ValuesIn(kB
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
+
+std::string repeated(std::string_view part, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+// An object named "A" with `depth` levels of children named "A" below it.
+std::string nestedChildren(int depth)
+{
+    return repeated(R"({"name": "A", "children": [)", depth) + R"({"name": "A"})" + repeated("]}", depth);
+}
+
+struct DeepContent {
+    const char* fault;
+    std::string objects;
+    ErrorParts expected; // the message is expected to start so
+};
+
+// Deep content ends in one clear message, never in a stack overflow.
+TEST(ContentLibrary, RefusesContentNestedTooDeep)
+{
+    const ComponentRegistry registry = testRegistry();
+    const std::string tooDeep = "arrays and objects nest more than 256 deep at byte ";
+    std::string sixtyFourA = "A";
+    for (int i = 1; i < ObjectBuilder::kDeepestObjectNesting; ++i)
+        sixtyFourA += "/A";
+    const DeepContent cases[] = {
+        { "60,000 arrays where an object belongs", "[" + std::string(60000, '[') + std::string(60000, ']') + "]", { "scenes/level.json", "", "", tooDeep } },
+        { "children 15,000 deep", "[" + nestedChildren(15000) + "]", { "scenes/level.json", "", "", tooDeep } },
+        { "children 100 deep, which JSON allows", "[" + nestedChildren(100) + "]",
+            { "scenes/level.json", sixtyFourA, "children", "objects nest more than 64 deep here; the children are not built" } },
+    };
+    for (const DeepContent& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const ContentErrors errors = load({ kGame, menu("[]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": )" + c.objects + "}" } }, registry);
+        ASSERT_EQ(errors.size(), 1u);
+        const auto& [file, objectPath, field, message] = c.expected;
+        EXPECT_EQ(errors.front().file, file);
+        EXPECT_EQ(errors.front().objectPath, objectPath);
+        EXPECT_EQ(errors.front().field, field);
+        EXPECT_TRUE(errors.front().message.starts_with(message)) << errors.front().message;
+    }
+    const ContentErrors deepest = load({ kGame, menu("[" + nestedChildren(ObjectBuilder::kDeepestObjectNesting - 1) + "]") }, registry);
+    EXPECT_TRUE(deepest.empty()) << deepest.front().describe();
+}
+
+struct UnreadableScene {
+    const char* fault;
+    std::function<void(const fs::path& file)> make;
+    std::string message;
+};
+
+// A scene file that is no file is refused as game.json would be, not passed over.
+TEST(ContentLibrary, RefusesASceneFileThatIsNoRegularFile)
+{
+    const ComponentRegistry registry = testRegistry();
+    const UnreadableScene cases[] = {
+        { "a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "the path names a named pipe, not a file" },
+        { "a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "the path names a device, not a file" },
+        { "a link to nothing", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone.txt", file); }, "the file is missing" },
+    };
+    for (const UnreadableScene& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ContentFolder folder({ kGame, menu("[]") });
+        c.make(folder.path() / "scenes" / "level.json");
+        ContentErrors errors;
+        ContentLibrary::load(folder.path(), registry, errors);
+        EXPECT_EQ(partsOf(errors), (std::vector<ErrorParts> { { "scenes/level.json", "", "", c.message } }));
+    }
+}
 
 TEST(ContentLibrary, MissingFolderIsAnError)
 {

@@ -100,6 +100,19 @@ TEST(ValueParser, SaysWhatWasExpectedAndWhatCame)
     }
 }
 
+// A value is described from its start only: one nested far deeper than any file
+// may hold is cut short long before its depth is walked.
+TEST(ValueParser, DescribesAValueNestedTooDeepForRecursion)
+{
+    json deep = json::array();
+    json* innermost = &deep;
+    for (int i = 0; i < 100000; ++i)
+        innermost = &innermost->emplace_back(json::object({ { "a", json::array() } }))["a"];
+    std::string problem;
+    EXPECT_FALSE(parsePlainValue(deep, FieldKind::Int, problem).has_value());
+    EXPECT_EQ(problem, R"(expected an integer, got [{"a":[{"a":[{"a":[{"a":[{"a":[{"a":[...)");
+}
+
 TEST(ValueParser, ButtonArgumentIsNothingAnIntegerOrAText)
 {
     std::string problem;

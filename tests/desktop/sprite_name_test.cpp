@@ -6,33 +6,6 @@ using namespace sidethink::desktop;
 
 namespace {
 
-TEST(SpriteName, ReadsEveryKindOfName)
-{
-    struct Case {
-        const char* name;
-        SpriteKind kind;
-        const char* emoji;
-    };
-    const Case cases[] = {
-        { "", SpriteKind::Plain, "" },
-        { "shape:rect", SpriteKind::Plain, "" },
-        { "shape:rounded", SpriteKind::Rounded, "" },
-        { "shape:circle", SpriteKind::Circle, "" },
-        { "shape:line", SpriteKind::Line, "" },
-        { "emoji:🍎", SpriteKind::Emoji, "🍎" },
-        { "emoji:👩‍👩‍👧", SpriteKind::Emoji, "👩‍👩‍👧" },
-        { "emoji:", SpriteKind::Unknown, "" },
-        { "shape:star", SpriteKind::Unknown, "" },
-        { "apple.png", SpriteKind::Unknown, "" },
-        { "Shape:rect", SpriteKind::Unknown, "" },
-    };
-    for (const Case& c : cases) {
-        const SpriteName parsed = parseSpriteName(c.name);
-        EXPECT_EQ(parsed.kind, c.kind) << c.name;
-        EXPECT_EQ(parsed.emoji, c.emoji) << c.name;
-    }
-}
-
 TEST(SpriteName, DecodesUtf8AndRefusesBrokenText)
 {
     EXPECT_EQ(decodeUtf8("A\xC3\xA9\xE2\x9D\xA4\xF0\x9F\x8D\x8E"), (std::vector<char32_t> { 0x41, 0xE9, 0x2764, 0x1F34E }));

@@ -109,14 +109,14 @@ TEST_F(WindowProgramTest, SavesAContactSheetOfEveryScene)
     EXPECT_GT(picture->h, 480);
 }
 
+// A name no host knows ("shape:star") is the content check's to refuse; whether the
+// emoji font holds a picture is the desktop's.
 TEST_F(WindowProgramTest, ASpriteNothingCanDrawStopsTheStartNamingIt)
 {
-    const SceneContent broken("[" + canvas("Canvas", 0, picture("Star", 540, 960, 100, 100, R"("sprite": "shape:star")") + ","
-        + picture("Letter", 540, 500, 100, 100, R"("sprite": "emoji:A")")) + "]");
+    const SceneContent broken("[" + canvas("Canvas", 0, picture("Letter", 540, 500, 100, 100, R"("sprite": "emoji:A")")) + "]");
     const ProgramResult result = runGame({ "--screenshot", "Menu", (scratch.path() / "x.png").string(), "--content", broken.folder().string() }, {}, scratch.path());
     EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_NE(result.errorOutput.find("\"shape:star\""), std::string::npos) << result.errorOutput;
-    EXPECT_NE(result.errorOutput.find("Canvas/Star"), std::string::npos) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("Canvas/Letter"), std::string::npos) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("\"emoji:A\""), std::string::npos) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("U+0041"), std::string::npos) << result.errorOutput;
 }

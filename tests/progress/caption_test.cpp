@@ -46,4 +46,21 @@ TEST(BetweenLevelsCaption, EveryEntryCanComeUp)
     EXPECT_EQ(seen, (std::set<std::string> { "one", "two", "three" }));
 }
 
+// With no caption to draw, or no label to draw it on, the screen would show a
+// stale text; the content check refuses both before the game starts.
+TEST(BetweenLevelsCaption, TheContentCheckRefusesAnEmptyListOrNoLabel)
+{
+    const auto addCaption = [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); };
+    const GameContent noLabel { "Next Level", { scene("Next Level", { object("Flow", { { { "type", "textchangeReal" }, { "texts", { "one" } } } }) }) } };
+    const std::vector<std::pair<GameContent, ContentError>> cases {
+        { betweenLevels(json::array()), { sceneFileName(0), "Flow", "textchangeReal.texts", "required, but empty" } },
+        { noLabel, { sceneFileName(0), "Flow", "textchangeReal.text", "required, but missing" } },
+    };
+    for (const auto& [content, expected] : cases) {
+        const ContentErrors errors = contentErrors(content, addCaption);
+        ASSERT_EQ(errors.size(), 1u) << expected.describe();
+        EXPECT_EQ(errors.front().describe(), expected.describe());
+    }
+}
+
 }

@@ -27,6 +27,7 @@ namespace {
 //     Top Bar         the bar, whose own buttons are of course where the bar is
 //       Hint Button
 //       Paper Bck
+//         PointTxt
 //   Puzzle
 constexpr const char* kMenu = R"({"scene": "Menu", "objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -63,7 +64,8 @@ std::string level()
       {"name": "Paper Bck", "components": [
         {"type": "RectTransform", "size": [250, 120], "anchoredPosition": [405, 828]},
         {"type": "Image"},
-        {"type": "Button", "target": "Canvas/Top Bar", "behaviour": "inGameCurrencyDisplayHandler", "operation": "levels"}]}]}]},
+        {"type": "Button", "target": "Canvas/Top Bar", "behaviour": "inGameCurrencyDisplayHandler", "operation": "levels"}], "children": [
+        {"name": "PointTxt", "components": [{"type": "RectTransform", "size": [110, 70]}, {"type": "Text", "text": "75"}]}]}]}]},
   {"name": "Puzzle", "components": [{"type": "level10"}]}]})";
 }
 

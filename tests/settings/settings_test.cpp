@@ -95,7 +95,7 @@ TEST_F(SettingsFile, FillMayBeAlwaysOrNever)
 }
 
 struct MalformedCase {
-    const char* text;
+    std::string text;
     const char* reason; // what the one log line must say
 };
 
@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MalformedSettingsFile,
         MalformedCase { "", "not valid JSON" },
         MalformedCase { "{\"storeLink\": ", "not valid JSON" },
         MalformedCase { "[1, 2]", "one JSON object" },
+        MalformedCase { R"({"storeLink": "https://example.invalid/a", "storeLink": "https://example.invalid/b"})", "duplicate key \"storeLink\"" },
+        MalformedCase { R"({"adUnits": {"banner": "x", "banner": "y"}})", "adUnits: duplicate key \"banner\"" },
+        MalformedCase { std::string(300, '[') + std::string(300, ']'), "nest more than 256 deep" },
+        MalformedCase { R"({"storeLink": 1e400})", "not valid JSON" },
         MalformedCase { R"({"storelink": "https://example.invalid"})", "unknown key \"storelink\"" },
         MalformedCase { R"({"storeLink": 7})", "\"storeLink\" must be a text" },
         MalformedCase { R"({"facebookLink": ""})", "\"facebookLink\" must be a text" },

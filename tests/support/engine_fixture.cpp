@@ -57,18 +57,40 @@ json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components, J
     return object(std::move(name), std::move(all), std::move(children));
 }
 
-static ContentLibrary loadContent(const test::TempFolder& folder, const GameContent& content, const ComponentRegistry& registry)
+static ContentLibrary loadWritten(const test::TempFolder& folder, const GameContent& content, const ComponentRegistry& registry, ContentErrors& errors)
 {
     folder.write("game.json", json { { "firstScene", content.firstScene } }.dump());
     for (std::size_t i = 0; i < content.scenes.size(); ++i)
-        folder.write("scenes/scene-" + std::to_string(i) + ".json", content.scenes[i].dump(2));
+        folder.write(sceneFileName(i), content.scenes[i].dump(2));
     for (std::size_t i = 0; i < content.templates.size(); ++i)
         folder.write("templates/template-" + std::to_string(i) + ".json", content.templates[i].dump(2));
+    return ContentLibrary::load(folder.path(), registry, errors);
+}
+
+static ContentLibrary loadContent(const test::TempFolder& folder, const GameContent& content, const ComponentRegistry& registry)
+{
     ContentErrors errors;
-    ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors);
+    ContentLibrary library = loadWritten(folder, content, registry, errors);
     for (const ContentError& error : errors)
         ADD_FAILURE() << "test content: " << error.describe();
     return library;
+}
+
+std::string sceneFileName(std::size_t index)
+{
+    return "scenes/scene-" + std::to_string(index) + ".json";
+}
+
+ContentErrors contentErrors(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours)
+{
+    ComponentRegistry registry;
+    registerPlatformComponents(registry);
+    if (addBehaviours)
+        addBehaviours(registry);
+    const test::TempFolder folder;
+    ContentErrors errors;
+    loadWritten(folder, content, registry, errors);
+    return errors;
 }
 
 static ComponentRegistry& withComponents(ComponentRegistry& registry, const std::function<void(ComponentRegistry&)>& addBehaviours)

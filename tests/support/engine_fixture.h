@@ -74,6 +74,11 @@ nlohmann::json object(std::string name, JsonList components = {}, JsonList child
 // A UI object: a rectangle at an anchored position of its parent, with a picture.
 nlohmann::json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components = {}, JsonList children = {});
 
+// What loading the content reports, with only the platform's components and those
+// `addBehaviours` adds. The scenes are written as sceneFileName(0), (1), ...
+ContentErrors contentErrors(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours);
+std::string sceneFileName(std::size_t index);
+
 // An engine running written-out content, one fixed 1/60 s step at a time. The
 // content must load without errors; any error fails the test that made the game.
 class TestGame {

@@ -1,4 +1,5 @@
-#include "platform/content/fast_json.h"
+#include "platform/core/fast_json.h"
+#include "platform/core/parse_json.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -95,7 +96,7 @@ TEST(FastJson, ReadsTrickyValidDocumentsAsNlohmannDoes)
         "true", "false", "null", "\"\"", "[]", "{}", "[[], {}, [{}]]", " \t\r\n[ 1 , 2 ]\n\t ",
         R"("\" \\ \/ \b \f \n \r \t")", R"("\u0041\u00e9\u20AC\uffff")", R"("a\u0000b")",
         R"("\ud83d\ude00 \uD834\uDD1E")", "\"😀 café ✓ \x7f\"", R"({"ключ": 1, "😀": [true, null], "": ""})",
-        R"({"b": 1, "a": 2, "c": {"z": -1.5, "y": [1, -1, 1.0]}})", nested(512),
+        R"({"b": 1, "a": 2, "c": {"z": -1.5, "y": [1, -1, 1.0]}})", nested(kDeepestJsonNesting),
     };
     for (const std::string& text : documents) {
         SCOPED_TRACE(text.substr(0, 80));
@@ -123,7 +124,7 @@ TEST(FastJson, LeavesInvalidOrDoubtfulDocumentsToNlohmann)
         { "\"\xF5\x80\x80\x80\"", false }, { "\"\xE2\x82\"", false }, { "\"\xFF\"", false }, { "\"\xF0\x9F\x98\"", false },
         { "{} x", false }, { "[] []", false }, { "1 2", false }, { "{}\v", false },
         { "1e400", false }, { "-1e400", false }, { std::string(400, '9'), false },
-        { R"({"a": 1, "a": 2})", true }, { nested(513), true }, { "\xEF\xBB\xBF{}", true }, { "1e-400", true },
+        { R"({"a": 1, "a": 2})", true }, { nested(kDeepestJsonNesting + 1), true }, { "\xEF\xBB\xBF{}", true }, { "1e-400", true },
         { "{}\0 nlohmann stops reading at a zero byte"s, true },
     };
     for (const DoubtfulCase& c : cases) {

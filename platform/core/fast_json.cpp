@@ -1,6 +1,7 @@
-#include "platform/content/fast_json.h"
+#include "platform/core/fast_json.h"
 
 #include "platform/core/hex_digit.h"
+#include "platform/core/parse_json.h"
 
 #include <charconv>
 #include <cstdint>
@@ -14,9 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-// Far deeper than any scene goes, and shallow enough that the recursion below
-// stays well inside the stack on a phone.
-constexpr int kDeepestNesting = 512;
+// Deeper documents are left to the careful reader, which refuses them with a message.
+constexpr int kDeepestNesting = kDeepestJsonNesting;
 
 bool isDigit(char c)
 {

@@ -56,6 +56,22 @@ TEST(AdNetworkThreadInGameTime, RunsNothingUntilTheFrameLoopAdvancesIt)
     EXPECT_EQ(trail.notes(), std::vector<std::string> { "loaded" });
 }
 
+TEST(AdNetworkThreadInGameTime, FramesWithNothingDueLeaveTheThreadAsleep)
+{
+    Trail trail;
+    AdNetworkThread thread(AdPace::GameTime, 1);
+    for (int frame = 1; frame <= 600; ++frame)
+        thread.advanceTo(frame / 60.0);
+    EXPECT_EQ(thread.wakeUps(), 0u);
+    thread.schedule(12, trail.note("due"));
+    for (int frame = 601; frame < 720; ++frame)
+        thread.advanceTo(frame / 60.0);
+    EXPECT_EQ(thread.wakeUps(), 0u);
+    thread.advanceTo(12);
+    EXPECT_EQ(trail.notes(), std::vector<std::string> { "due" });
+    EXPECT_EQ(thread.wakeUps(), 1u);
+}
+
 TEST(AdNetworkThreadInGameTime, RunsDueJobsInTimeOrderAndTiesInTheOrderTheyCame)
 {
     Trail trail;

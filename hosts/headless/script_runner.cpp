@@ -226,8 +226,12 @@ GameObject& ScriptRunner::target(const ScriptLine& line, const std::string& name
     return *found.object;
 }
 
-Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name) const
+Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name)
 {
+    // A load asked for takes the screen at the start of the next frame, before any
+    // input of that frame arrives; so the target is looked up in the scene it will reach.
+    if (m_engine.scenes().hasRequest())
+        frames(1);
     GameObject& object = target(line, name);
     const LayoutFrame frame = frameOf(object);
     if (!frame.hasRect)

@@ -30,6 +30,13 @@ std::filesystem::path contentFolder(const CommandLine& options)
     return options.contentDir ? *options.contentDir : std::filesystem::path(SIDETHINK_CONTENT_DIR);
 }
 
+// What the store says as it opens (a file of the player's set aside) is for the player.
+PreferenceStore openStore(const std::filesystem::path& folder, Log& log)
+{
+    const Log::ForThePlayer forThePlayer(log);
+    return PreferenceStore::open(folder, log);
+}
+
 int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& log)
 {
     std::ifstream file(*options.script, std::ios::binary);
@@ -42,7 +49,7 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
 
     // A script must never change the player's own progress: without --data-dir it
     // plays on a store kept in memory.
-    PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
+    PreferenceStore prefs = options.dataDir ? openStore(*options.dataDir, log) : PreferenceStore();
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
     headless::RecordedLinks links(log);
     Engine engine(content, std::move(prefs), log, seed);
@@ -71,6 +78,14 @@ int main(int argc, char** argv)
         return kBadUsage;
     }
     const CommandLine& options = parsed.options;
+    if (options.mode == CommandLine::Mode::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.mode == CommandLine::Mode::Version) {
+        std::cout << kVersionLine << "\n";
+        return 0;
+    }
 
     ComponentRegistry registry;
     registerPlatformComponents(registry);
@@ -88,11 +103,18 @@ int main(int argc, char** argv)
         return std::nullopt;
     };
 
+    // The terminal is the player's: debug lines reach it only when asked for.
     Log log;
+    log.setTerminalLines(options.verbose ? TerminalLines::All : TerminalLines::ForThePlayer);
     if (options.mode == CommandLine::Mode::Desktop) {
+        // The window game keeps its debug log in a file, where a player can find it
+        // to send with a report.
+        std::string problem;
+        if (!log.writeToFile(defaultDebugLogFile(), problem))
+            log.write("no debug log file: " + problem);
         // The window loads the content itself, while its video system starts.
         const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}() };
-        return desktop::playInWindow(loadContent, PreferenceStore::open(options.dataDir ? *options.dataDir : defaultDataFolder(), log), log, window);
+        return desktop::playInWindow(loadContent, openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log), log, window);
     }
     const std::optional<ContentLibrary> loaded = loadContent();
     if (!loaded)
@@ -106,10 +128,12 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Headless:
         return runHeadless(options, content, log);
     case CommandLine::Mode::Desktop:
+    case CommandLine::Mode::Help:
+    case CommandLine::Mode::Version:
         break;
     case CommandLine::Mode::Screenshot: {
         // A picture leaves the player's progress alone unless a folder is named.
-        PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
+        PreferenceStore prefs = options.dataDir ? openStore(*options.dataDir, log) : PreferenceStore();
         const int frames = static_cast<int>(options.frames.value_or(desktop::kPictureFrames));
         return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(prefs), log, frames);
     }

@@ -82,6 +82,13 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
     return renderer;
 }
 
+// The settings file is the player's own, so what its reading says is for them.
+Settings readSettings(Log& log)
+{
+    const Log::ForThePlayer forThePlayer(log);
+    return loadSettings(defaultSettingsFile(), log);
+}
+
 // What the worker gets ready while the window opens.
 struct Prepared {
     ContentLibrary content;
@@ -134,7 +141,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
 
     Engine engine(content, std::move(prefs), log, options.seed);
     engine.setLinks(links);
-    useSimulatedAds(engine, loadSettings(defaultSettingsFile(), log), AdPace::RealTime, options.seed);
+    useSimulatedAds(engine, readSettings(log), AdPace::RealTime, options.seed);
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
     engine.setRenderer([&](Engine& running) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace sidethink;
 using namespace sidethink::desktoptest;
@@ -65,6 +66,30 @@ TEST_F(WindowProgramTest, WithNoAudioDevicePlaysSilentAfterOneLine)
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("silent"), std::string::npos) << result.errorOutput;
+}
+
+TEST_F(WindowProgramTest, DebugLinesGoToTheDebugFileAndToTheTerminalOnlyWhenVerbose)
+{
+    // The game's own content: its start screen loads the banner, and the test
+    // network answers at once with this settings file.
+    const std::filesystem::path config = scratch.path() / "config";
+    std::filesystem::create_directories(config / "sidethink");
+    std::ofstream(config / "sidethink" / "settings.json") << R"({"testAds": {"loadLatencySeconds": 0}})";
+    std::vector<std::string> environment = kOffscreen;
+    environment.push_back("XDG_CONFIG_HOME=" + config.string());
+    const std::filesystem::path debugLog = scratch.path() / "XDG_STATE_HOME" / "sidethink" / "debug.log";
+    for (const bool verbose : { false, true }) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        std::vector<std::string> arguments { "--frames", "30", "--data-dir", (scratch.path() / "data").string() };
+        if (verbose)
+            arguments.push_back("--verbose");
+        const ProgramResult result = runGame(arguments, environment, scratch.path());
+        ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+        std::ifstream in(debugLog);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(written.find("HandleAdLoaded event received\n"), std::string::npos) << written;
+        EXPECT_EQ(result.errorOutput.find("HandleAdLoaded event received") != std::string::npos, verbose) << result.errorOutput;
+    }
 }
 
 TEST_F(WindowProgramTest, SavesAScreenshotWithNoDisplay)

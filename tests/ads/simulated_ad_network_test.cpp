@@ -296,6 +296,32 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
     EXPECT_TRUE(heard.events.empty());
 }
 
+// What the desktop game meets on quitting during a rewarded advert: its network's
+// thread asleep until the reward, ten minutes away, with loads just asked for.
+TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
+{
+    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
+    auto network = std::make_unique<SimulatedAdNetwork>(game.engine(), SimulatedAdConfig { 1, 0, 600 }, AdPace::RealTime, 1);
+    SimulatedAdNetwork& ads = *network;
+    game.engine().setAdNetwork(std::move(network));
+    RewardedAd shown = ads.createRewarded(kUnit);
+    shown.load({});
+    for (int frame = 0; frame < 400 && !ads.onScreen().fullScreen; ++frame) {
+        shown.show();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game.frame();
+    }
+    ASSERT_TRUE(ads.onScreen().fullScreen);
+    std::vector<InterstitialAd> loading;
+    for (int slot = 0; slot < 6; ++slot) {
+        loading.push_back(ads.createInterstitial(kUnit));
+        loading.back().load({});
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    game.engine().setAdNetwork(std::make_unique<NoAdNetwork>());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+}
+
 TEST(AdHandle, AnEmptyHandleDoesNothing)
 {
     RewardedAd none;

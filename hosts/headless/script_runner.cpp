@@ -67,6 +67,7 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "print", "tree" }, {} },
+        { { "print", "screen" }, {} },
         { { "print", "prefs" }, {} },
         { { "print", "log" }, {} },
         { { "ad", "close" }, {} },
@@ -397,6 +398,8 @@ void ScriptRunner::print(const ScriptLine& line)
     const std::string& what = line.words[1];
     if (what == "tree")
         printTree(m_engine.world(), m_engine.scenes().activeScene(), m_out);
+    else if (what == "screen")
+        printScreen(m_engine.world(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
     else if (what == "prefs")
         for (auto& [key, value] : m_engine.prefs().values())
             m_out << key << " = " << value << "\n";

@@ -117,6 +117,14 @@ TEST_F(ScriptRunnerTest, ATapWhileASceneLoadIsPendingAimsAtTheSceneThatIsComing)
     EXPECT_EQ(dragged.status, ScriptStatus::Passed) << dragged.message;
 }
 
+TEST_F(ScriptRunnerTest, PrintScreenShowsWhatThePlayerSees)
+{
+    // The label is shown, the switched-off object is not, and nor are names.
+    const ScriptOutcome outcome = play("set pref points 12\nprint screen\n");
+    EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+    EXPECT_EQ(out.str(), "scene \"Menu\", 12 points\n  \"hello\"\n");
+}
+
 TEST_F(ScriptRunnerTest, PrefsSetBeforeAnyOtherCommandAreThereAtTheFirstFrame)
 {
     const ScriptOutcome outcome = play("set pref LastLevel 12\nexpect pref LastLevel 12\n");

@@ -4,6 +4,8 @@
 
 namespace sidethink {
 
+const char* const kVersionLine = "sidethink " SIDETHINK_VERSION;
+
 const char* const kUsage = R"(usage:
   sidethink [--fps] [--frames N] [--data-dir DIR] [--content DIR]
       play the game in a window; --fps shows the frame rate, --frames N quits after N frames
@@ -15,6 +17,11 @@ const char* const kUsage = R"(usage:
       play a test script with no window, 60 frames a second
   sidethink --check-content [--content DIR]
       check every content file and report all errors
+  sidethink --help | --version
+
+Every mode takes --verbose: the debug log on the terminal too. The window game
+keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
+(by default ~/.local/state/sidethink/).
 )";
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
@@ -31,7 +38,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
             }
             return &arguments[++i];
         };
-        if (word == "--headless") {
+        if (word == "--help" || word == "-h" || word == "--version") {
+            // Asked for on its own or among other words, it is all that is done.
+            options.mode = word == "--version" ? CommandLine::Mode::Version : CommandLine::Mode::Help;
+            return parsed;
+        }
+        if (word == "--verbose") {
+            options.verbose = true;
+        } else if (word == "--headless") {
             headless = true;
         } else if (word == "--check-content") {
             check = true;

@@ -10,7 +10,7 @@ namespace sidethink {
 
 // What the player or a test asked of the program.
 struct CommandLine {
-    enum class Mode { Desktop, Headless, CheckContent, Screenshot, ContactSheet };
+    enum class Mode { Desktop, Headless, CheckContent, Screenshot, ContactSheet, Help, Version };
 
     Mode mode = Mode::Desktop;
     std::optional<std::filesystem::path> script;
@@ -20,6 +20,8 @@ struct CommandLine {
     // The window's frame rate display, and how many frames to run before quitting
     // (for pictures: before taking them).
     bool showFps = false;
+    // Every debug-log line on the terminal too, not only what the player needs.
+    bool verbose = false;
     std::optional<std::uint64_t> frames;
     // --screenshot SCENE FILE and --contact-sheet FILE.
     std::string screenshotScene;
@@ -34,5 +36,7 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const kUsage;
+// "sidethink" and the version, as --version prints it.
+extern const char* const kVersionLine;
 
 }

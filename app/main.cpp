@@ -38,7 +38,11 @@ enum class UnusableFolder {
 // The store in `folder`, or the exit status when the game cannot go on with it.
 std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder, Log& log, UnusableFolder unusable)
 {
-    OpenedStore opened = PreferenceStore::open(folder, log);
+    OpenedStore opened = [&] {
+        // What the store says as it opens (a file of the player's set aside) is for the player.
+        const Log::ForThePlayer forThePlayer(log);
+        return PreferenceStore::open(folder, log);
+    }();
     switch (opened.outcome) {
     case OpenedStore::Outcome::Saved:
         break;
@@ -112,6 +116,14 @@ int main(int argc, char** argv)
         return kBadUsage;
     }
     const CommandLine& options = parsed.options;
+    if (options.mode == CommandLine::Mode::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.mode == CommandLine::Mode::Version) {
+        std::cout << kVersionLine << "\n";
+        return 0;
+    }
 
     ComponentRegistry registry;
     registerPlatformComponents(registry);
@@ -130,8 +142,15 @@ int main(int argc, char** argv)
         return std::nullopt;
     };
 
+    // The terminal is the player's: debug lines reach it only when asked for.
     Log log;
+    log.setTerminalLines(options.verbose ? TerminalLines::All : TerminalLines::ForThePlayer);
     if (options.mode == CommandLine::Mode::Desktop) {
+        // The window game keeps its debug log in a file, where a player can find it
+        // to send with a report.
+        std::string problem;
+        if (!log.writeToFile(defaultDebugLogFile(), problem))
+            log.write("no debug log file: " + problem);
         // The window loads the content itself, while its video system starts.
         const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}() };
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
@@ -151,6 +170,8 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Headless:
         return runHeadless(options, content, log);
     case CommandLine::Mode::Desktop:
+    case CommandLine::Mode::Help:
+    case CommandLine::Mode::Version:
         break;
     case CommandLine::Mode::Screenshot: {
         auto prefs = storeForRun(options, log);

@@ -56,7 +56,7 @@ bool DesktopLinks::openLink(std::string_view url)
     }
     std::string error;
     if (!m_hooks.run || !m_hooks.run({ "xdg-open", std::string(url) }, error)) {
-        m_log.write("link: cannot open " + std::string(url) + " with xdg-open: " + (error.empty() ? "no launcher" : error));
+        m_log.tellPlayer("link: cannot open " + std::string(url) + " with xdg-open: " + (error.empty() ? "no launcher" : error));
         return false;
     }
     m_log.write("link: open " + std::string(url));

@@ -78,7 +78,7 @@ void MusicVolume::find(const World& world)
 
 MusicPlayer::MusicPlayer(Log& log)
 {
-    auto silent = [&](const std::string& why) { log.write("no sound: " + why + "; the game runs silent"); };
+    auto silent = [&](const std::string& why) { log.tellPlayer("no sound: " + why + "; the game runs silent"); };
     std::string error;
     m_mixer = MixerLibrary::open(error);
     if (!m_mixer) {

@@ -16,6 +16,8 @@
 #include "platform/loop/engine.h"
 #include "platform/settings/settings.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -82,6 +84,29 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
     return renderer;
 }
 
+// The settings file is the player's own, so what its reading says is for them.
+Settings readSettings(Log& log)
+{
+    const Log::ForThePlayer forThePlayer(log);
+    return loadSettings(defaultSettingsFile(), log);
+}
+
+// The player has quit, or the frames asked for have run. The window goes at once.
+// The game is closed, which stops the ad network's thread and closes the store;
+// everything it keeps is on disk by then, as the store writes each change when it
+// is made and the debug log each line. Then the process ends without taking the
+// sound device and SDL down piece by piece: closing the sound device alone lets it
+// drain for two buffers (about 0.1 s), and far longer on some sound servers, all
+// after the player has seen the game go. The system takes the rest back.
+[[noreturn]] void endTheRun(SDL_Window* window, std::unique_ptr<Engine> game)
+{
+    SDL_HideWindow(window);
+    game->log().write("the window game ends");
+    game.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 // What the worker gets ready while the window opens.
 struct Prepared {
     ContentLibrary content;
@@ -132,9 +157,10 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     });
     FramePacer pacer(vsync);
 
-    Engine engine(content, std::move(prefs), log, options.seed);
+    auto game = std::make_unique<Engine>(content, std::move(prefs), log, options.seed);
+    Engine& engine = *game;
     engine.setLinks(links);
-    useSimulatedAds(engine, loadSettings(defaultSettingsFile(), log), AdPace::RealTime, options.seed);
+    useSimulatedAds(engine, readSettings(log), AdPace::RealTime, options.seed);
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
     engine.setRenderer([&](Engine& running) {
@@ -167,7 +193,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
             }
         }
         if (quit)
-            return 0;
+            endTheRun(window.get(), std::move(game));
 
         translator.beforeFrame();
         engine.runFrame(pacer.beginFrame());
@@ -176,7 +202,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         SDL_RenderPresent(renderer.get());
         drawer.endFrame();
         if (options.frames && ++presented >= *options.frames)
-            return 0;
+            endTheRun(window.get(), std::move(game));
         // Sound starts once the first picture is up, so the window shows without waiting for it.
         if (!music)
             music.emplace(log);

@@ -84,7 +84,7 @@ void ScriptRunner::adCommand(const ScriptLine& line)
     }
     GameObject* close = ads->closeButton();
     if (!close)
-        fail(line, "expected an advert with a close button on the screen, found " + found + (found == "rewarded" ? " still counting down; ad watch plays it to its reward" : ""));
+        fail(line, "expected an advert with a close button on the screen, found " + found);
     tapAt(frameOf(*close).rect.centre());
 }
 

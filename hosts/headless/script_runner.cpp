@@ -70,6 +70,7 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "print", "tree" }, {} },
+        { { "print", "screen" }, {} },
         { { "print", "prefs" }, {} },
         { { "print", "log" }, {} },
         { { "ad", "close" }, {} },
@@ -237,8 +238,12 @@ Image& ScriptRunner::imageOf(const ScriptLine& line, const std::string& name) co
     return *image;
 }
 
-Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name) const
+Vec2 ScriptRunner::centreOf(const ScriptLine& line, const std::string& name)
 {
+    // A load asked for takes the screen at the start of the next frame, before any
+    // input of that frame arrives; so the target is looked up in the scene it will reach.
+    if (m_engine.scenes().hasRequest())
+        frames(1);
     GameObject& object = target(line, name);
     const LayoutFrame frame = frameOf(object);
     if (!frame.hasRect)
@@ -414,6 +419,8 @@ void ScriptRunner::print(const ScriptLine& line)
     const std::string& what = line.words[1];
     if (what == "tree")
         printTree(m_engine.world(), m_engine.scenes().activeScene(), m_out);
+    else if (what == "screen")
+        printScreen(m_engine.world(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
     else if (what == "prefs")
         for (auto& [key, value] : m_engine.prefs().values())
             m_out << key << " = " << value << "\n";

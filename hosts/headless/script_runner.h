@@ -63,7 +63,9 @@ private:
 
     GameObject& target(const ScriptLine& line, const std::string& name) const;
     Image& imageOf(const ScriptLine& line, const std::string& name) const;
-    Vec2 centreOf(const ScriptLine& line, const std::string& name) const;
+    // Where input aimed at the target lands: after a pending scene load, which runs
+    // its frame first.
+    Vec2 centreOf(const ScriptLine& line, const std::string& name);
     [[noreturn]] void fail(const ScriptLine& line, const std::string& message) const;
     [[noreturn]] void bad(const ScriptLine& line, const std::string& message) const;
 

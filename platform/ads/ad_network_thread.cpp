@@ -41,7 +41,9 @@ void AdNetworkThread::schedule(double dueAt, Job job)
         m_jobs.push_back({ dueAt, m_nextOrder++, std::move(job) });
         std::push_heap(m_jobs.begin(), m_jobs.end(), &AdNetworkThread::later);
     }
-    m_wake.notify_one();
+    // In game time the thread moves only when advanced, so a new job needs no wake-up.
+    if (m_pace == AdPace::RealTime)
+        m_wake.notify_one();
 }
 
 void AdNetworkThread::advanceTo(double gameTime)
@@ -50,6 +52,10 @@ void AdNetworkThread::advanceTo(double gameTime)
         return;
     std::unique_lock lock(m_mutex);
     m_gameTime = std::max(m_gameTime, gameTime);
+    // Most frames have nothing due: they leave the thread asleep, so an idle frame
+    // costs one uncontended lock and no system call.
+    if (!hasDueJob(m_gameTime))
+        return;
     const std::uint64_t ticket = ++m_advancesAsked;
     m_wake.notify_one();
     m_caughtUp.wait(lock, [&] { return m_advancesDone >= ticket || m_stopping; });

@@ -35,8 +35,16 @@ public:
     double realSeconds() const;
 
     // Game-time pace: runs every job due by `gameTime` and returns once they have run,
-    // so what they hand over is there for the next frame. Nothing for real time.
+    // so what they hand over is there for the next frame. With nothing due the thread
+    // is not woken at all. Nothing for real time.
     void advanceTo(double gameTime);
+
+    // How many times the frame loop has woken the thread to run due jobs (game time).
+    std::uint64_t wakeUps() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_advancesAsked;
+    }
 
 private:
     struct Entry {

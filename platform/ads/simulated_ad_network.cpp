@@ -293,11 +293,15 @@ void SimulatedAdNetwork::payReward(SimulatedAdvert& advert)
     advert.raise(&AdListeners::earnedReward, AdReward { "reward", 1 });
 }
 
+// A rewarded advert can be closed from the start, as on real networks: closed before
+// it has paid, it never pays, and its pending reward finds it spent.
 void SimulatedAdNetwork::closeFullScreen()
 {
     const auto shown = fullScreen();
-    if (!shown || (shown->format() == AdFormat::Rewarded && !shown->paid))
+    if (!shown)
         return;
+    if (shown->format() == AdFormat::Rewarded && !shown->paid)
+        m_engine.log().write(std::string(kLogPrefix) + "the " + describe(*shown) + " was closed before it paid; no reward");
     shown->state = SimulatedAdvert::State::Spent;
     m_fullScreen.reset();
     m_screen.closeFullScreen();

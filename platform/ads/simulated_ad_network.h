@@ -23,7 +23,7 @@ struct FullScreenAdOnScreen {
     AdFormat format = AdFormat::Interstitial;
     std::string adUnitId;
     bool paid = false;     // rewarded adverts: the reward has been earned
-    bool closable = false; // its close button is there
+    bool closable = false; // its close button is there (from the start, for every kind)
 };
 
 // What the simulated network has on the screen, for tests and the headless host.
@@ -54,7 +54,8 @@ public:
     void setFillRate(double rate) { m_config.fillRate = rate; }
 
     AdsOnScreen onScreen() const;
-    // The close button of the full-screen advert on screen, while it can be used.
+    // The close button of the full-screen advert on screen. A rewarded advert closed
+    // before it has paid pays nothing.
     GameObject* closeButton() const { return m_screen.closeButton(); }
 
 private:

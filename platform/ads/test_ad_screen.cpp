@@ -155,12 +155,16 @@ void TestAdScreen::build(World& world)
     GameObject& rewarded = picture(world, "Test Rewarded", canvas, kFullScreen, kBackdrop);
     GameObject& rewardedPanel = picture(world, "Test Rewarded Advert", rewarded, panel, kPanel, "shape:rounded");
     label(world, "Test Rewarded Title", rewardedPanel, title, "Test rewarded advert", 64, kInk);
-    GameObject& countdown = label(world, "Test Rewarded Countdown", rewardedPanel, middle, "", 56, kInk);
+    label(world, "Test Rewarded Message", rewardedPanel, middle, "Watch to the end for your reward", 44, kMuted);
     GameObject& rewardedUnit = label(world, "Test Rewarded Unit", rewardedPanel, unit, "", 30, kMuted);
+    // The close button is there from the start, as on real networks, with the time
+    // still to watch beside it, so the player knows what closing now gives up.
     GameObject& rewardedClose = picture(world, "Test Rewarded Close", rewarded, close, kCloseColour, "shape:circle");
     connect(rewardedClose, &TestAdScreenActions::closeTapped);
     label(world, "Test Rewarded Close Mark", rewardedClose, kFullScreen, "X", 80, kInk);
-    rewardedClose.setActive(false);
+    const Placement besideClose { { 1, 1 }, { 1, 1 }, { 1, 1 }, { 560, 140 }, { -200, -40 } };
+    GameObject& countdown = label(world, "Test Rewarded Countdown", rewarded, besideClose, "", 52, kCloseColour);
+    countdown.component<Text>()->alignment = Text::Alignment::Right;
     rewarded.setActive(false);
 
     world.bringToLife(canvas);
@@ -203,7 +207,6 @@ void TestAdScreen::showInterstitial(const std::string& adUnitId)
 void TestAdScreen::showRewarded(const std::string& adUnitId)
 {
     setText(m_parts.rewardedUnit, adUnitId);
-    setActive(m_parts.rewardedClose, false);
     setActive(m_parts.rewarded, true);
 }
 
@@ -215,7 +218,6 @@ void TestAdScreen::showSecondsLeft(int seconds)
 void TestAdScreen::rewardPaid()
 {
     setText(m_parts.countdown, "Reward earned");
-    setActive(m_parts.rewardedClose, true);
 }
 
 void TestAdScreen::closeFullScreen()

@@ -20,8 +20,8 @@ struct TestAdScreenActions {
 };
 
 // What a test advert looks like: a banner strip at the bottom of the screen, a
-// full-screen interstitial with a close button, and a rewarded view that counts
-// down before its close button appears. They sit on a canvas of their own above
+// full-screen interstitial with a close button, and a rewarded view with a close
+// button and, beside it, the seconds left until it pays. They sit on a canvas of their own above
 // every scene and kept across scene loads, so every host draws them, and while a
 // full-screen advert is up it takes every tap: the game goes on, but cannot be touched.
 class TestAdScreen {
@@ -46,7 +46,7 @@ public:
     void rewardPaid();
     void closeFullScreen();
 
-    // The close button on screen, or null while none can be used.
+    // The close button of the full-screen advert on screen, or null.
     GameObject* closeButton() const;
 
     // Forgets the actions; the canvas's taps and frame step do nothing from then on.

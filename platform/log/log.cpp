@@ -1,20 +1,67 @@
 #include "platform/log/log.h"
 
+#include "platform/core/user_folders.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace sidethink {
 
-Log::Log(bool echoToStandardError)
-    : m_echo(echoToStandardError)
+namespace {
+
+// Writes the whole line and its newline, going on after interruptions; a file that
+// stops taking lines (a full disk) only loses them.
+void writeLine(int fd, std::string_view line)
 {
+    std::string text(line);
+    text += '\n';
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return;
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+}
+
+Log::Log(bool echoToStandardError)
+    : m_terminal(echoToStandardError ? TerminalLines::All : TerminalLines::None)
+{
+}
+
+Log::~Log()
+{
+    if (m_file >= 0)
+        ::close(m_file);
 }
 
 void Log::write(std::string_view line)
 {
-    if (m_echo) {
+    add(line, m_playerScopes > 0 ? Audience::Player : Audience::Developer);
+}
+
+void Log::tellPlayer(std::string_view line)
+{
+    add(line, Audience::Player);
+}
+
+void Log::add(std::string_view line, Audience audience)
+{
+    const bool toTerminal = m_terminal == TerminalLines::All || (m_terminal == TerminalLines::ForThePlayer && audience == Audience::Player);
+    if (toTerminal) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
+    if (m_file >= 0)
+        writeLine(m_file, line);
     if (m_lines.size() == kRecordCapacity) {
         m_lines.pop_front();
         ++m_firstKept;
@@ -27,6 +74,42 @@ const std::string* Log::line(std::size_t number) const
     if (number < m_firstKept || number >= lineCount())
         return nullptr;
     return &m_lines[number - m_firstKept];
+}
+
+bool Log::writeToFile(const std::filesystem::path& file, std::string& problem)
+{
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        problem = "cannot make the folder " + file.parent_path().string() + ": " + error.message();
+        return false;
+    }
+    // Never through a link, so a planted one cannot point the log at another file.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot write " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (m_file >= 0)
+        ::close(m_file);
+    m_file = fd;
+    return true;
+}
+
+Log::ForThePlayer::ForThePlayer(Log& log)
+    : m_log(log)
+{
+    ++m_log.m_playerScopes;
+}
+
+Log::ForThePlayer::~ForThePlayer()
+{
+    --m_log.m_playerScopes;
+}
+
+std::filesystem::path defaultDebugLogFile()
+{
+    return userFolder("XDG_STATE_HOME", ".local/state") / "sidethink" / "debug.log";
 }
 
 }

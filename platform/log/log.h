@@ -2,21 +2,54 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace sidethink {
 
-// The debug log: every line goes to standard error and into an in-memory record
-// that test scripts read back. The record keeps the most recent lines only, but
-// line numbers keep counting, so a reader can tell what it has already seen.
+// Which lines of the log reach the terminal.
+enum class TerminalLines {
+    None,
+    // Only what the player needs: lines about their own files and device.
+    ForThePlayer,
+    // Every line, as a developer wants with --verbose.
+    All,
+};
+
+// The debug log. Every line goes into an in-memory record that test scripts read
+// back, and into the debug file when there is one; the terminal gets what its
+// setting lets through. The record keeps the most recent lines only, but line
+// numbers keep counting, so a reader can tell what it has already seen.
 class Log {
 public:
     static constexpr std::size_t kRecordCapacity = 10000;
 
+    // Echoing to standard error shows every line there; without it, none.
     explicit Log(bool echoToStandardError = true);
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
 
+    // A debug line, for developers: the record, the file, and the terminal with --verbose.
     void write(std::string_view line);
+    // A line the player needs as well (a file of theirs set aside, no sound): the
+    // terminal gets it unless lines are kept off it altogether.
+    void tellPlayer(std::string_view line);
+
+    // While one lives, every line written is for the player too. What the
+    // preference store and the settings file say as they open concerns the
+    // player's own files, so their opening runs inside one.
+    class ForThePlayer {
+    public:
+        explicit ForThePlayer(Log& log);
+        ~ForThePlayer();
+        ForThePlayer(const ForThePlayer&) = delete;
+        ForThePlayer& operator=(const ForThePlayer&) = delete;
+
+    private:
+        Log& m_log;
+    };
 
     // Number of lines ever written; the next line gets this number.
     std::size_t lineCount() const { return m_firstKept + m_lines.size(); }
@@ -24,13 +57,28 @@ public:
     // The line with this number, or nullptr when it fell out of the record.
     const std::string* line(std::size_t number) const;
 
-    bool echoesToStandardError() const { return m_echo; }
-    void setEchoToStandardError(bool echo) { m_echo = echo; }
+    TerminalLines terminalLines() const { return m_terminal; }
+    void setTerminalLines(TerminalLines lines) { m_terminal = lines; }
+
+    // Writes every line from now on to `file` too, replacing what it held; its
+    // folder is made when missing. False, with the reason, when it cannot be opened.
+    bool writeToFile(const std::filesystem::path& file, std::string& problem);
 
 private:
+    enum class Audience { Developer, Player };
+
+    void add(std::string_view line, Audience audience);
+
     std::deque<std::string> m_lines;
     std::size_t m_firstKept = 0;
-    bool m_echo;
+    TerminalLines m_terminal;
+    int m_playerScopes = 0;
+    int m_file = -1;
 };
+
+// $XDG_STATE_HOME/sidethink/debug.log when XDG_STATE_HOME is an absolute path,
+// otherwise ~/.local/state/sidethink/debug.log: where the desktop game keeps the
+// debug log of its latest run.
+std::filesystem::path defaultDebugLogFile();
 
 }

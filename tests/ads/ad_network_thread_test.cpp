@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -56,6 +58,22 @@ TEST(AdNetworkThreadInGameTime, RunsNothingUntilTheFrameLoopAdvancesIt)
     EXPECT_EQ(trail.notes(), std::vector<std::string> { "loaded" });
 }
 
+TEST(AdNetworkThreadInGameTime, FramesWithNothingDueLeaveTheThreadAsleep)
+{
+    Trail trail;
+    AdNetworkThread thread(AdPace::GameTime, 1);
+    for (int frame = 1; frame <= 600; ++frame)
+        thread.advanceTo(frame / 60.0);
+    EXPECT_EQ(thread.wakeUps(), 0u);
+    thread.schedule(12, trail.note("due"));
+    for (int frame = 601; frame < 720; ++frame)
+        thread.advanceTo(frame / 60.0);
+    EXPECT_EQ(thread.wakeUps(), 0u);
+    thread.advanceTo(12);
+    EXPECT_EQ(trail.notes(), std::vector<std::string> { "due" });
+    EXPECT_EQ(thread.wakeUps(), 1u);
+}
+
 TEST(AdNetworkThreadInGameTime, RunsDueJobsInTimeOrderAndTiesInTheOrderTheyCame)
 {
     Trail trail;
@@ -105,14 +123,26 @@ TEST(AdNetworkThread, DrawsTheSameNumbersForTheSameSeed)
     EXPECT_NE(draws(7), draws(8));
 }
 
-TEST(AdNetworkThread, StopsWithJobsStillWaiting)
+// The game must be able to end at once whatever the network is waiting for: here
+// its thread sleeps towards a job an hour away (or, in game time, waits to be
+// advanced) when it is asked to stop.
+TEST(AdNetworkThread, StopsPromptlyWithALongWaitPending)
 {
-    Trail trail;
-    {
-        AdNetworkThread thread(AdPace::RealTime, 1);
-        thread.schedule(thread.realSeconds() + 3600, trail.note("never"));
+    for (AdPace pace : { AdPace::RealTime, AdPace::GameTime }) {
+        SCOPED_TRACE(pace == AdPace::RealTime ? "real time" : "game time");
+        Trail trail;
+        auto thread = std::make_unique<AdNetworkThread>(pace, 1);
+        thread->schedule(0, trail.note("soon"));
+        thread->schedule(thread->realSeconds() + 3600, trail.note("in an hour"));
+        thread->advanceTo(1);
+        trail.waitFor(1);
+        // Let the thread settle into its long wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto asked = std::chrono::steady_clock::now();
+        thread.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+        EXPECT_EQ(trail.notes(), std::vector<std::string> { "soon" });
     }
-    EXPECT_TRUE(trail.notes().empty());
 }
 
 }

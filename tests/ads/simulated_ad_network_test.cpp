@@ -88,6 +88,18 @@ protected:
         ASSERT_TRUE(close);
         tapAt(frameOf(*close).rect.centre());
     }
+    // A rewarded advert, loaded and on the screen, that counts its rewards; every
+    // event it raises is heard.
+    RewardedAd showRewarded(int& rewards)
+    {
+        RewardedAd advert = ads->createRewarded(kUnit);
+        heard.listenTo(advert);
+        advert.onEarnedReward([&rewards](const AdSender&, const AdReward&) { ++rewards; });
+        advert.load({});
+        seconds(1);
+        advert.show();
+        return advert;
+    }
     int pressesOfTheGame() { return game.object("Game").component<Pressable>()->presses; }
     bool logged(const std::string& part)
     {
@@ -179,20 +191,14 @@ TEST_F(SimulatedAdNetworkTest, ATapOnTheInterstitialLeavesForTheAdvertiser)
     EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "leaving" }));
 }
 
-TEST_F(SimulatedAdNetworkTest, ARewardedAdvertPaysAfterItsViewingTimeAndOnlyThenCanBeClosed)
+TEST_F(SimulatedAdNetworkTest, ARewardedAdvertPaysAfterItsViewingTime)
 {
-    RewardedAd advert = ads->createRewarded(kUnit);
     int rewards = 0;
-    advert.onEarnedReward([&](const AdSender&, const AdReward&) { ++rewards; });
-    advert.load({});
-    seconds(1);
-    advert.show();
+    RewardedAd advert = showRewarded(rewards);
     ASSERT_TRUE(ads->onScreen().fullScreen);
     EXPECT_EQ(ads->onScreen().fullScreen->format, AdFormat::Rewarded);
-    EXPECT_FALSE(ads->closeButton());
     seconds(2.9);
     EXPECT_EQ(rewards, 0);
-    EXPECT_FALSE(ads->closeButton());
     seconds(0.2);
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(ads->onScreen().fullScreen->paid);
@@ -200,6 +206,25 @@ TEST_F(SimulatedAdNetworkTest, ARewardedAdvertPaysAfterItsViewingTimeAndOnlyThen
     seconds(5);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(ads->onScreen().fullScreen);
+}
+
+TEST_F(SimulatedAdNetworkTest, ARewardedAdvertClosedBeforeItPaysNeverPays)
+{
+    int rewards = 0;
+    RewardedAd advert = showRewarded(rewards);
+    ASSERT_TRUE(ads->onScreen().fullScreen);
+    EXPECT_TRUE(ads->onScreen().fullScreen->closable);
+    seconds(2.9);
+    tapClose();
+    EXPECT_FALSE(ads->onScreen().fullScreen);
+    // Well past the moment it would have paid.
+    seconds(5);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "closed" }));
+    EXPECT_TRUE(logged("was closed before it paid; no reward"));
+    // The game goes on under it.
+    tapAt({ 540, 960 });
+    EXPECT_EQ(pressesOfTheGame(), 1);
 }
 
 TEST_F(SimulatedAdNetworkTest, OneFullScreenAdvertAtATime)
@@ -269,6 +294,32 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
     advert.show();
     seconds(1);
     EXPECT_TRUE(heard.events.empty());
+}
+
+// What the desktop game meets on quitting during a rewarded advert: its network's
+// thread asleep until the reward, ten minutes away, with loads just asked for.
+TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
+{
+    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
+    auto network = std::make_unique<SimulatedAdNetwork>(game.engine(), SimulatedAdConfig { 1, 0, 600 }, AdPace::RealTime, 1);
+    SimulatedAdNetwork& ads = *network;
+    game.engine().setAdNetwork(std::move(network));
+    RewardedAd shown = ads.createRewarded(kUnit);
+    shown.load({});
+    for (int frame = 0; frame < 400 && !ads.onScreen().fullScreen; ++frame) {
+        shown.show();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game.frame();
+    }
+    ASSERT_TRUE(ads.onScreen().fullScreen);
+    std::vector<InterstitialAd> loading;
+    for (int slot = 0; slot < 6; ++slot) {
+        loading.push_back(ads.createInterstitial(kUnit));
+        loading.back().load({});
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    game.engine().setAdNetwork(std::make_unique<NoAdNetwork>());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
 }
 
 TEST(AdHandle, AnEmptyHandleDoesNothing)

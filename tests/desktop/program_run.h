@@ -9,12 +9,17 @@ namespace sidethink::desktoptest {
 
 struct ProgramResult {
     int exitStatus = -1;
+    std::string output;
     std::string errorOutput;
+    // When the program was seen to end, on the clock of file times, so it can be
+    // set against the moment a file was last written.
+    std::filesystem::file_time_type ended;
 };
 
 // Runs the game's program to its end. The display variables of this process are
-// left out of its environment; `environment` adds "NAME=value" entries, replacing
-// any of the same name.
+// left out of its environment, and the player's folders (data, settings, state)
+// are folders in `scratch`, so no run touches the player's own; `environment` adds
+// "NAME=value" entries, replacing any of the same name.
 ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch);
 
 // Starts the game's program as runGame does, with its standard error going to

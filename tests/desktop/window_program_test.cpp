@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 
 using namespace sidethink;
 using namespace sidethink::desktoptest;
@@ -32,6 +34,20 @@ protected:
     {
         arguments.insert(arguments.end(), { "--content", scene.folder().string() });
         return runGame(arguments, environment, scratch.path());
+    }
+
+    // Where runs keep their debug log: the state folder runGame gives them.
+    std::filesystem::path debugLogFile() const { return scratch.path() / "XDG_STATE_HOME" / "sidethink" / "debug.log"; }
+
+    // The offscreen environment with a settings file of the player's holding `json`.
+    std::vector<std::string> withSettings(const std::string& json)
+    {
+        const std::filesystem::path config = scratch.path() / "config";
+        std::filesystem::create_directories(config / "sidethink");
+        std::ofstream(config / "sidethink" / "settings.json") << json;
+        std::vector<std::string> environment = kOffscreen;
+        environment.push_back("XDG_CONFIG_HOME=" + config.string());
+        return environment;
     }
 
     SceneContent scene;
@@ -65,6 +81,41 @@ TEST_F(WindowProgramTest, WithNoAudioDevicePlaysSilentAfterOneLine)
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("silent"), std::string::npos) << result.errorOutput;
+}
+
+TEST_F(WindowProgramTest, DebugLinesGoToTheDebugFileAndToTheTerminalOnlyWhenVerbose)
+{
+    // The game's own content: its start screen loads the banner, and the test
+    // network answers at once with this settings file.
+    const std::vector<std::string> environment = withSettings(R"({"testAds": {"loadLatencySeconds": 0}})");
+    const std::filesystem::path debugLog = debugLogFile();
+    for (const bool verbose : { false, true }) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        std::vector<std::string> arguments { "--frames", "30", "--data-dir", (scratch.path() / "data").string() };
+        if (verbose)
+            arguments.push_back("--verbose");
+        const ProgramResult result = runGame(arguments, environment, scratch.path());
+        ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+        std::ifstream in(debugLog);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(written.find("HandleAdLoaded event received\n"), std::string::npos) << written;
+        EXPECT_EQ(result.errorOutput.find("HandleAdLoaded event received") != std::string::npos, verbose) << result.errorOutput;
+    }
+}
+
+// The game's last debug line is written as it ends; the process must be gone soon
+// after, with the music playing and the ad network waiting ten minutes for its
+// answers, as after some play.
+TEST_F(WindowProgramTest, EndsPromptlyWithAdWorkPending)
+{
+    const std::vector<std::string> environment = withSettings(R"({"testAds": {"loadLatencySeconds": 600, "rewardAfterSeconds": 600}})");
+    const ProgramResult result = runGame({ "--frames", "20", "--data-dir", (scratch.path() / "data").string() }, environment, scratch.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    const std::filesystem::path debugLog = debugLogFile();
+    std::ifstream in(debugLog);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(written.ends_with("the window game ends\n")) << written;
+    EXPECT_LT(result.ended - std::filesystem::last_write_time(debugLog), std::chrono::milliseconds(100));
 }
 
 TEST_F(WindowProgramTest, SavesAScreenshotWithNoDisplay)

@@ -48,12 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Table, AdCommandFailures,
         AdFailureCase { "expect ad interstitial", ScriptStatus::BadScript, "test.play:1: expected 1 word(s) after the command, found 0" },
         AdFailureCase { "ad close now", ScriptStatus::BadScript, "test.play:1: expected 0 word(s) after the command, found 1" }));
 
-TEST(AdCommands, ARewardedAdvertCannotBeClosedBeforeItPays)
+TEST(AdCommands, CloseARewardedAdvertBeforeItPaysAndTheRewardIsLost)
 {
     GamePlay game;
-    const ScriptOutcome outcome = game.run(std::string(kInLevel1) + "ad close\ntap \"Paper Bck\"\ntap Canvas/RewardOfferBox/Panel/Watch\nad close\n");
-    EXPECT_EQ(outcome.status, ScriptStatus::ExpectationFailed);
-    EXPECT_NE(outcome.message.find("found rewarded still counting down; ad watch plays it to its reward"), std::string::npos) << outcome.message;
+    game.play(std::string(kInLevel1) + "ad close\nexpect pref points 75\ntap \"Paper Bck\"\ntap Canvas/RewardOfferBox/Panel/Watch\n"
+        "expect ad rewarded\nwait 1\nad close\nexpect ad banner\nwait 10\nexpect pref points 75\n");
 }
 
 TEST(AdCommands, AFillSetBeforeTheFirstCommandMeetsTheStartScreensLoads)

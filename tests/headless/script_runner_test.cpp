@@ -60,6 +60,8 @@ public:
 //   Fingers   (FingerWatcher)
 // Other
 //   Canvas
+//     Again   (button, 200x200 away from the centre)
+//   Greeter   (Greeter)
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     ScriptRunnerTest()
@@ -78,7 +80,13 @@ protected:
             {"name": "Greeter", "components": [{"type": "Greeter"}]},
             {"name": "Fingers", "components": [{"type": "FingerWatcher"}]}
         ]})");
-        folder.write("scenes/other.json", R"({"scene": "Other", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}]}]})");
+        folder.write("scenes/other.json", R"({"scene": "Other", "objects": [
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+                {"name": "Again", "components": [{"type": "RectTransform", "size": [200, 200], "anchoredPosition": [300, 600]}, {"type": "Image"},
+                    {"type": "Button", "target": "Greeter", "behaviour": "Greeter", "operation": "go"}]}
+            ]},
+            {"name": "Greeter", "components": [{"type": "Greeter"}]}
+        ]})");
         ContentErrors errors;
         content = ContentLibrary::load(folder.path(), registry, errors);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().describe());
@@ -137,6 +145,26 @@ TEST_F(ScriptRunnerTest, TapsAndDragsAreFingerZero)
         expect log "finger 0 ended at 540 1110"
     )");
     EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+}
+
+TEST_F(ScriptRunnerTest, ATapWhileASceneLoadIsPendingAimsAtTheSceneThatIsComing)
+{
+    // "Again" is only in the scene the first tap asks for, and "Go" only in the old one.
+    const ScriptOutcome passed = play("tap Go\ntap Again\nexpect log \"went\"\nexpect log \"went\"\n");
+    EXPECT_EQ(passed.status, ScriptStatus::Passed) << passed.message;
+    const ScriptOutcome stale = play("tap Go\ntap Go\n");
+    EXPECT_EQ(stale.status, ScriptStatus::BadScript);
+    EXPECT_EQ(stale.message.substr(0, 47), "t.play:2: no object named \"Go\" in scene \"Other\"") << stale.message;
+    const ScriptOutcome dragged = play("tap Go\ndrag-by Again 0 0\nexpect log \"went\"\nexpect log \"went\"\n");
+    EXPECT_EQ(dragged.status, ScriptStatus::Passed) << dragged.message;
+}
+
+TEST_F(ScriptRunnerTest, PrintScreenShowsWhatThePlayerSees)
+{
+    // The label is shown, the switched-off object is not, and nor are names.
+    const ScriptOutcome outcome = play("set pref points 12\nprint screen\n");
+    EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+    EXPECT_EQ(out.str(), "scene \"Menu\", 12 points\n  \"hello\"\n");
 }
 
 TEST_F(ScriptRunnerTest, PrefsSetBeforeAnyOtherCommandAreThereAtTheFirstFrame)

@@ -1,0 +1,101 @@
+#include "platform/log/log.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace sidethink;
+
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct TerminalCase {
+    TerminalLines setting;
+    const char* shown; // what reaches standard error
+};
+
+class LogTerminal : public ::testing::TestWithParam<TerminalCase> { };
+
+// A debug line, a line for the player, and a debug line written while the store
+// opens, which is about the player's own files.
+TEST_P(LogTerminal, ShowsWhatItsSettingLetsThrough)
+{
+    Log log(false);
+    log.setTerminalLines(GetParam().setting);
+    testing::internal::CaptureStderr();
+    log.write("HandleAdLoaded event received");
+    log.tellPlayer("no sound: no audio device; the game runs silent");
+    {
+        const Log::ForThePlayer opening(log);
+        log.write("preferences: moved the file aside");
+    }
+    log.write("HandleAdClosed event received");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), GetParam().shown);
+    // The record keeps every line whatever the terminal shows.
+    EXPECT_EQ(log.lineCount(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LogTerminal,
+    ::testing::Values(TerminalCase { TerminalLines::None, "" },
+        TerminalCase { TerminalLines::ForThePlayer, "no sound: no audio device; the game runs silent\npreferences: moved the file aside\n" },
+        TerminalCase { TerminalLines::All,
+            "HandleAdLoaded event received\nno sound: no audio device; the game runs silent\npreferences: moved the file aside\nHandleAdClosed event received\n" }));
+
+TEST(LogFile, GetsEveryLineAndStartsAfreshEachRun)
+{
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "state" / "sidethink" / "debug.log";
+    {
+        Log log(false);
+        std::string problem;
+        ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
+        log.write("first run");
+        log.tellPlayer("for the player");
+    }
+    EXPECT_EQ(contentsOf(file), "first run\nfor the player\n");
+    Log log(false);
+    std::string problem;
+    ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
+    log.write("second run");
+    EXPECT_EQ(contentsOf(file), "second run\n");
+}
+
+TEST(LogFile, NeverWritesThroughALinkInItsPlace)
+{
+    test::TempFolder folder;
+    folder.write("elsewhere.txt", "not the game's");
+    std::filesystem::create_directories(folder.path() / "state");
+    std::filesystem::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "state" / "debug.log");
+    Log log(false);
+    std::string problem;
+    EXPECT_FALSE(log.writeToFile(folder.path() / "state" / "debug.log", problem));
+    EXPECT_NE(problem.find("debug.log"), std::string::npos) << problem;
+    log.write("a line");
+    EXPECT_EQ(contentsOf(folder.path() / "elsewhere.txt"), "not the game's");
+}
+
+TEST(LogFile, LivesInTheStateFolder)
+{
+    const char* saved = std::getenv("XDG_STATE_HOME");
+    const std::string kept = saved ? saved : "";
+    setenv("XDG_STATE_HOME", "/somewhere/state", 1);
+    EXPECT_EQ(defaultDebugLogFile(), std::filesystem::path("/somewhere/state/sidethink/debug.log"));
+    // A relative path is not a state folder: the one under the home folder serves.
+    setenv("XDG_STATE_HOME", "relative", 1);
+    const std::filesystem::path fallback = defaultDebugLogFile();
+    EXPECT_TRUE(fallback.is_absolute()) << fallback;
+    EXPECT_TRUE(fallback.string().ends_with("/.local/state/sidethink/debug.log")) << fallback;
+    if (saved)
+        setenv("XDG_STATE_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+}
+
+}

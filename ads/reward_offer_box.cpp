@@ -1,4 +1,4 @@
-#include "ads/rewardadbox_handler.h"
+#include "ads/reward_offer_box.h"
 
 #include "ads/ad_manager.h"
 #include "platform/loop/engine.h"

@@ -1,4 +1,4 @@
-#include "progress/text_changer.h"
+#include "screens/between_levels_button.h"
 
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"

@@ -1,4 +1,4 @@
-#include "progress/textchange_real.h"
+#include "screens/between_levels_caption.h"
 
 #include "platform/loop/engine.h"
 

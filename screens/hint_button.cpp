@@ -1,4 +1,4 @@
-#include "progress/clue_handler.h"
+#include "screens/hint_button.h"
 
 #include "platform/loop/engine.h"
 #include "platform/ui/text.h"

@@ -1,4 +1,4 @@
-#include "progress/level_select.h"
+#include "screens/level_select.h"
 
 #include "platform/loop/engine.h"
 #include "progress/progress.h"

@@ -1,4 +1,4 @@
-#include "progress/next_level_handler_bottom_nav.h"
+#include "screens/skip_button.h"
 
 #include "platform/loop/engine.h"
 #include "progress/progress.h"

@@ -1,4 +1,4 @@
-#include "progress/game_initilizer.h"
+#include "screens/start_screen.h"
 
 #include "platform/loop/engine.h"
 #include "progress/progress.h"

@@ -1,4 +1,4 @@
-#include "progress/in_game_currency_display_handler.h"
+#include "screens/top_bar.h"
 
 #include "platform/loop/engine.h"
 #include "progress/progress.h"

@@ -1,4 +1,4 @@
-#include "progress/textchange_real.h"
+#include "screens/between_levels_caption.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

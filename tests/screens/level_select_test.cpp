@@ -1,4 +1,4 @@
-#include "progress/level_select.h"
+#include "screens/level_select.h"
 #include "support/game_play.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/ui/text.h"
-#include "progress/clue_handler.h"
-#include "progress/next_level_handler_bottom_nav.h"
+#include "screens/hint_button.h"
+#include "screens/skip_button.h"
 #include "support/game_play.h"
 
 #include <gtest/gtest.h>

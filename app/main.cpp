@@ -6,6 +6,7 @@
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"

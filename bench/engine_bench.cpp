@@ -3,6 +3,7 @@
 
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
 #include "platform/input/hit_test.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"

@@ -46,7 +46,4 @@ private:
     std::map<std::type_index, ComponentClass*> m_byType;
 };
 
-// The engine's own components: UI, sound, animation and 2D physics.
-void registerPlatformComponents(ComponentRegistry& registry);
-
 }

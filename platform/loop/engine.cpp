@@ -12,7 +12,7 @@ Engine::Engine(const ContentLibrary& content, PreferenceStore prefs, Log& log, s
     , m_prefs(std::move(prefs))
     , m_random(seed)
     , m_world(this)
-    , m_scenes(content, log)
+    , m_scenes([&content](std::string_view name) { return content.hasScene(name); }, log)
 {
     content.buildTemplates(m_world);
 }
@@ -22,14 +22,6 @@ Engine::~Engine() = default;
 void Engine::start()
 {
     m_scenes.load(m_content.firstScene());
-}
-
-void Engine::startSequence(Behaviour& owner, Sequence sequence)
-{
-    // A switched-off behaviour cannot run sequences, as on the frames it misses.
-    if (!owner.owner().activeInHierarchy())
-        return;
-    m_world.sequences().start(owner, std::move(sequence), m_clock);
 }
 
 // One frame, always in this order:
@@ -48,8 +40,7 @@ void Engine::startSequence(Behaviour& owner, Sequence sequence)
 // 10. Removals asked for during the frame, so no list is changed while it is walked.
 void Engine::runFrame(double deltaSeconds)
 {
-    ++m_clock.frame;
-    m_clock.time += deltaSeconds;
+    m_world.advanceClock(deltaSeconds);
     m_deltaTime = deltaSeconds;
 
     applySceneLoad();
@@ -70,7 +61,7 @@ void Engine::runFrame(double deltaSeconds)
             behaviour->onFrame();
     }
 
-    m_world.sequences().resumeDue(m_clock);
+    m_world.sequences().resumeDue(m_world.clock());
 
     const std::size_t lateCount = behaviours.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
@@ -82,7 +73,7 @@ void Engine::runFrame(double deltaSeconds)
     if (m_renderer)
         m_renderer(*this);
 
-    m_world.sequences().resumeAtEndOfFrame(m_clock);
+    m_world.sequences().resumeAtEndOfFrame(m_world.clock());
     m_world.carryOutRemovals();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/ads/ad_network.h"
+#include "platform/core/main_thread_queue.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
-#include "platform/loop/main_thread_queue.h"
-#include "platform/loop/sequence_runner.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "platform/sequence/sequence_runner.h"
 #include "platform/services/system_links.h"
 #include "platform/settings/settings.h"
 
@@ -54,9 +54,7 @@ public:
 
     // Seconds of game time between the previous frame and this one.
     double deltaTime() const { return m_deltaTime; }
-    FrameClock clock() const { return m_clock; }
-
-    void startSequence(Behaviour& owner, Sequence sequence);
+    FrameClock clock() const { return m_world.clock(); }
 
     // The host's drawing, run at the draw step of every frame.
     void setRenderer(std::function<void(Engine&)> renderer) { m_renderer = std::move(renderer); }
@@ -87,7 +85,6 @@ private:
     PointerRouter m_pointer;
     Physics m_physics;
     MainThreadQueue m_mainThread;
-    FrameClock m_clock;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;
     LoggedLinks m_loggedLinks { m_log };

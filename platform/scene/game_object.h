@@ -27,6 +27,14 @@ struct UiParts {
     CanvasGroup* group = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
+
+    // The first of each kind counts, as component<T>() would find it.
+    template<typename T>
+    static void claim(T*& slot, T& part)
+    {
+        if (!slot)
+            slot = &part;
+    }
 };
 
 // A node of a scene: a name, an optional tag, an active switch, a place in the

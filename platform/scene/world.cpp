@@ -28,6 +28,13 @@ Engine& World::engine() const
     return *m_engine;
 }
 
+void World::startSequence(Behaviour& owner, Sequence sequence)
+{
+    if (!owner.owner().activeInHierarchy())
+        return;
+    m_sequences.start(owner, std::move(sequence), m_clock);
+}
+
 GameObject* World::resolve(ObjectId id) const
 {
     if (id.index >= m_slots.size())

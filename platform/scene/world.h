@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/loop/sequence_runner.h"
 #include "platform/scene/game_object.h"
+#include "platform/sequence/sequence_runner.h"
 
 #include <memory>
 #include <span>
@@ -106,6 +106,17 @@ public:
     void runPendingStarts();
 
     SequenceRunner& sequences() { return m_sequences; }
+    // Starts a timed sequence owned by `owner` at the current game time; a
+    // switched-off behaviour cannot run sequences, as on the frames it misses.
+    void startSequence(Behaviour& owner, Sequence sequence);
+
+    // Game time, moved on by the frame loop at the start of every frame.
+    FrameClock clock() const { return m_clock; }
+    void advanceClock(double deltaSeconds)
+    {
+        ++m_clock.frame;
+        m_clock.time += deltaSeconds;
+    }
 
     std::size_t objectCount() const { return m_liveObjects; }
 
@@ -152,6 +163,7 @@ private:
     std::vector<Behaviour*> m_behaviours;
     std::vector<Behaviour*> m_pendingStarts;
     SequenceRunner m_sequences;
+    FrameClock m_clock;
     std::size_t m_liveObjects = 0;
     std::uint64_t m_structureVersion = 0;
     bool m_behavioursRemoved = false;

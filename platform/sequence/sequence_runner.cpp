@@ -1,4 +1,4 @@
-#include "platform/loop/sequence_runner.h"
+#include "platform/sequence/sequence_runner.h"
 
 #include <algorithm>
 

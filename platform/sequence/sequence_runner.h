@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/loop/sequence.h"
 #include "platform/scene/object_ref.h"
+#include "platform/sequence/sequence.h"
 
 #include <cstdint>
 #include <vector>

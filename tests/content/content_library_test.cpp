@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
+#include "platform/content/platform_components.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

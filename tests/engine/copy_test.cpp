@@ -1,5 +1,6 @@
 #include "support/engine_fixture.h"
 
+#include "platform/content/platform_components.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

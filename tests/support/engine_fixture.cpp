@@ -1,4 +1,5 @@
 #include "support/engine_fixture.h"
+#include "platform/content/platform_components.h"
 
 #include <gtest/gtest.h>
 

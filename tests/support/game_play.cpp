@@ -3,6 +3,7 @@
 #include "app/game_behaviours.h"
 #include "hosts/headless/target_lookup.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/platform_components.h"
 
 #include <gtest/gtest.h>
 

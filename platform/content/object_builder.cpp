@@ -4,7 +4,6 @@
 #include "platform/behaviour/component_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "platform/ui/button.h"
 
 #include <algorithm>
 #include <array>
@@ -167,7 +166,6 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
     }
 
     auto component = described->create();
-    auto* button = dynamic_cast<Button*>(component.get());
     std::vector<PendingReference> references;
     for (const auto& item : description.items()) {
         const std::string& key = item.key();
@@ -175,14 +173,6 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
             continue;
         std::string fieldName = described->name() + "." + key;
         std::string problem;
-        // A button's argument is an integer or a text, a choice no field kind offers.
-        if (button && key == "argument") {
-            if (auto argument = parseButtonArgument(item.value(), problem))
-                button->argument = std::move(*argument);
-            else
-                report(*component, path, std::move(fieldName), std::move(problem));
-            continue;
-        }
         const FieldInfo* field = described->field(key);
         if (!field) {
             report(*component, path, std::move(fieldName), described->name() + " has no field " + inQuotes(key));
@@ -206,11 +196,11 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
     }
 
     // Only now, with its plain fields in place: attaching may act on them.
-    object.adoptComponent(std::move(component));
+    Component& adopted = object.adoptComponent(std::move(component));
     for (PendingReference& reference : references)
         m_references.push_back(std::move(reference));
-    if (button)
-        m_buttons.push_back({ button, path });
+    if (described->afterLoad())
+        m_afterLoad.push_back({ &adopted, described, path });
 }
 
 void ObjectBuilder::finish()
@@ -218,10 +208,10 @@ void ObjectBuilder::finish()
     for (const PendingReference& reference : m_references)
         resolve(reference);
     m_references.clear();
-    // Binding looks at the targets, so it waits for every reference.
-    for (const PendingButton& pending : m_buttons)
-        bind(pending);
-    m_buttons.clear();
+    // Binding a button looks at its target, so these steps wait for every reference.
+    for (const PendingAfterLoad& pending : m_afterLoad)
+        runAfterLoad(pending);
+    m_afterLoad.clear();
 }
 
 GameObject* ObjectBuilder::findTarget(const ReferenceTarget& target) const
@@ -294,12 +284,12 @@ void ObjectBuilder::resolve(const PendingReference& reference)
         report(*reference.component, reference.objectPath, reference.fieldName, std::move(refused));
 }
 
-void ObjectBuilder::bind(const PendingButton& pending)
+void ObjectBuilder::runAfterLoad(const PendingAfterLoad& pending)
 {
-    // A button already reported as wrong would only fail again for the same reason.
-    if (m_faulty.contains(pending.button))
+    // A component already reported as wrong would only fail again for the same reason.
+    if (m_faulty.contains(pending.component))
         return;
-    if (auto failure = pending.button->tryBind(m_registry))
+    if (auto failure = pending.described->afterLoad()(*pending.component, m_registry))
         report(pending.objectPath, std::move(failure->field), std::move(failure->message));
 }
 

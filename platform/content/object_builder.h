@@ -12,8 +12,8 @@
 
 namespace sidethink {
 
-class Button;
 class Component;
+class ComponentClass;
 class ComponentRegistry;
 class GameObject;
 class World;
@@ -23,7 +23,7 @@ struct FieldInfo;
 // and notes everything wrong with them rather than stopping at the first fault.
 // It works in two steps so that references may point anywhere: build() makes a
 // root with its plain fields, components and children; finish() then points the
-// reference fields at their targets and binds the buttons. Between the two, other
+// reference fields at their targets and runs the after-load steps (a button binds). Between the two, other
 // files may build their roots, so templates can refer to one another.
 class ObjectBuilder {
 public:
@@ -35,7 +35,7 @@ public:
     // Answers null when the description is no object at all.
     GameObject* build(const nlohmann::json& description, bool asTemplate, std::string_view place);
 
-    // Resolves every reference of the file's roots, then binds the buttons.
+    // Resolves every reference of the file's roots, then runs the after-load steps.
     void finish();
 
     const std::vector<GameObject*>& roots() const { return m_roots; }
@@ -49,8 +49,10 @@ private:
         std::string objectPath;
         std::string fieldName;
     };
-    struct PendingButton {
-        Button* button;
+    // So does a class's after-load step.
+    struct PendingAfterLoad {
+        Component* component;
+        const ComponentClass* described;
         std::string objectPath;
     };
 
@@ -60,11 +62,11 @@ private:
     void resolve(const PendingReference& reference);
     GameObject* findTarget(const ReferenceTarget& target) const;
     GameObject* findPath(std::string_view path) const;
-    void bind(const PendingButton& pending);
+    void runAfterLoad(const PendingAfterLoad& pending);
 
     void report(std::string objectPath, std::string field, std::string message);
-    // Same, for a fault in a component: a button with one is not bound, so the
-    // fault is not reported a second time as a binding failure.
+    // Same, for a fault in a component: its after-load step is skipped, so a
+    // button's fault is not reported a second time as a binding failure.
     void report(const Component& component, std::string objectPath, std::string field, std::string message);
 
     const ComponentRegistry& m_registry;
@@ -73,7 +75,7 @@ private:
     ContentErrors& m_errors;
     std::vector<GameObject*> m_roots;
     std::vector<PendingReference> m_references;
-    std::vector<PendingButton> m_buttons;
+    std::vector<PendingAfterLoad> m_afterLoad;
     std::unordered_set<const Component*> m_faulty;
 };
 

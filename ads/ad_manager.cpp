@@ -68,7 +68,7 @@ void AdManager::onSceneStart()
 
 void AdManager::RequestBanner()
 {
-    bannerView = engine().adNetwork().createBanner(engine().settings().adUnits.banner, BannerSize::Standard, BannerPosition::Bottom);
+    bannerView = engine().adNetwork().createBanner(m_units.banner, BannerSize::Standard, BannerPosition::Bottom);
     bannerView.onLoaded(listener(&AdManager::HandleOnAdLoaded));
     bannerView.onFailedToLoad(listener(&AdManager::HandleOnAdFailedToLoad));
     bannerView.onOpening(listener(&AdManager::HandleOnAdOpened));
@@ -81,7 +81,7 @@ void AdManager::RequestBanner()
 // shown or not; no slot is ever reloaded.
 InterstitialAd AdManager::requestInterstitial(int slot)
 {
-    InterstitialAd advert = engine().adNetwork().createInterstitial(engine().settings().adUnits.interstitials[static_cast<std::size_t>(slot - 1)]);
+    InterstitialAd advert = engine().adNetwork().createInterstitial(m_units.interstitials[static_cast<std::size_t>(slot - 1)]);
     advert.load(AdRequest {});
     return advert;
 }
@@ -90,7 +90,7 @@ InterstitialAd AdManager::requestInterstitial(int slot)
 // its reward still arrives and still pays.
 void AdManager::RequestRewardAd()
 {
-    rewardedAd = engine().adNetwork().createRewarded(engine().settings().adUnits.rewarded);
+    rewardedAd = engine().adNetwork().createRewarded(m_units.rewarded);
     rewardedAd.load(AdRequest {});
     rewardedAd.onEarnedReward(listener(&AdManager::HandleUserEarnedReward));
 }

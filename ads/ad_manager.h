@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/settings.h"
 #include "platform/ads/ad_network.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
@@ -19,6 +20,12 @@ public:
     static void describe(ClassBuilder<AdManager>& d);
 
     static constexpr std::int32_t kRewardPoints = 10;
+
+    // The game's ad units, which outlive every controller.
+    explicit AdManager(const AdUnitIds& units)
+        : m_units(units)
+    {
+    }
 
     // The controller other screens reach through the scene object "AdManager".
     static AdManager* find(World& world);
@@ -59,6 +66,7 @@ private:
     template<typename... Args>
     std::function<void(const Args&...)> listener(void (AdManager::*handler)(const Args&...));
 
+    const AdUnitIds& m_units;
     BannerAd bannerView;
     InterstitialAd interstitial;
     InterstitialAd interstitial2;

@@ -1,4 +1,4 @@
-#include "platform/settings/settings.h"
+#include "ads/settings.h"
 
 #include "platform/ads/ad_unit_id.h"
 #include "platform/log/log.h"
@@ -159,6 +159,12 @@ Settings::Settings()
     , storeLink("https://play.google.com/store/apps/details?id=games.sidethink.puzzles")
     , shareInvitation("Think sideways and crack thirty tricky little puzzles with me!")
 {
+}
+
+const Settings& defaultSettings()
+{
+    static const Settings defaults;
+    return defaults;
 }
 
 std::string Settings::shareText() const

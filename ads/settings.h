@@ -34,6 +34,9 @@ struct Settings {
     std::string shareText() const;
 };
 
+// The defaults, for the runs that read no file: headless scripts, pictures, tests.
+const Settings& defaultSettings();
+
 // $XDG_CONFIG_HOME/sidethink/settings.json when XDG_CONFIG_HOME is an absolute path,
 // otherwise $HOME/.config/sidethink/settings.json.
 std::filesystem::path defaultSettingsFile();

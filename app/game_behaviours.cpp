@@ -21,7 +21,7 @@
 
 namespace sidethink {
 
-void registerGameBehaviours(ComponentRegistry& registry)
+void registerGameBehaviours(ComponentRegistry& registry, const Settings& settings)
 {
     // Progress and navigation.
     registry.add<gameInitilizer>("gameInitilizer");
@@ -34,7 +34,7 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<destroyClue>("destroyClue");
 
     // Adverts.
-    registry.add<AdManager>("AdManager");
+    registry.add<AdManager>("AdManager", [&settings] { return std::make_unique<AdManager>(settings.adUnits); });
     registry.add<rewardadboxHandler>("rewardadboxHandler");
 
     // Tap levels.

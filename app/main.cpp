@@ -1,16 +1,15 @@
 #include "app/command_line.h"
+#include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
-#include "platform/ads/simulated_ad_network.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/settings/settings.h"
 
 #include <fstream>
 #include <iostream>
@@ -31,7 +30,7 @@ std::filesystem::path contentFolder(const CommandLine& options)
     return options.contentDir ? *options.contentDir : std::filesystem::path(SIDETHINK_CONTENT_DIR);
 }
 
-int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& log)
+int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log)
 {
     std::ifstream file(*options.script, std::ios::binary);
     if (!file) {
@@ -46,13 +45,12 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
     PreferenceStore prefs = options.dataDir ? PreferenceStore::open(*options.dataDir, log) : PreferenceStore();
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
     headless::RecordedLinks links(log);
-    Engine engine(content, std::move(prefs), log, seed);
-    engine.setLinks(links);
     // The network moves with game time, so a seed gives the same adverts every run;
     // the default settings, not the player's file, so every machine sees the same ones.
-    useSimulatedAds(engine, Settings(), AdPace::GameTime, seed);
+    Engine engine(content, log, { .prefs = std::move(prefs), .seed = seed, .links = &links, .simulatedAds = settings.testAds, .adPace = AdPace::GameTime });
     engine.start();
-    headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout);
+    const auto& interstitials = settings.adUnits.interstitials;
+    headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout, { interstitials.begin(), interstitials.end() });
     const headless::ScriptOutcome outcome = runner.run(source.str());
     if (outcome.status != headless::ScriptStatus::Passed) {
         std::cerr << outcome.message << "\n";
@@ -73,9 +71,13 @@ int main(int argc, char** argv)
     }
     const CommandLine& options = parsed.options;
 
+    Log log;
+    // Only the window reads the player's settings file; every other run plays on the
+    // defaults, so it comes out the same on every machine.
+    const Settings settings = options.mode == CommandLine::Mode::Desktop ? loadSettings(defaultSettingsFile(), log) : defaultSettings();
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    registerGameBehaviours(registry);
+    registerGameBehaviours(registry, settings);
 
     const std::filesystem::path folder = contentFolder(options);
     auto loadContent = [&]() -> std::optional<ContentLibrary> {
@@ -89,10 +91,9 @@ int main(int argc, char** argv)
         return std::nullopt;
     };
 
-    Log log;
     if (options.mode == CommandLine::Mode::Desktop) {
         // The window loads the content itself, while its video system starts.
-        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}() };
+        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds };
         return desktop::playInWindow(loadContent, PreferenceStore::open(options.dataDir ? *options.dataDir : defaultDataFolder(), log), log, window);
     }
     const std::optional<ContentLibrary> loaded = loadContent();
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
         std::cout << "content in " << folder << " is valid: " << content.sceneNames().size() << " scenes\n";
         return 0;
     case CommandLine::Mode::Headless:
-        return runHeadless(options, content, log);
+        return runHeadless(options, content, settings, log);
     case CommandLine::Mode::Desktop:
         break;
     case CommandLine::Mode::Screenshot: {

@@ -1,5 +1,6 @@
 #include "spawned_program.h"
 
+#include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "hosts/desktop/font_library.h"
 #include "hosts/desktop/scene_drawer.h"
@@ -116,7 +117,7 @@ void drawBusiestScene(benchmark::State& state)
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    registerGameBehaviours(registry);
+    registerGameBehaviours(registry, defaultSettings());
     ContentErrors errors;
     const ContentLibrary content = ContentLibrary::load(std::filesystem::path(SIDETHINK_SOURCE_DIR) / "content", registry, errors);
     if (!errors.empty())
@@ -130,7 +131,7 @@ void drawBusiestScene(benchmark::State& state)
     desktop::SoftwarePicture picture(1080, 1920);
     desktop::SceneDrawer drawer(picture.renderer(), fonts, log);
     const desktop::Letterbox box = desktop::fitLetterbox({ 1080, 1920 });
-    Engine engine(content, PreferenceStore(), log, 1);
+    Engine engine(content, log);
     engine.start();
     engine.runFrame(1.0 / 60);
     engine.scenes().load(scene);

@@ -33,7 +33,7 @@ struct BusyScene {
         content = ContentLibrary::load(files.folder(), registry, errors);
         if (!errors.empty())
             throw std::runtime_error(errors.front().describe());
-        engine = std::make_unique<Engine>(content, PreferenceStore(), log, 1);
+        engine = std::make_unique<Engine>(content, log);
         engine->start();
         engine->runFrame(1.0 / 60);
         engine->runFrame(1.0 / 60);

@@ -2,8 +2,8 @@
 
 #include "hosts/desktop/desktop_error.h"
 #include "hosts/desktop/scene_drawer.h"
-#include "platform/content/content_library.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/content/content_library.h"
 #include "platform/loop/engine.h"
 
 #include <SDL_image.h>
@@ -43,9 +43,8 @@ void SoftwarePicture::savePng(const std::filesystem::path& file) const
 
 void drawScene(const ContentLibrary& content, std::string_view scene, PreferenceStore prefs, Log& log, int frames, SceneDrawer& drawer, const Letterbox& box)
 {
-    Engine engine(content, std::move(prefs), log, 1);
     // As the headless host does: adverts on game time, so a picture comes out the same every time.
-    useSimulatedAds(engine, Settings(), AdPace::GameTime, 1);
+    Engine engine(content, log, { .prefs = std::move(prefs), .simulatedAds = SimulatedAdConfig(), .adPace = AdPace::GameTime });
     engine.start();
     // The first scene runs one frame first: it may set up what every scene relies
     // on (progress, the music player) before the wanted scene comes in.

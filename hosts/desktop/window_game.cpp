@@ -14,7 +14,6 @@
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/settings/settings.h"
 
 #include <future>
 #include <iostream>
@@ -132,9 +131,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     });
     FramePacer pacer(vsync);
 
-    Engine engine(content, std::move(prefs), log, options.seed);
-    engine.setLinks(links);
-    useSimulatedAds(engine, loadSettings(defaultSettingsFile(), log), AdPace::RealTime, options.seed);
+    Engine engine(content, log, { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
     engine.setRenderer([&](Engine& running) {

@@ -6,15 +6,22 @@
 
 namespace sidethink {
 
-Engine::Engine(const ContentLibrary& content, PreferenceStore prefs, Log& log, std::uint64_t seed)
+Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definition)
     : m_content(content)
     , m_log(log)
-    , m_prefs(std::move(prefs))
-    , m_random(seed)
+    , m_prefs(std::move(definition.prefs))
+    , m_random(definition.seed)
     , m_world(this)
     , m_scenes([&content](std::string_view name) { return content.hasScene(name); }, log)
 {
+    if (definition.links)
+        m_links = definition.links;
     content.buildTemplates(m_world);
+    if (definition.simulatedAds) {
+        // A stream of its own, so adverts do not change what the game's own draws give.
+        constexpr std::uint64_t kAdStream = 0xad5eed0fad5eed0full;
+        m_adNetwork = std::make_unique<SimulatedAdNetwork>(adNetworkHost(), *definition.simulatedAds, definition.adPace, definition.seed ^ kAdStream);
+    }
 }
 
 Engine::~Engine() = default;

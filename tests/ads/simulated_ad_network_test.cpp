@@ -68,9 +68,9 @@ protected:
     explicit SimulatedAdNetworkTest(SimulatedAdConfig config = { 1, 0.5, 3 })
         : game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); })
     {
-        auto network = std::make_unique<SimulatedAdNetwork>(game.engine(), config, AdPace::GameTime, 1);
+        auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), config, AdPace::GameTime, 1);
         ads = network.get();
-        game.engine().setAdNetwork(std::move(network));
+        game.engine().replaceAdNetwork(std::move(network));
         game.frame();
     }
 
@@ -263,7 +263,7 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
     heard.listenTo(advert);
     advert.load({});
     EXPECT_TRUE(advert.exists());
-    game.engine().setAdNetwork(std::make_unique<NoAdNetwork>());
+    game.engine().replaceAdNetwork(std::make_unique<NoAdNetwork>());
     EXPECT_FALSE(advert.exists());
     advert.load({});
     advert.show();
@@ -285,7 +285,7 @@ TEST(AdHandle, AnEmptyHandleDoesNothing)
 std::vector<std::string> fillsFor(std::uint64_t seed)
 {
     TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
-    game.engine().setAdNetwork(std::make_unique<SimulatedAdNetwork>(game.engine(), SimulatedAdConfig { 0.5, 0.5, 3 }, AdPace::GameTime, seed));
+    game.engine().replaceAdNetwork(std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 0.5, 0.5, 3 }, AdPace::GameTime, seed));
     Heard heard;
     std::vector<InterstitialAd> adverts;
     for (int i = 0; i < 24; ++i) {

@@ -64,9 +64,9 @@ protected:
 
     ScriptOutcome play(const std::string& script)
     {
-        Engine engine(content, PreferenceStore(), log, 1);
+        Engine engine(content, log);
         engine.start();
-        ScriptRunner runner(engine, "t.play", out);
+        ScriptRunner runner(engine, "t.play", out, {});
         return runner.run(script);
     }
 

@@ -26,7 +26,7 @@ GameContent betweenLevels(const json& captions)
 
 std::string shownCaption(const json& captions, std::uint64_t seed)
 {
-    TestGame game(betweenLevels(captions), [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); }, seed);
+    TestGame game(betweenLevels(captions), [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); }, { .seed = seed });
     game.frame();
     return game.object("Caption").component<Text>()->text;
 }

@@ -1,6 +1,6 @@
 #include "platform/log/log.h"
+#include "ads/settings.h"
 #include "platform/services/small_file.h"
-#include "platform/settings/settings.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

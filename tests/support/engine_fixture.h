@@ -80,7 +80,7 @@ class TestGame {
 public:
     static constexpr double kStep = 1.0 / 60;
 
-    TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, std::uint64_t seed = 1);
+    TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, EngineDefinition definition = {});
     ~TestGame();
 
     Engine& engine() { return *m_engine; }

@@ -1,11 +1,12 @@
 #include "hosts/desktop/desktop_host.h"
 
 #include "hosts/desktop/desktop_error.h"
-#include "hosts/desktop/host_startup.h"
+#include "hosts/desktop/failure_report.h"
 #include "hosts/desktop/font_library.h"
 #include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/scene_pictures.h"
 #include "hosts/desktop/sdl_system.h"
+#include "hosts/desktop/software_picture.h"
+#include "hosts/desktop/sprite_check.h"
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/desktop/scene_pictures.h"
+#include "hosts/desktop/software_picture.h"
 
 #include "hosts/desktop/desktop_error.h"
 #include "hosts/desktop/scene_drawer.h"

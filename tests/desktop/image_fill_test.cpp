@@ -1,4 +1,4 @@
-#include "hosts/desktop/fill_shape.h"
+#include "hosts/desktop/image_fill.h"
 
 #include <gtest/gtest.h>
 

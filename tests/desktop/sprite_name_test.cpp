@@ -1,3 +1,4 @@
+#include "hosts/desktop/code_points.h"
 #include "hosts/desktop/sprite_name.h"
 
 #include <gtest/gtest.h>

@@ -127,7 +127,7 @@ void drawBusiestScene(benchmark::State& state)
     desktop::SdlSystem::useOffscreenVideo();
     desktop::SdlSystem sdl(SDL_INIT_VIDEO);
     desktop::FontLibrary fonts(desktop::FontFiles::debian());
-    Log log(false);
+    Log log(LogEcho::Off);
     desktop::SoftwarePicture picture(1080, 1920);
     desktop::SceneDrawer drawer(picture.renderer(), fonts, log);
     const desktop::Letterbox box = desktop::fitLetterbox({ 1080, 1920 });

@@ -23,7 +23,7 @@ struct BusyScene {
     BusyUiContent files { kObjects };
     ComponentRegistry registry;
     ContentLibrary content;
-    Log log { false };
+    Log log { LogEcho::Off };
     std::unique_ptr<Engine> engine;
 
     BusyScene()

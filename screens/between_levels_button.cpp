@@ -9,7 +9,7 @@ namespace sidethink {
 void textChanger::onSceneStart()
 {
     if (AdManager* controller = AdManager::find(engine().world()))
-        manager = ComponentRef<AdManager>(*controller);
+        m_manager = ComponentRef<AdManager>(*controller);
 }
 
 void textChanger::changeScene()
@@ -30,7 +30,7 @@ Sequence textChanger::wait()
     engine().scenes().load(progress::levelScene(3));
     co_await waitSeconds(1.5);
     engine().log().write("deneme");
-    if (AdManager* controller = manager.get())
+    if (AdManager* controller = m_manager.get())
         controller->loadInter1();
 }
 

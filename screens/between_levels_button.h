@@ -17,7 +17,7 @@ public:
     Sequence wait();
 
 private:
-    ComponentRef<AdManager> manager;
+    ComponentRef<AdManager> m_manager;
 };
 
 }

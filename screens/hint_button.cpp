@@ -20,10 +20,10 @@ std::string clueHandler::levelText(std::string_view scene)
 // whose name gives no level the list has a hint for.
 std::optional<std::size_t> clueHandler::hintIndex(std::string_view scene)
 {
-    levelStr = levelText(scene);
+    m_levelStr = levelText(scene);
     std::int32_t level = 0;
-    const auto [end, error] = std::from_chars(levelStr.data(), levelStr.data() + levelStr.size(), level);
-    if (error != std::errc() || end != levelStr.data() + levelStr.size())
+    const auto [end, error] = std::from_chars(m_levelStr.data(), m_levelStr.data() + m_levelStr.size(), level);
+    if (error != std::errc() || end != m_levelStr.data() + m_levelStr.size())
         return std::nullopt;
     if (level < 1 || level > progress::kLevelCount || static_cast<std::size_t>(level) > clues.size())
         return std::nullopt;

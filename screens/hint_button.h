@@ -35,11 +35,11 @@ public:
 
 private:
     // The entry of `clues` for the scene, if its name gives a level 1..30; keeps the
-    // number's text in levelStr on the way.
+    // number's text in m_levelStr on the way.
     std::optional<std::size_t> hintIndex(std::string_view scene);
 
     // The level number's text read by the last hint request, kept as the hint's state.
-    std::string levelStr;
+    std::string m_levelStr;
 };
 
 // The hint box's close button; the behaviour sits on the box's root.

@@ -23,39 +23,39 @@ void levels::goToLevel(std::int32_t level)
 }
 
 
-void levels::switchPage(std::int32_t p, bool on)
+void levels::switchPage(std::int32_t p, PageButtons shown)
 {
     for (std::int32_t level = kLevelsPerPage * p - (kLevelsPerPage - 1); level <= kLevelsPerPage * p; ++level)
         if (static_cast<std::size_t>(level) <= buttons.size())
-            setActive(buttons[static_cast<std::size_t>(level - 1)], on);
+            setActive(buttons[static_cast<std::size_t>(level - 1)], shown == PageButtons::Shown);
 }
 
 // The page moves on whatever it was; only pages 1 to 5 switch anything.
 void levels::next()
 {
-    if (page >= 1 && page < kPageCount) {
-        if (page == 1)
+    if (m_page >= 1 && m_page < kPageCount) {
+        if (m_page == 1)
             setActive(bck, true);
-        switchPage(page, false);
-        switchPage(page + 1, true);
-        if (page == kPageCount - 1)
+        switchPage(m_page, PageButtons::Hidden);
+        switchPage(m_page + 1, PageButtons::Shown);
+        if (m_page == kPageCount - 1)
             setActive(nxt, false);
     }
-    ++page;
+    ++m_page;
 }
 
 // The page moves back whatever it was; only pages 2 to 6 switch anything.
 void levels::back()
 {
-    if (page > 1 && page <= kPageCount) {
-        if (page == 2)
+    if (m_page > 1 && m_page <= kPageCount) {
+        if (m_page == 2)
             setActive(bck, false);
-        switchPage(page - 1, true);
-        switchPage(page, false);
-        if (page == kPageCount)
+        switchPage(m_page - 1, PageButtons::Shown);
+        switchPage(m_page, PageButtons::Hidden);
+        if (m_page == kPageCount)
             setActive(nxt, true);
     }
-    --page;
+    --m_page;
 }
 
 }

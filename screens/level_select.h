@@ -39,13 +39,14 @@ public:
     void next();
     void back();
 
-    std::int32_t currentPage() const { return page; }
+    std::int32_t currentPage() const { return m_page; }
 
 private:
+    enum class PageButtons { Shown, Hidden };
     // Switches the buttons of page p's five levels, in level order.
-    void switchPage(std::int32_t p, bool on);
+    void switchPage(std::int32_t p, PageButtons shown);
 
-    std::int32_t page = 1;
+    std::int32_t m_page = 1;
 };
 
 }

@@ -47,8 +47,8 @@ void inGameCurrencyDisplayHandler::onCreated()
     World& world = engine().world();
     if (GameObject* display = world.findByName("PointTxt"))
         if (auto* label = display->component<Text>())
-            text = ComponentRef<Text>(*label);
-    if (Text* label = text.get())
+            m_text = ComponentRef<Text>(*label);
+    if (Text* label = m_text.get())
         label->text = std::to_string(engine().prefs().get(progress::kPoints));
 
     // Relative to where the scene placed it, once per bar.
@@ -56,12 +56,12 @@ void inGameCurrencyDisplayHandler::onCreated()
         paper->setWorldPosition(paper->worldPosition() + Vec3 { 0, kPaperRise, 0 });
 
     if (AdManager* controller = AdManager::find(world))
-        admanager = ComponentRef<AdManager>(*controller);
+        m_admanager = ComponentRef<AdManager>(*controller);
 
     const std::string& scene = engine().scenes().activeScene();
     for (const auto& [name, slot] : kInterstitialSlots)
         if (scene == name)
-            if (AdManager* controller = admanager.get())
+            if (AdManager* controller = m_admanager.get())
                 showSlot(*controller, slot);
 }
 

@@ -30,8 +30,8 @@ public:
     void mainmenu();
 
 private:
-    ComponentRef<Text> text;
-    ComponentRef<AdManager> admanager;
+    ComponentRef<Text> m_text;
+    ComponentRef<AdManager> m_admanager;
 };
 
 }

@@ -114,7 +114,7 @@ int saveContactSheet(const ContentLibrary& content, const std::filesystem::path&
             const float left = static_cast<float>(kGap + column * (kCellWidth + kGap));
             const float top = static_cast<float>(kGap + row * (kCellHeight + kLabelHeight + kGap));
             // Each scene's own log stays quiet: the sheet is about the pictures.
-            Log quiet(false);
+            Log quiet(LogEcho::Off);
             drawScene(content, scenes[i], PreferenceStore(), quiet, frames, drawer, fitLetterbox({ left, top }, { kCellWidth, kCellHeight }));
             TextStyle style;
             style.pixelSize = 22;

@@ -226,7 +226,7 @@ void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& file
     for (const Document* file : files) {
         ObjectBuilder& builder = builders.emplace_back(registry, world, file->file, errors);
         if (auto object = file->json.find("object"); object != file->json.end() && object->is_object())
-            builder.build(*object, true, "object");
+            builder.build(*object, BuiltAs::Template, "object");
     }
     for (ObjectBuilder& builder : builders)
         builder.finish();
@@ -237,7 +237,7 @@ std::vector<GameObject*> ContentLibrary::buildSceneFile(const Document& file, co
     ObjectBuilder builder(registry, world, file.file, errors);
     if (auto objects = file.json.find("objects"); objects != file.json.end() && objects->is_array())
         for (std::size_t i = 0; i < objects->size(); ++i)
-            builder.build((*objects)[i], false, "objects[" + std::to_string(i) + "]");
+            builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");
     builder.finish();
     return builder.roots();
 }

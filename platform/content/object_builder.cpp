@@ -63,15 +63,15 @@ ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, World& world, st
 {
 }
 
-GameObject* ObjectBuilder::build(const json& description, bool asTemplate, std::string_view place)
+GameObject* ObjectBuilder::build(const json& description, BuiltAs builtAs, std::string_view place)
 {
-    GameObject* root = buildObject(description, nullptr, {}, place, asTemplate);
+    GameObject* root = buildObject(description, nullptr, {}, place, builtAs);
     if (root)
         m_roots.push_back(root);
     return root;
 }
 
-GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate)
+GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs)
 {
     if (!description.is_object()) {
         report(parentPath, {}, std::string(place) + ": expected an object, got " + describeJson(description));
@@ -101,7 +101,7 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
             report(path, {}, "unknown key " + inQuotes(item.key()));
 
-    GameObject& object = asTemplate ? m_world.buildTemplate(name, parent) : m_world.build(name, parent);
+    GameObject& object = builtAs == BuiltAs::Template ? m_world.buildTemplate(name, parent) : m_world.build(name, parent);
     applyPlacement(object, description, path);
 
     // Components before children: a child's rectangle is laid out in its parent's.
@@ -117,7 +117,7 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
             report(path, {}, "\"children\": expected a list, got " + describeJson(*children));
         else
             for (std::size_t i = 0; i < children->size(); ++i)
-                buildObject((*children)[i], &object, path, placeInList("children", i), asTemplate);
+                buildObject((*children)[i], &object, path, placeInList("children", i), builtAs);
     }
     return &object;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/value_parser.h"
+#include "platform/scene/world.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,6 @@ class Component;
 class ComponentClass;
 class ComponentRegistry;
 class GameObject;
-class World;
 struct FieldInfo;
 
 // Builds the objects of one content file into a world without bringing them to life,
@@ -33,7 +33,7 @@ public:
     // Builds one root from its description. `place` says where the description sits
     // in the file ("objects[2]"); it stands in for the name when there is none.
     // Answers null when the description is no object at all.
-    GameObject* build(const nlohmann::json& description, bool asTemplate, std::string_view place);
+    GameObject* build(const nlohmann::json& description, BuiltAs builtAs, std::string_view place);
 
     // Resolves every reference of the file's roots, then runs the after-load steps.
     void finish();
@@ -56,7 +56,7 @@ private:
         std::string objectPath;
     };
 
-    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate);
+    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs);
     void applyPlacement(GameObject& object, const nlohmann::json& description, const std::string& path);
     void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place);
     void resolve(const PendingReference& reference);

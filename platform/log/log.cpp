@@ -4,8 +4,8 @@
 
 namespace sidethink {
 
-Log::Log(bool echoToStandardError)
-    : m_echo(echoToStandardError)
+Log::Log(LogEcho echo)
+    : m_echo(echo == LogEcho::StandardError)
 {
 }
 

@@ -7,6 +7,9 @@
 
 namespace sidethink {
 
+// Whether the log's lines also go to standard error, or only into its record.
+enum class LogEcho { StandardError, Off };
+
 // The debug log: every line goes to standard error and into an in-memory record
 // that test scripts read back. The record keeps the most recent lines only, but
 // line numbers keep counting, so a reader can tell what it has already seen.
@@ -14,7 +17,7 @@ class Log {
 public:
     static constexpr std::size_t kRecordCapacity = 10000;
 
-    explicit Log(bool echoToStandardError = true);
+    explicit Log(LogEcho echo = LogEcho::StandardError);
 
     void write(std::string_view line);
 

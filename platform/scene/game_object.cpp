@@ -98,13 +98,13 @@ float GameObject::worldScale() const
     return scale;
 }
 
-void GameObject::setParent(GameObject* parent, bool keepWorldPosition)
+void GameObject::setParent(GameObject* parent, ParentPlacement placement)
 {
     assert(parent != this && !(parent && parent->isDescendantOf(*this)) && "an object cannot be moved under itself");
     const Vec3 world = worldPosition();
     m_world->detach(*this);
     m_world->attach(*this, parent);
-    if (keepWorldPosition)
+    if (placement == ParentPlacement::KeepWorldPosition)
         setWorldPosition(world);
     else
         raisePlacementChanged(*this);
@@ -119,7 +119,7 @@ void GameObject::requestRemoval()
 void GameObject::keepAcrossSceneLoads()
 {
     if (m_parent)
-        setParent(nullptr, true);
+        setParent(nullptr, ParentPlacement::KeepWorldPosition);
     m_persistent = true;
 }
 

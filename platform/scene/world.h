@@ -35,6 +35,9 @@ private:
     std::unordered_map<std::uint64_t, ObjectRef> m_copies;
 };
 
+// What a build makes: objects of the game, or a template that only copies are made from.
+enum class BuiltAs { SceneObject, Template };
+
 // Where a copy of a template goes.
 enum class CopyPlacement {
     KeepLocalPlacement, // under the parent, at the template's position relative to its parent
@@ -73,7 +76,7 @@ public:
     // Copies an object with its components and children and brings the copy to life.
     GameObject& copy(const GameObject& original, GameObject* parent, CopyPlacement placement, Vec3 worldPosition = {});
     // The same without bringing the copy to life (templates of templates, checks).
-    GameObject& buildCopy(const GameObject& original, GameObject* parent, bool asTemplate);
+    GameObject& buildCopy(const GameObject& original, GameObject* parent, BuiltAs builtAs);
 
     // The top-level objects in the order they came; those kept across scene loads
     // stay where they were, so after a load they come before the new scene's.
@@ -142,7 +145,7 @@ private:
     void componentAdded(GameObject& object, Component& component);
     void removeNow(GameObject& object);
     void freeSubtree(GameObject& object);
-    GameObject& copySubtree(const GameObject& original, GameObject* parent, bool asTemplate, ReferenceRemap& remap, std::vector<GameObject*>& made);
+    GameObject& copySubtree(const GameObject& original, GameObject* parent, BuiltAs builtAs, ReferenceRemap& remap, std::vector<GameObject*>& made);
 
     template<typename Visit>
     static void visitActive(GameObject& object, Visit& visit)

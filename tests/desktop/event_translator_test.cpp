@@ -94,7 +94,7 @@ struct ButtonWorld {
     }
 
     SceneContent scene;
-    Log log { false };
+    Log log { LogEcho::Off };
     Engine engine;
     EventTranslator translator;
 };

@@ -32,7 +32,7 @@ protected:
     float volume() { return m_volume.current(world()); }
 
 private:
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
     std::unique_ptr<SceneContent> m_scene;
     std::unique_ptr<Engine> m_engine;
     desktop::MusicVolume m_volume;

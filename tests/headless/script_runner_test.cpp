@@ -73,7 +73,7 @@ protected:
     test::TempFolder folder;
     ComponentRegistry registry;
     ContentLibrary content;
-    Log log { false };
+    Log log { LogEcho::Off };
     std::ostringstream out;
 };
 

@@ -61,7 +61,7 @@ protected:
     }
 
     test::TempFolder folder;
-    Log log { false };
+    Log log { LogEcho::Off };
 };
 
 TEST_F(SettingsFile, MissingIsNoFaultAndGivesTheDefaults)

@@ -97,7 +97,7 @@ private:
     ComponentRegistry m_registry;
     test::TempFolder m_folder;
     ContentLibrary m_content;
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
     std::unique_ptr<Engine> m_engine;
 };
 

@@ -68,20 +68,20 @@ void AdManager::onSceneStart()
 
 void AdManager::RequestBanner()
 {
-    bannerView = engine().adNetwork().createBanner(engine().settings().adUnits.banner, BannerSize::Standard, BannerPosition::Bottom);
-    bannerView.onLoaded(listener(&AdManager::HandleOnAdLoaded));
-    bannerView.onFailedToLoad(listener(&AdManager::HandleOnAdFailedToLoad));
-    bannerView.onOpening(listener(&AdManager::HandleOnAdOpened));
-    bannerView.onClosed(listener(&AdManager::HandleOnAdClosed));
-    bannerView.onLeavingApplication(listener(&AdManager::HandleOnAdLeavingApplication));
-    bannerView.load(AdRequest {});
+    m_bannerView = engine().adNetwork().createBanner(m_units.banner, BannerSize::Standard, BannerPosition::Bottom);
+    m_bannerView.onLoaded(listener(&AdManager::HandleOnAdLoaded));
+    m_bannerView.onFailedToLoad(listener(&AdManager::HandleOnAdFailedToLoad));
+    m_bannerView.onOpening(listener(&AdManager::HandleOnAdOpened));
+    m_bannerView.onClosed(listener(&AdManager::HandleOnAdClosed));
+    m_bannerView.onLeavingApplication(listener(&AdManager::HandleOnAdLeavingApplication));
+    m_bannerView.load(AdRequest {});
 }
 
 // Each slot is loaded once, at start-up, and keeps its advert for the whole run,
 // shown or not; no slot is ever reloaded.
 InterstitialAd AdManager::requestInterstitial(int slot)
 {
-    InterstitialAd advert = engine().adNetwork().createInterstitial(engine().settings().adUnits.interstitials[static_cast<std::size_t>(slot - 1)]);
+    InterstitialAd advert = engine().adNetwork().createInterstitial(m_units.interstitials[static_cast<std::size_t>(slot - 1)]);
     advert.load(AdRequest {});
     return advert;
 }
@@ -90,15 +90,15 @@ InterstitialAd AdManager::requestInterstitial(int slot)
 // its reward still arrives and still pays.
 void AdManager::RequestRewardAd()
 {
-    rewardedAd = engine().adNetwork().createRewarded(engine().settings().adUnits.rewarded);
-    rewardedAd.load(AdRequest {});
-    rewardedAd.onEarnedReward(listener(&AdManager::HandleUserEarnedReward));
+    m_rewardedAd = engine().adNetwork().createRewarded(m_units.rewarded);
+    m_rewardedAd.load(AdRequest {});
+    m_rewardedAd.onEarnedReward(listener(&AdManager::HandleUserEarnedReward));
 }
 
 // No test that the advert has loaded: an advert that is not ready shows nothing.
 void AdManager::showReward()
 {
-    rewardedAd.show();
+    m_rewardedAd.show();
     RequestRewardAd();
 }
 
@@ -116,7 +116,7 @@ void AdManager::HandleUserEarnedReward(const AdSender&, const AdReward&)
 void AdManager::HandleOnAdLoaded(const AdSender&)
 {
     engine().log().write("HandleAdLoaded event received");
-    bannerView.show();
+    m_bannerView.show();
 }
 
 void AdManager::HandleOnAdFailedToLoad(const AdSender&, const AdFailure& failure)
@@ -143,9 +143,9 @@ void AdManager::HandleOnAdLeavingApplication(const AdSender&)
 void AdManager::OnSceneLoaded(const std::string& scene)
 {
     if (scene.find("Level ") != std::string::npos)
-        bannerView.show();
+        m_bannerView.show();
     else
-        bannerView.hide();
+        m_bannerView.hide();
 }
 
 }

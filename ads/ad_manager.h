@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/settings.h"
 #include "platform/ads/ad_network.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
@@ -20,6 +21,12 @@ public:
 
     static constexpr std::int32_t kRewardPoints = 10;
 
+    // The game's ad units, which outlive every controller.
+    explicit AdManager(const AdUnitIds& units)
+        : m_units(units)
+    {
+    }
+
     // The controller other screens reach through the scene object "AdManager".
     static AdManager* find(World& world);
 
@@ -27,12 +34,12 @@ public:
     void onSceneStart() override;
 
     // Despite the names these load nothing: each shows the advert its slot holds.
-    void loadInter1() { interstitial.show(); }
-    void loadInter2() { interstitial2.show(); }
-    void loadInter3() { interstitial3.show(); }
-    void loadInter4() { interstitial4.show(); }
-    void loadInter5() { interstitial5.show(); }
-    void loadInter6() { interstitial6.show(); }
+    void loadInter1() { m_interstitial.show(); }
+    void loadInter2() { m_interstitial2.show(); }
+    void loadInter3() { m_interstitial3.show(); }
+    void loadInter4() { m_interstitial4.show(); }
+    void loadInter5() { m_interstitial5.show(); }
+    void loadInter6() { m_interstitial6.show(); }
 
     void showReward();
     void RequestRewardAd();
@@ -46,12 +53,12 @@ public:
 
 private:
     void RequestBanner();
-    void RequestInterstitial() { interstitial = requestInterstitial(1); }
-    void RequestInterstitial2() { interstitial2 = requestInterstitial(2); }
-    void RequestInterstitial3() { interstitial3 = requestInterstitial(3); }
-    void RequestInterstitial4() { interstitial4 = requestInterstitial(4); }
-    void RequestInterstitial5() { interstitial5 = requestInterstitial(5); }
-    void RequestInterstitial6() { interstitial6 = requestInterstitial(6); }
+    void RequestInterstitial() { m_interstitial = requestInterstitial(1); }
+    void RequestInterstitial2() { m_interstitial2 = requestInterstitial(2); }
+    void RequestInterstitial3() { m_interstitial3 = requestInterstitial(3); }
+    void RequestInterstitial4() { m_interstitial4 = requestInterstitial(4); }
+    void RequestInterstitial5() { m_interstitial5 = requestInterstitial(5); }
+    void RequestInterstitial6() { m_interstitial6 = requestInterstitial(6); }
     void OnSceneLoaded(const std::string& scene);
 
     InterstitialAd requestInterstitial(int slot);
@@ -59,14 +66,15 @@ private:
     template<typename... Args>
     std::function<void(const Args&...)> listener(void (AdManager::*handler)(const Args&...));
 
-    BannerAd bannerView;
-    InterstitialAd interstitial;
-    InterstitialAd interstitial2;
-    InterstitialAd interstitial3;
-    InterstitialAd interstitial4;
-    InterstitialAd interstitial5;
-    InterstitialAd interstitial6;
-    RewardedAd rewardedAd;
+    const AdUnitIds& m_units;
+    BannerAd m_bannerView;
+    InterstitialAd m_interstitial;
+    InterstitialAd m_interstitial2;
+    InterstitialAd m_interstitial3;
+    InterstitialAd m_interstitial4;
+    InterstitialAd m_interstitial5;
+    InterstitialAd m_interstitial6;
+    RewardedAd m_rewardedAd;
 };
 
 }

@@ -1,41 +1,47 @@
 #include "app/game_behaviours.h"
 
 #include "ads/ad_manager.h"
-#include "ads/rewardadbox_handler.h"
-#include "levels/answer/level_4.h"
-#include "levels/answer/level_5.h"
-#include "levels/answer/level_6.h"
+#include "ads/reward_offer_box.h"
 #include "levels/answer/level_15.h"
 #include "levels/answer/level_16.h"
 #include "levels/answer/level_17.h"
 #include "levels/answer/level_21.h"
 #include "levels/answer/level_30.h"
+#include "levels/answer/level_4.h"
+#include "levels/answer/level_5.h"
+#include "levels/answer/level_6.h"
 #include "levels/drag/dont_move_with_parent.h"
+#include "levels/drag/level_17.h"
+#include "levels/drag/level_19.h"
 #include "levels/drag/level_2.h"
+#include "levels/drag/level_20.h"
+#include "levels/drag/level_25.h"
+#include "levels/drag/level_26.h"
 #include "levels/drag/level_3.h"
 #include "levels/drag/level_5.h"
 #include "levels/drag/level_7.h"
 #include "levels/drag/level_9.h"
-#include "levels/drag/level_17.h"
-#include "levels/drag/level_19.h"
-#include "levels/drag/level_20.h"
-#include "levels/drag/level_25.h"
-#include "levels/drag/level_26.h"
-#include "levels/tap/idle_behaviours.h"
-#include "levels/tap/tap_levels.h"
+#include "levels/idle_behaviours.h"
+#include "levels/tap/level_1.h"
+#include "levels/tap/level_10.h"
+#include "levels/tap/level_11.h"
+#include "levels/tap/level_14.h"
+#include "levels/tap/level_22.h"
+#include "levels/tap/level_23.h"
+#include "levels/tap/level_29.h"
 #include "platform/behaviour/component_registry.h"
-#include "progress/clue_handler.h"
-#include "progress/game_initilizer.h"
-#include "progress/in_game_currency_display_handler.h"
-#include "progress/level_select.h"
-#include "progress/next_level_handler_bottom_nav.h"
-#include "progress/short_notice.h"
-#include "progress/text_changer.h"
-#include "progress/textchange_real.h"
+#include "screens/between_levels_button.h"
+#include "screens/between_levels_caption.h"
+#include "screens/hint_button.h"
+#include "screens/level_select.h"
+#include "screens/short_notice.h"
+#include "screens/skip_button.h"
+#include "screens/start_screen.h"
+#include "screens/top_bar.h"
 
 namespace sidethink {
 
-void registerGameBehaviours(ComponentRegistry& registry)
+void registerGameBehaviours(ComponentRegistry& registry, const Settings& settings)
 {
     // Progress and navigation.
     registry.add<gameInitilizer>("gameInitilizer");
@@ -49,7 +55,7 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<shortNotice>("shortNotice");
 
     // Adverts.
-    registry.add<AdManager>("AdManager");
+    registry.add<AdManager>("AdManager", [&settings] { return std::make_unique<AdManager>(settings.adUnits); });
     registry.add<rewardadboxHandler>("rewardadboxHandler");
 
     // Tap levels.

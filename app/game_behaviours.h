@@ -3,8 +3,10 @@
 namespace sidethink {
 
 class ComponentRegistry;
+struct Settings;
 
-// Every behaviour of the game, under the names the scenes use.
-void registerGameBehaviours(ComponentRegistry& registry);
+// Every behaviour of the game, under the names the scenes use. The settings give
+// the advertising controller its ad units; they must outlive the registry.
+void registerGameBehaviours(ComponentRegistry& registry, const Settings& settings);
 
 }

@@ -1,17 +1,17 @@
 #include "app/command_line.h"
+#include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
-#include "platform/ads/simulated_ad_network.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/services/small_file.h"
-#include "platform/settings/settings.h"
-#include "progress/level_layout_check.h"
+#include "platform/core/small_file.h"
+#include "screens/level_layout_check.h"
 
 #include <iostream>
 #include <optional>
@@ -75,7 +75,7 @@ std::filesystem::path contentFolder(const CommandLine& options)
     return options.contentDir ? *options.contentDir : std::filesystem::path(SIDETHINK_CONTENT_DIR);
 }
 
-int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& log)
+int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log)
 {
     // A script is a small text file like any other the game reads: a pipe, a device
     // or a huge file in its place is refused, not waited on or read whole.
@@ -90,13 +90,12 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, Log& 
         return *status;
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
     headless::RecordedLinks links(log);
-    Engine engine(content, std::move(std::get<PreferenceStore>(prefs)), log, seed);
-    engine.setLinks(links);
     // The network moves with game time, so a seed gives the same adverts every run;
     // the default settings, not the player's file, so every machine sees the same ones.
-    useSimulatedAds(engine, Settings(), AdPace::GameTime, seed);
+    Engine engine(content, log, { .prefs = std::move(std::get<PreferenceStore>(prefs)), .seed = seed, .links = &links, .simulatedAds = settings.testAds, .adPace = AdPace::GameTime });
     engine.start();
-    headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout);
+    const auto& interstitials = settings.adUnits.interstitials;
+    headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout, { interstitials.begin(), interstitials.end() });
     const headless::ScriptOutcome outcome = runner.run(*source);
     if (outcome.status != headless::ScriptStatus::Passed) {
         std::cerr << outcome.message << "\n";
@@ -125,9 +124,21 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The terminal is the player's: debug lines reach it only when asked for.
+    Log log;
+    log.setTerminalLines(options.verbose ? TerminalLines::All : TerminalLines::ForThePlayer);
+    // Only the window reads the player's settings file; every other run plays on the
+    // defaults, so it comes out the same on every machine.
+    const Settings settings = [&] {
+        if (options.mode != CommandLine::Mode::Desktop)
+            return defaultSettings();
+        // The settings file is the player's own, so what its reading says is for them.
+        const Log::ForThePlayer forThePlayer(log);
+        return loadSettings(defaultSettingsFile(), log);
+    }();
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    registerGameBehaviours(registry);
+    registerGameBehaviours(registry, settings);
 
     const std::filesystem::path folder = contentFolder(options);
     auto loadContent = [&]() -> std::optional<ContentLibrary> {
@@ -142,9 +153,6 @@ int main(int argc, char** argv)
         return std::nullopt;
     };
 
-    // The terminal is the player's: debug lines reach it only when asked for.
-    Log log;
-    log.setTerminalLines(options.verbose ? TerminalLines::All : TerminalLines::ForThePlayer);
     if (options.mode == CommandLine::Mode::Desktop) {
         // The window game keeps its debug log in a file, where a player can find it
         // to send with a report.
@@ -152,7 +160,7 @@ int main(int argc, char** argv)
         if (!log.writeToFile(defaultDebugLogFile(), problem))
             log.write("no debug log file: " + problem);
         // The window loads the content itself, while its video system starts.
-        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}() };
+        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds };
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
@@ -168,7 +176,7 @@ int main(int argc, char** argv)
         std::cout << "content in " << folder << " is valid: " << content.sceneNames().size() << " scenes\n";
         return 0;
     case CommandLine::Mode::Headless:
-        return runHeadless(options, content, log);
+        return runHeadless(options, content, settings, log);
     case CommandLine::Mode::Desktop:
     case CommandLine::Mode::Help:
     case CommandLine::Mode::Version:

@@ -1,12 +1,14 @@
 #include "spawned_program.h"
 
+#include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "hosts/desktop/font_library.h"
 #include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/scene_pictures.h"
 #include "hosts/desktop/sdl_system.h"
+#include "hosts/desktop/software_picture.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
@@ -115,7 +117,7 @@ void drawBusiestScene(benchmark::State& state)
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    registerGameBehaviours(registry);
+    registerGameBehaviours(registry, defaultSettings());
     ContentErrors errors;
     const ContentLibrary content = ContentLibrary::load(std::filesystem::path(SIDETHINK_SOURCE_DIR) / "content", registry, errors);
     if (!errors.empty())
@@ -125,11 +127,11 @@ void drawBusiestScene(benchmark::State& state)
     desktop::SdlSystem::useOffscreenVideo();
     desktop::SdlSystem sdl(SDL_INIT_VIDEO);
     desktop::FontLibrary fonts(desktop::FontFiles::debian());
-    Log log(false);
+    Log log(LogEcho::Off);
     desktop::SoftwarePicture picture(1080, 1920);
     desktop::SceneDrawer drawer(picture.renderer(), fonts, log);
     const desktop::Letterbox box = desktop::fitLetterbox({ 1080, 1920 });
-    Engine engine(content, PreferenceStore(), log, 1);
+    Engine engine(content, log);
     engine.start();
     engine.runFrame(1.0 / 60);
     engine.scenes().load(scene);

@@ -3,6 +3,7 @@
 
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
 #include "platform/input/hit_test.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -23,7 +24,7 @@ struct BusyScene {
     BusyUiContent files { kObjects };
     ComponentRegistry registry;
     ContentLibrary content;
-    Log log { false };
+    Log log { LogEcho::Off };
     std::unique_ptr<Engine> engine;
 
     BusyScene()
@@ -33,7 +34,7 @@ struct BusyScene {
         content = ContentLibrary::load(files.folder(), registry, errors);
         if (!errors.empty())
             throw std::runtime_error(errors.front().describe());
-        engine = std::make_unique<Engine>(content, PreferenceStore(), log, 1);
+        engine = std::make_unique<Engine>(content, log);
         engine->start();
         engine->runFrame(1.0 / 60);
         engine->runFrame(1.0 / 60);

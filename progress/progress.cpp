@@ -2,7 +2,6 @@
 
 #include "platform/loop/engine.h"
 #include "platform/ui/text.h"
-#include "progress/short_notice.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,11 +37,6 @@ void showPoints(Engine& engine)
     if (GameObject* display = engine.world().findByName("PointTxt"))
         if (auto* label = display->component<Text>())
             label->text = std::to_string(engine.prefs().get(kPoints));
-}
-
-void sayTooFewPoints(const GameObject& button, std::int32_t cost, std::string_view purpose)
-{
-    shortNotice::showNear(button, "You need " + std::to_string(cost) + " points " + std::string(purpose));
 }
 
 void completeLevel(Engine& engine, std::int32_t nextLevel)

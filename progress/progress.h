@@ -63,11 +63,6 @@ void addPoints(Engine& engine, std::int32_t amount);
 // for the operations that change the balance while a level is open.
 void showPoints(Engine& engine);
 
-// Tells the player, on the top bar's notice near `button`, that `cost` points are
-// needed for what the button does ("for a hint"). The refusing operation itself
-// changes nothing.
-void sayTooFewPoints(const GameObject& button, std::int32_t cost, std::string_view purpose);
-
 // A solved level: LastLevel := nextLevel, then the between-levels screen. It
 // overwrites whatever LastLevel held, also with a lower number; HighestLevel only
 // ever rises.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads/simulated_ad_config.h"
 #include "platform/content/content_library.h"
 #include "platform/prefs/preference_store.h"
 
@@ -27,6 +28,8 @@ struct WindowOptions {
     // Quits after this many presented frames (benchmarks, smoke tests).
     std::optional<std::uint64_t> frames;
     std::uint64_t seed = 0;
+    // How the simulated ad network behaves, as the settings file says.
+    SimulatedAdConfig testAds;
 };
 
 // Reads and checks the game's content; nothing when it is invalid, having said why.

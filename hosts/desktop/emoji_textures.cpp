@@ -1,6 +1,6 @@
 #include "hosts/desktop/emoji_textures.h"
 
-#include "hosts/desktop/sprite_name.h"
+#include "hosts/desktop/code_points.h"
 
 namespace sidethink::desktop {
 

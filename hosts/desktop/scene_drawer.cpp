@@ -1,7 +1,7 @@
 #include "hosts/desktop/scene_drawer.h"
 
-#include "hosts/desktop/fill_shape.h"
 #include "hosts/desktop/font_library.h"
+#include "hosts/desktop/image_fill.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"

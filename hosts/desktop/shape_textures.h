@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/sdl_handles.h"
-#include "hosts/desktop/sprite_name.h"
+#include "platform/ui/sprite_name.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,9 @@
 #include "hosts/desktop/sprite_check.h"
 
+#include "hosts/desktop/desktop_error.h"
 #include "hosts/desktop/emoji_textures.h"
-#include "hosts/desktop/sprite_name.h"
+#include "hosts/desktop/font_library.h"
+#include "platform/ui/sprite_name.h"
 #include "platform/content/content_library.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -54,6 +56,19 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, T
             problems.push_back("the sprite \"" + use.sprite + "\" (" + use.where + ") cannot be drawn: " + why);
     }
     return problems;
+}
+
+// Shared by every mode: a missing font and a sprite that cannot be drawn stop
+// the game before it starts.
+void checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
+{
+    const std::vector<std::string> problems = undrawableSprites(spritesInContent(content), fonts.emoji());
+    if (problems.empty())
+        return;
+    std::string message;
+    for (const std::string& problem : problems)
+        message += (message.empty() ? "" : "\nsidethink: ") + problem;
+    throw DesktopError(DesktopError::Kind::InvalidContent, message);
 }
 
 }

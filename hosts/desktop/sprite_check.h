@@ -25,4 +25,9 @@ std::vector<SpriteUse> spritesInContent(const ContentLibrary& content);
 // One message for each sprite that the desktop host cannot draw; none when all are fine.
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, TTF_Font* emojiFont);
 
+class FontLibrary;
+
+// Throws DesktopError listing every sprite of the content that cannot be drawn.
+void checkSprites(const ContentLibrary& content, const FontLibrary& fonts);
+
 }

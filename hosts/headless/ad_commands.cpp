@@ -43,12 +43,12 @@ std::optional<double> parseFillRate(const std::string& word)
     return rate;
 }
 
-std::string describeAdsOnScreen(const AdsOnScreen& seen, const Settings& settings)
+std::string describeAdsOnScreen(const AdsOnScreen& seen, std::span<const std::string> interstitialUnits)
 {
     if (seen.fullScreen) {
         if (seen.fullScreen->format == AdFormat::Rewarded)
             return "rewarded";
-        const auto& slots = settings.adUnits.interstitials;
+        const auto& slots = interstitialUnits;
         for (std::size_t slot = 0; slot < slots.size(); ++slot)
             if (slots[slot] == seen.fullScreen->adUnitId)
                 return "interstitial " + std::to_string(slot + 1);
@@ -67,7 +67,7 @@ void ScriptRunner::adCommand(const ScriptLine& line)
         ads->setFillRate(*parseFillRate(line.words[2]));
         return;
     }
-    const std::string found = describeAdsOnScreen(ads->onScreen(), m_engine.settings());
+    const std::string found = describeAdsOnScreen(ads->onScreen(), m_interstitialUnits);
     if (what == "watch") {
         if (found != "rewarded")
             fail(line, "expected a rewarded advert on the screen, found " + found);
@@ -96,7 +96,7 @@ void ScriptRunner::expectAd(const ScriptLine& line)
     std::string wanted = line.words[2];
     if (wanted == "interstitial")
         wanted += " " + line.words[3];
-    const std::string found = describeAdsOnScreen(ads->onScreen(), m_engine.settings());
+    const std::string found = describeAdsOnScreen(ads->onScreen(), m_interstitialUnits);
     if (found != wanted)
         fail(line, "expected ad " + wanted + " on the screen, found " + found);
 }

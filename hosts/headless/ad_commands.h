@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace sidethink {
 class Engine;
 struct AdsOnScreen;
-struct Settings;
 }
 
 namespace sidethink::headless {
@@ -19,8 +19,9 @@ void startWithoutAdFill(Engine& engine);
 // "always" is 1, "never" 0, and a number from 0 to 1 itself.
 std::optional<double> parseFillRate(const std::string& word);
 
-// What `expect ad` compares: "none", "banner", "interstitial N" (the slot the
-// settings give its ad unit) or "rewarded", for whatever is on top.
-std::string describeAdsOnScreen(const AdsOnScreen& seen, const Settings& settings);
+// What `expect ad` compares: "none", "banner", "interstitial N" (N is the place of
+// its ad unit among the game's interstitial units, from 1) or "rewarded", for
+// whatever is on top.
+std::string describeAdsOnScreen(const AdsOnScreen& seen, std::span<const std::string> interstitialUnits);
 
 }

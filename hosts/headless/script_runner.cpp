@@ -104,10 +104,11 @@ bool setsUpDevice(const ScriptLine& line)
 
 }
 
-ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out)
+ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out, std::vector<std::string> interstitialUnits)
     : m_engine(engine)
     , m_scriptName(std::move(scriptName))
     , m_out(out)
+    , m_interstitialUnits(std::move(interstitialUnits))
     , m_logCursor(engine.log().lineCount())
 {
     startWithoutAdFill(engine);

@@ -35,7 +35,9 @@ public:
     static constexpr int kMaxDragSteps = 100000;
     static constexpr double kMaxWaitSeconds = 86400;
 
-    ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out);
+    // `interstitialUnits` are the game's interstitial ad units, slot 1 first, so that
+    // `expect ad interstitial N` can name the slot of the advert on the screen.
+    ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out, std::vector<std::string> interstitialUnits);
 
     // Checks every line first, so a malformed line fails before anything runs.
     ScriptOutcome run(const std::string& source);
@@ -72,6 +74,7 @@ private:
     Engine& m_engine;
     std::string m_scriptName;
     std::ostream& m_out;
+    std::vector<std::string> m_interstitialUnits;
     std::uint64_t m_frames = 0;
     std::size_t m_logCursor = 0;
     bool m_touching = false;

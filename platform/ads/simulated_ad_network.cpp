@@ -1,9 +1,9 @@
 #include "platform/ads/simulated_ad_network.h"
 
 #include "platform/ads/ad_unit_id.h"
+#include "platform/core/main_thread_queue.h"
 #include "platform/log/log.h"
-#include "platform/loop/engine.h"
-#include "platform/settings/settings.h"
+#include "platform/scene/world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,10 +105,10 @@ bool drawFill(double rate, Random& random)
 
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine, SimulatedAdConfig config, AdPace pace, std::uint64_t seed)
-    : m_engine(engine)
+SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkHost host, SimulatedAdConfig config, AdPace pace, std::uint64_t seed)
+    : m_host(host)
     , m_config(config)
-    , m_screen(engine.world(),
+    , m_screen(host.world,
           { [this] { everyFrame(); }, [this] { bannerTapped(); }, [this] { interstitialTapped(); }, [this] { closeFullScreen(); } })
     , m_thread(std::make_unique<AdNetworkThread>(pace, seed))
 {
@@ -127,12 +127,12 @@ SimulatedAdNetwork::~SimulatedAdNetwork()
 
 double SimulatedAdNetwork::now() const
 {
-    return m_thread->pace() == AdPace::GameTime ? m_engine.clock().time : m_thread->realSeconds();
+    return m_thread->pace() == AdPace::GameTime ? m_host.world.clock().time : m_thread->realSeconds();
 }
 
 void SimulatedAdNetwork::raiseLater(SimulatedAdvert& advert, double delay, std::function<void(SimulatedAdvert&)> event)
 {
-    m_thread->schedule(now() + delay, [queue = &m_engine.mainThread(), weak = advert.weak_from_this(), event = std::move(event)](Random&) {
+    m_thread->schedule(now() + delay, [queue = &m_host.mainThread, weak = advert.weak_from_this(), event = std::move(event)](Random&) {
         queue->post([weak, event] {
             if (auto found = weak.lock(); found && found->connected())
                 event(*found);
@@ -142,7 +142,7 @@ void SimulatedAdNetwork::raiseLater(SimulatedAdvert& advert, double delay, std::
 
 void SimulatedAdNetwork::initialise(std::function<void()> done)
 {
-    m_thread->schedule(now(), [queue = &m_engine.mainThread(), done = std::move(done)](Random&) {
+    m_thread->schedule(now(), [queue = &m_host.mainThread, done = std::move(done)](Random&) {
         if (done)
             queue->post(done);
     });
@@ -193,11 +193,11 @@ void SimulatedAdNetwork::load(SimulatedAdvert& advert)
     using State = SimulatedAdvert::State;
     const bool singleUse = advert.format() != AdFormat::Banner;
     if (advert.state == State::Loading || (singleUse && advert.state == State::Loaded)) {
-        m_engine.log().write(std::string(kLogPrefix) + "the " + describe(advert) + (advert.state == State::Loading ? " is loading already" : " has loaded already") + "; load ignored");
+        m_host.log.write(std::string(kLogPrefix) + "the " + describe(advert) + (advert.state == State::Loading ? " is loading already" : " has loaded already") + "; load ignored");
         return;
     }
     if (advert.state == State::Showing || advert.state == State::Spent) {
-        m_engine.log().write(std::string(kLogPrefix) + "the " + describe(advert) + " was shown already and shows only once; load ignored");
+        m_host.log.write(std::string(kLogPrefix) + "the " + describe(advert) + " was shown already and shows only once; load ignored");
         return;
     }
     advert.state = State::Loading;
@@ -205,7 +205,7 @@ void SimulatedAdNetwork::load(SimulatedAdvert& advert)
     const bool wellFormed = parseAdUnitId(advert.adUnitId()).has_value();
     const std::string failure = wellFormed ? "No fill" : "Invalid ad unit id \"" + advert.adUnitId() + "\"";
     m_thread->schedule(now() + m_config.loadLatencySeconds,
-        [queue = &m_engine.mainThread(), weak = advert.weak_from_this(), rate = wellFormed ? m_config.fillRate : 0.0, failure](Random& random) {
+        [queue = &m_host.mainThread, weak = advert.weak_from_this(), rate = wellFormed ? m_config.fillRate : 0.0, failure](Random& random) {
             const bool filled = drawFill(rate, random);
             queue->post([weak, filled, failure] {
                 if (auto found = weak.lock(); found && found->connected())
@@ -259,7 +259,7 @@ void SimulatedAdNetwork::show(SimulatedAdvert& advert)
         break;
     }
     if (!refusal.empty()) {
-        m_engine.log().write(std::string(kLogPrefix) + "the " + describe(advert) + " was not shown: " + refusal);
+        m_host.log.write(std::string(kLogPrefix) + "the " + describe(advert) + " was not shown: " + refusal);
         return;
     }
     advert.state = State::Showing;
@@ -301,7 +301,7 @@ void SimulatedAdNetwork::closeFullScreen()
     if (!shown)
         return;
     if (shown->format() == AdFormat::Rewarded && !shown->paid)
-        m_engine.log().write(std::string(kLogPrefix) + "the " + describe(*shown) + " was closed before it paid; no reward");
+        m_host.log.write(std::string(kLogPrefix) + "the " + describe(*shown) + " was closed before it paid; no reward");
     shown->state = SimulatedAdvert::State::Spent;
     m_fullScreen.reset();
     m_screen.closeFullScreen();
@@ -350,7 +350,7 @@ void SimulatedAdNetwork::everyFrame()
         const double left = m_config.rewardAfterSeconds - (now() - shown->shownAt);
         m_screen.showSecondsLeft(std::max(1, static_cast<int>(std::ceil(left))));
     }
-    m_thread->advanceTo(m_engine.clock().time);
+    m_thread->advanceTo(m_host.world.clock().time);
 }
 
 AdsOnScreen SimulatedAdNetwork::onScreen() const
@@ -361,15 +361,6 @@ AdsOnScreen SimulatedAdNetwork::onScreen() const
     if (const auto shown = fullScreen())
         seen.fullScreen = FullScreenAdOnScreen { shown->format(), shown->adUnitId(), shown->paid, m_screen.closeButton() != nullptr };
     return seen;
-}
-
-void useSimulatedAds(Engine& engine, Settings settings, AdPace pace, std::uint64_t seed)
-{
-    const SimulatedAdConfig config = settings.testAds;
-    engine.setSettings(std::move(settings));
-    // A stream of its own, so adverts do not change what the game's own draws give.
-    constexpr std::uint64_t kAdStream = 0xad5eed0fad5eed0full;
-    engine.setAdNetwork(std::make_unique<SimulatedAdNetwork>(engine, config, pace, seed ^ kAdStream));
 }
 
 }

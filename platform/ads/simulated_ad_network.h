@@ -13,10 +13,20 @@
 
 namespace sidethink {
 
-class Engine;
 class GameObject;
+class Log;
+class MainThreadQueue;
 class SimulatedAdvert;
-struct Settings;
+class World;
+
+// What the simulated network uses of the game it runs in: the world it draws its
+// adverts into and whose clock it follows, the frame loop's queue its events are
+// handed to, and the log.
+struct AdNetworkHost {
+    World& world;
+    MainThreadQueue& mainThread;
+    Log& log;
+};
 
 // The full-screen advert on the screen of the simulated network.
 struct FullScreenAdOnScreen {
@@ -39,7 +49,7 @@ struct AdsOnScreen {
 // look like (see TestAdScreen). Everything but its thread runs on the frame loop.
 class SimulatedAdNetwork final : public AdNetwork {
 public:
-    SimulatedAdNetwork(Engine& engine, SimulatedAdConfig config, AdPace pace, std::uint64_t seed);
+    SimulatedAdNetwork(AdNetworkHost host, SimulatedAdConfig config, AdPace pace, std::uint64_t seed);
     ~SimulatedAdNetwork() override;
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
     SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
@@ -84,7 +94,7 @@ private:
     void release(const SimulatedAdvert& advert);
     std::shared_ptr<SimulatedAdvert> fullScreen() const { return m_fullScreen.lock(); }
 
-    Engine& m_engine;
+    AdNetworkHost m_host;
     SimulatedAdConfig m_config;
     TestAdScreen m_screen;
     // Every advert made, to cut them off when the network shuts down.
@@ -95,9 +105,5 @@ private:
     std::weak_ptr<SimulatedAdvert> m_fullScreen;
     std::unique_ptr<AdNetworkThread> m_thread;
 };
-
-// What every host does before the first frame: gives the engine its settings and a
-// simulated network that behaves as they say. `seed` feeds the network's fills.
-void useSimulatedAds(Engine& engine, Settings settings, AdPace pace, std::uint64_t seed);
 
 }

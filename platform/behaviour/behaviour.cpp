@@ -1,7 +1,7 @@
 #include "platform/behaviour/behaviour.h"
 
 #include "platform/behaviour/component_class.h"
-#include "platform/loop/engine.h"
+#include "platform/scene/world.h"
 
 #include <cassert>
 
@@ -35,7 +35,7 @@ void Behaviour::remapReferences(const ReferenceRemap& remap)
 
 void Behaviour::start(Sequence sequence)
 {
-    engine().startSequence(*this, std::move(sequence));
+    owner().world().startSequence(*this, std::move(sequence));
 }
 
 }

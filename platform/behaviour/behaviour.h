@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/loop/sequence.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/sequence/sequence.h"
 
 #include <string_view>
 

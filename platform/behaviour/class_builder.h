@@ -138,6 +138,13 @@ public:
         return *this;
     }
 
+    // Runs once the content file the component is in has set every reference.
+    ClassBuilder& afterLoad(std::optional<LoadProblem> (C::*step)(const ComponentRegistry&))
+    {
+        m_class.setAfterLoad([step](Component& target, const ComponentRegistry& registry) { return (static_cast<C&>(target).*step)(registry); });
+        return *this;
+    }
+
     template<typename Arg>
     ClassBuilder& message(std::string name, void (C::*handler)(Arg&))
     {

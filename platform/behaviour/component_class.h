@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -13,6 +14,7 @@
 namespace sidethink {
 
 class Component;
+class ComponentRegistry;
 class ReferenceRemap;
 
 // A field that content may set. `set` answers an empty text, or what is wrong with the value.
@@ -48,6 +50,17 @@ struct MessageInfo {
     std::function<void(Component&, void*)> deliver;
 };
 
+// What a component finds wrong with itself once its whole file is loaded: the
+// field at fault and what is wrong.
+struct LoadProblem {
+    std::string field;
+    std::string message;
+};
+
+// A step some classes take once every reference of their file is set, such as a
+// button finding the operation it calls.
+using AfterLoad = std::function<std::optional<LoadProblem>(Component&, const ComponentRegistry&)>;
+
 // What the engine knows of one kind of component: how to make it, the fields
 // content may set, the operations buttons may call and the messages it handles.
 class ComponentClass {
@@ -81,6 +94,9 @@ public:
     void addOperation(OperationInfo operation) { m_operations.push_back(std::move(operation)); }
     void addMessage(MessageInfo message) { m_messages.push_back(std::move(message)); }
 
+    const AfterLoad& afterLoad() const { return m_afterLoad; }
+    void setAfterLoad(AfterLoad step) { m_afterLoad = std::move(step); }
+
 private:
     std::string m_name;
     std::type_index m_type;
@@ -90,6 +106,7 @@ private:
     std::vector<OperationInfo> m_operations;
     std::vector<MessageInfo> m_messages;
     std::vector<std::string> m_lookups;
+    AfterLoad m_afterLoad;
 };
 
 }

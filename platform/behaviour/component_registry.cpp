@@ -1,15 +1,5 @@
 #include "platform/behaviour/component_registry.h"
 
-#include "platform/media/animation.h"
-#include "platform/media/sound_source.h"
-#include "platform/physics/box_collider.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
-
 #include <cassert>
 
 namespace sidethink {
@@ -33,20 +23,6 @@ const ComponentClass* ComponentRegistry::find(std::type_index type) const
 {
     auto found = m_byType.find(type);
     return found == m_byType.end() ? nullptr : found->second;
-}
-
-void registerPlatformComponents(ComponentRegistry& registry)
-{
-    registry.add<RectTransform>("RectTransform");
-    registry.add<Canvas>("Canvas");
-    registry.add<CanvasGroup>("CanvasGroup");
-    registry.add<Image>("Image");
-    registry.add<Text>("Text");
-    registry.add<Button>("Button");
-    registry.add<SoundSource>("SoundSource");
-    registry.add<Animation>("Animation");
-    registry.add<BoxCollider2D>("BoxCollider2D");
-    registry.add<Rigidbody2D>("Rigidbody2D");
 }
 
 }

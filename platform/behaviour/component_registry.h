@@ -23,8 +23,17 @@ public:
     ComponentClass& add(std::string name)
     {
         static_assert(std::is_default_constructible_v<T>, "content-made components need a default constructor");
+        return add<T>(std::move(name), [] { return std::make_unique<T>(); });
+    }
+
+    // For a class whose objects are made with what the game gives them, such as its
+    // settings; copies are made the same way.
+    template<typename T, typename Make>
+        requires std::is_invocable_r_v<std::unique_ptr<T>, Make>
+    ComponentClass& add(std::string name, Make make)
+    {
         auto described = std::make_unique<ComponentClass>(
-            name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, std::is_base_of_v<Behaviour, T>);
+            name, std::type_index(typeid(T)), [make] { return std::unique_ptr<Component>(make()); }, std::is_base_of_v<Behaviour, T>);
         if constexpr (DescribedComponent<T>) {
             ClassBuilder<T> builder(*described);
             T::describe(builder);
@@ -45,8 +54,5 @@ private:
     std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> m_classes;
     std::map<std::type_index, ComponentClass*> m_byType;
 };
-
-// The engine's own components: UI, sound, animation and 2D physics.
-void registerPlatformComponents(ComponentRegistry& registry);
 
 }

@@ -28,6 +28,7 @@ template<> struct FieldTraits<std::vector<std::string>> : PlainFieldTraits<std::
 template<> struct FieldTraits<Color> : PlainFieldTraits<Color, FieldKind::Color> { };
 template<> struct FieldTraits<Vec2> : PlainFieldTraits<Vec2, FieldKind::Vec2> { };
 template<> struct FieldTraits<Vec3> : PlainFieldTraits<Vec3, FieldKind::Vec3> { };
+template<> struct FieldTraits<ButtonArgument> : PlainFieldTraits<ButtonArgument, FieldKind::Argument> { };
 
 template<>
 struct FieldTraits<ObjectRef> : PlainFieldTraits<ObjectRef, FieldKind::Object> {

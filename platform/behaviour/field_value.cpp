@@ -20,6 +20,7 @@ std::string_view fieldKindName(FieldKind kind)
     case FieldKind::Object: return "an object path";
     case FieldKind::ObjectList: return "a list of object paths";
     case FieldKind::Component: return "an object path to a component";
+    case FieldKind::Argument: return "no argument (null), an integer or a text";
     }
     return "a value";
 }

@@ -12,7 +12,7 @@
 namespace sidethink {
 
 // The kinds of value that content can set on a component's field.
-enum class FieldKind { Int, Float, Bool, Text, TextList, Color, Vec2, Vec3, Object, ObjectList, Component };
+enum class FieldKind { Int, Float, Bool, Text, TextList, Color, Vec2, Vec3, Object, ObjectList, Component, Argument };
 
 std::string_view fieldKindName(FieldKind kind);
 
@@ -22,11 +22,11 @@ struct ComponentSlot {
     std::uint32_t index = 0;
 };
 
-using FieldValue = std::variant<std::int32_t, float, bool, std::string, std::vector<std::string>, Color, Vec2, Vec3, ObjectRef, std::vector<ObjectRef>, ComponentSlot>;
-
 // What a button passes to the operation it is bound to.
 enum class ArgumentKind { None, Int, Text };
 using ButtonArgument = std::variant<std::monostate, std::int32_t, std::string>;
+
+using FieldValue = std::variant<std::int32_t, float, bool, std::string, std::vector<std::string>, Color, Vec2, Vec3, ObjectRef, std::vector<ObjectRef>, ComponentSlot, ButtonArgument>;
 
 std::string_view argumentKindName(ArgumentKind kind);
 

@@ -4,7 +4,7 @@
 #include "platform/content/value_parser.h"
 #include "platform/core/parse_json.h"
 #include "platform/scene/world.h"
-#include "platform/services/small_file.h"
+#include "platform/core/small_file.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -217,7 +217,7 @@ void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& file
     for (const Document* file : files) {
         ObjectBuilder& builder = builders.emplace_back(registry, world, file->file, errors);
         if (auto object = file->json.find("object"); object != file->json.end() && object->is_object())
-            builder.build(*object, true, "object");
+            builder.build(*object, BuiltAs::Template, "object");
     }
     for (ObjectBuilder& builder : builders)
         builder.finish();
@@ -228,7 +228,7 @@ std::vector<GameObject*> ContentLibrary::buildSceneFile(const Document& file, co
     ObjectBuilder builder(registry, world, file.file, errors);
     if (auto objects = file.json.find("objects"); objects != file.json.end() && objects->is_array())
         for (std::size_t i = 0; i < objects->size(); ++i)
-            builder.build((*objects)[i], false, "objects[" + std::to_string(i) + "]");
+            builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");
     builder.finish();
     return builder.roots();
 }

@@ -4,7 +4,6 @@
 #include "platform/behaviour/component_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "platform/ui/button.h"
 
 #include <algorithm>
 #include <array>
@@ -83,15 +82,15 @@ ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, World& world, st
 {
 }
 
-GameObject* ObjectBuilder::build(const json& description, bool asTemplate, std::string_view place)
+GameObject* ObjectBuilder::build(const json& description, BuiltAs builtAs, std::string_view place)
 {
-    GameObject* root = buildObject(description, nullptr, {}, place, asTemplate, 1);
+    GameObject* root = buildObject(description, nullptr, {}, place, builtAs, 1);
     if (root)
         m_roots.push_back(root);
     return root;
 }
 
-GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate, int depth)
+GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth)
 {
     if (!description.is_object()) {
         report(parentPath, {}, std::string(place) + ": expected an object, got " + describeJson(description));
@@ -121,7 +120,7 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
             report(path, {}, "unknown key " + inQuotes(item.key()));
 
-    GameObject& object = asTemplate ? m_world.buildTemplate(name, parent) : m_world.build(name, parent);
+    GameObject& object = builtAs == BuiltAs::Template ? m_world.buildTemplate(name, parent) : m_world.build(name, parent);
     applyPlacement(object, description, path);
 
     // Components before children: a child's rectangle is laid out in its parent's.
@@ -139,7 +138,7 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
             report(path, "children", "objects nest more than " + std::to_string(kDeepestObjectNesting) + " deep here; the children are not built");
         else
             for (std::size_t i = 0; i < children->size(); ++i)
-                buildObject((*children)[i], &object, path, placeInList("children", i), asTemplate, depth + 1);
+                buildObject((*children)[i], &object, path, placeInList("children", i), builtAs, depth + 1);
     }
     return &object;
 }
@@ -188,7 +187,6 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
     }
 
     auto component = described->create();
-    auto* button = dynamic_cast<Button*>(component.get());
     std::vector<PendingReference> references;
     std::vector<const FieldInfo*> written;
     for (const auto& item : description.items()) {
@@ -197,14 +195,6 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
             continue;
         std::string fieldName = described->name() + "." + key;
         std::string problem;
-        // A button's argument is an integer or a text, a choice no field kind offers.
-        if (button && key == "argument") {
-            if (auto argument = parseButtonArgument(item.value(), problem))
-                button->argument = std::move(*argument);
-            else
-                report(*component, path, std::move(fieldName), std::move(problem));
-            continue;
-        }
         const FieldInfo* field = described->field(key);
         if (!field) {
             report(*component, path, std::move(fieldName), described->name() + " has no field " + inQuotes(key));
@@ -247,11 +237,11 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
         m_lookups.push_back({ described, path });
 
     // Only now, with its plain fields in place: attaching may act on them.
-    object.adoptComponent(std::move(component));
+    Component& adopted = object.adoptComponent(std::move(component));
     for (PendingReference& reference : references)
         m_references.push_back(std::move(reference));
-    if (button)
-        m_buttons.push_back({ button, path });
+    if (described->afterLoad())
+        m_afterLoad.push_back({ &adopted, described, path });
 }
 
 void ObjectBuilder::finish()
@@ -259,10 +249,10 @@ void ObjectBuilder::finish()
     for (const PendingReference& reference : m_references)
         resolve(reference);
     m_references.clear();
-    // Binding looks at the targets, so it waits for every reference.
-    for (const PendingButton& pending : m_buttons)
-        bind(pending);
-    m_buttons.clear();
+    // Binding a button looks at its target, so these steps wait for every reference.
+    for (const PendingAfterLoad& pending : m_afterLoad)
+        runAfterLoad(pending);
+    m_afterLoad.clear();
     for (const PendingLookup& lookup : m_lookups)
         for (const std::string& name : lookup.described->lookups())
             if (!holdsNamed(m_roots, name))
@@ -341,12 +331,12 @@ void ObjectBuilder::resolve(const PendingReference& reference)
         report(*reference.component, reference.objectPath, reference.fieldName, std::move(refused));
 }
 
-void ObjectBuilder::bind(const PendingButton& pending)
+void ObjectBuilder::runAfterLoad(const PendingAfterLoad& pending)
 {
-    // A button already reported as wrong would only fail again for the same reason.
-    if (m_faulty.contains(pending.button))
+    // A component already reported as wrong would only fail again for the same reason.
+    if (m_faulty.contains(pending.component))
         return;
-    if (auto failure = pending.button->tryBind(m_registry))
+    if (auto failure = pending.described->afterLoad()(*pending.component, m_registry))
         report(pending.objectPath, std::move(failure->field), std::move(failure->message));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/value_parser.h"
+#include "platform/scene/world.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,19 +13,17 @@
 
 namespace sidethink {
 
-class Button;
 class Component;
 class ComponentClass;
 class ComponentRegistry;
 class GameObject;
-class World;
 struct FieldInfo;
 
 // Builds the objects of one content file into a world without bringing them to life,
 // and notes everything wrong with them rather than stopping at the first fault.
 // It works in two steps so that references may point anywhere: build() makes a
 // root with its plain fields, components and children; finish() then points the
-// reference fields at their targets and binds the buttons. Between the two, other
+// reference fields at their targets and runs the after-load steps (a button binds). Between the two, other
 // files may build their roots, so templates can refer to one another.
 class ObjectBuilder {
 public:
@@ -38,9 +37,9 @@ public:
     // Builds one root from its description. `place` says where the description sits
     // in the file ("objects[2]"); it stands in for the name when there is none.
     // Answers null when the description is no object at all.
-    GameObject* build(const nlohmann::json& description, bool asTemplate, std::string_view place);
+    GameObject* build(const nlohmann::json& description, BuiltAs builtAs, std::string_view place);
 
-    // Resolves every reference of the file's roots, then binds the buttons.
+    // Resolves every reference of the file's roots, then runs the after-load steps.
     void finish();
 
     const std::vector<GameObject*>& roots() const { return m_roots; }
@@ -54,8 +53,10 @@ private:
         std::string objectPath;
         std::string fieldName;
     };
-    struct PendingButton {
-        Button* button;
+    // So does a class's after-load step.
+    struct PendingAfterLoad {
+        Component* component;
+        const ComponentClass* described;
         std::string objectPath;
     };
     // A component that finds objects by name waits for the file, to see they are there.
@@ -64,17 +65,17 @@ private:
         std::string objectPath;
     };
 
-    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, bool asTemplate, int depth);
+    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth);
     void applyPlacement(GameObject& object, const nlohmann::json& description, const std::string& path);
     void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place);
     void resolve(const PendingReference& reference);
     GameObject* findTarget(const ReferenceTarget& target) const;
     GameObject* findPath(std::string_view path) const;
-    void bind(const PendingButton& pending);
+    void runAfterLoad(const PendingAfterLoad& pending);
 
     void report(std::string objectPath, std::string field, std::string message);
-    // Same, for a fault in a component: a button with one is not bound, so the
-    // fault is not reported a second time as a binding failure.
+    // Same, for a fault in a component: its after-load step is skipped, so a
+    // button's fault is not reported a second time as a binding failure.
     void report(const Component& component, std::string objectPath, std::string field, std::string message);
 
     const ComponentRegistry& m_registry;
@@ -83,7 +84,7 @@ private:
     ContentErrors& m_errors;
     std::vector<GameObject*> m_roots;
     std::vector<PendingReference> m_references;
-    std::vector<PendingButton> m_buttons;
+    std::vector<PendingAfterLoad> m_afterLoad;
     std::vector<PendingLookup> m_lookups;
     std::unordered_set<const Component*> m_faulty;
 };

@@ -171,6 +171,10 @@ std::optional<FieldValue> parsePlainValue(const json& value, FieldKind kind, std
             return std::nullopt;
         return FieldValue(Vec3 { parts[0], parts[1], parts[2] });
     }
+    case FieldKind::Argument:
+        if (auto argument = parseButtonArgument(value, problem))
+            return FieldValue(std::move(*argument));
+        return std::nullopt;
     case FieldKind::Object:
     case FieldKind::ObjectList:
     case FieldKind::Component:

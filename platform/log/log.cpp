@@ -32,8 +32,8 @@ void writeLine(int fd, std::string_view line)
 
 }
 
-Log::Log(bool echoToStandardError)
-    : m_terminal(echoToStandardError ? TerminalLines::All : TerminalLines::None)
+Log::Log(LogEcho echo)
+    : m_terminal(echo == LogEcho::StandardError ? TerminalLines::All : TerminalLines::None)
 {
 }
 

@@ -8,6 +8,10 @@
 
 namespace sidethink {
 
+// Whether a log shows its lines on standard error at all, or keeps them to its
+// record (tests); which lines a shown log lets through is its TerminalLines.
+enum class LogEcho { StandardError, Off };
+
 // Which lines of the log reach the terminal.
 enum class TerminalLines {
     None,
@@ -26,7 +30,7 @@ public:
     static constexpr std::size_t kRecordCapacity = 10000;
 
     // Echoing to standard error shows every line there; without it, none.
-    explicit Log(bool echoToStandardError = true);
+    explicit Log(LogEcho echo = LogEcho::StandardError);
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;

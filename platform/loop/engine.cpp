@@ -6,15 +6,22 @@
 
 namespace sidethink {
 
-Engine::Engine(const ContentLibrary& content, PreferenceStore prefs, Log& log, std::uint64_t seed)
+Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definition)
     : m_content(content)
     , m_log(log)
-    , m_prefs(std::move(prefs))
-    , m_random(seed)
+    , m_prefs(std::move(definition.prefs))
+    , m_random(definition.seed)
     , m_world(this)
-    , m_scenes(content, log)
+    , m_scenes([&content](std::string_view name) { return content.hasScene(name); }, log)
 {
+    if (definition.links)
+        m_links = definition.links;
     content.buildTemplates(m_world);
+    if (definition.simulatedAds) {
+        // A stream of its own, so adverts do not change what the game's own draws give.
+        constexpr std::uint64_t kAdStream = 0xad5eed0fad5eed0full;
+        m_adNetwork = std::make_unique<SimulatedAdNetwork>(adNetworkHost(), *definition.simulatedAds, definition.adPace, definition.seed ^ kAdStream);
+    }
 }
 
 Engine::~Engine() = default;
@@ -22,14 +29,6 @@ Engine::~Engine() = default;
 void Engine::start()
 {
     m_scenes.load(m_content.firstScene());
-}
-
-void Engine::startSequence(Behaviour& owner, Sequence sequence)
-{
-    // A switched-off behaviour cannot run sequences, as on the frames it misses.
-    if (!owner.owner().activeInHierarchy())
-        return;
-    m_world.sequences().start(owner, std::move(sequence), m_clock);
 }
 
 // One frame, always in this order:
@@ -48,15 +47,14 @@ void Engine::startSequence(Behaviour& owner, Sequence sequence)
 // 10. Removals asked for during the frame, so no list is changed while it is walked.
 void Engine::runFrame(double deltaSeconds)
 {
-    ++m_clock.frame;
-    m_clock.time += deltaSeconds;
+    m_world.advanceClock(deltaSeconds);
     m_deltaTime = deltaSeconds;
 
     applySceneLoad();
     m_mainThread.runPosted();
 
     m_input.beginFrame();
-    m_pointer.deliver(m_world, m_input, m_clock.time);
+    m_pointer.deliver(m_world, m_input, m_world.clock().time);
 
     m_physics.step(m_world, deltaSeconds);
 
@@ -70,7 +68,7 @@ void Engine::runFrame(double deltaSeconds)
             behaviour->onFrame();
     }
 
-    m_world.sequences().resumeDue(m_clock);
+    m_world.sequences().resumeDue(m_world.clock());
 
     const std::size_t lateCount = behaviours.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
@@ -82,7 +80,7 @@ void Engine::runFrame(double deltaSeconds)
     if (m_renderer)
         m_renderer(*this);
 
-    m_world.sequences().resumeAtEndOfFrame(m_clock);
+    m_world.sequences().resumeAtEndOfFrame(m_world.clock());
     m_world.carryOutRemovals();
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "platform/ads/ad_network.h"
+#include "platform/ads/simulated_ad_config.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/core/main_thread_queue.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
-#include "platform/loop/main_thread_queue.h"
-#include "platform/loop/sequence_runner.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "platform/sequence/sequence_runner.h"
 #include "platform/services/system_links.h"
-#include "platform/settings/settings.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sidethink {
@@ -25,12 +27,29 @@ class ContentLibrary;
 class ComponentRegistry;
 class Log;
 
+// How an engine is set up, in one step. Every member has a default, so a host
+// names only what it changes:
+//     Engine engine(content, log, { .prefs = std::move(prefs), .seed = seed, .links = &links });
+struct EngineDefinition {
+    // Kept in memory unless the host opens a store on disk.
+    PreferenceStore prefs {};
+    // Feeds the game's random draws, and the simulated network's fills.
+    std::uint64_t seed = 1;
+    // The browser and the share sheet; they must outlive the engine. Without them
+    // requests are only logged.
+    SystemLinks* links = nullptr;
+    // A simulated ad network that behaves as this says; without one, a network that
+    // never starts, so the game runs without adverts.
+    std::optional<SimulatedAdConfig> simulatedAds {};
+    AdPace adPace = AdPace::GameTime;
+};
+
 // The engine: the world of scene objects and the services behaviours use, driven
 // one frame at a time by a host. It holds no global state; everything a behaviour
 // reaches, it reaches through its object's engine.
 class Engine {
 public:
-    Engine(const ContentLibrary& content, PreferenceStore prefs, Log& log, std::uint64_t seed);
+    Engine(const ContentLibrary& content, Log& log, EngineDefinition definition = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -54,25 +73,19 @@ public:
 
     // Seconds of game time between the previous frame and this one.
     double deltaTime() const { return m_deltaTime; }
-    FrameClock clock() const { return m_clock; }
-
-    void startSequence(Behaviour& owner, Sequence sequence);
+    FrameClock clock() const { return m_world.clock(); }
 
     // The host's drawing, run at the draw step of every frame.
     void setRenderer(std::function<void(Engine&)> renderer) { m_renderer = std::move(renderer); }
 
-    // The browser and the share sheet. Until the host sets its own, requests are
-    // only logged. The host's links must outlive the engine.
     SystemLinks& links() { return *m_links; }
-    void setLinks(SystemLinks& links) { m_links = &links; }
 
-    // The game's settings: defaults until the host sets what it read.
-    const Settings& settings() const { return m_settings; }
-    void setSettings(Settings settings) { m_settings = std::move(settings); }
-
-    // The advertising SDK. Until the host sets one, a network that never starts.
     AdNetwork& adNetwork() { return *m_adNetwork; }
-    void setAdNetwork(std::unique_ptr<AdNetwork> network) { m_adNetwork = std::move(network); }
+    // What an ad network made for this engine runs on.
+    AdNetworkHost adNetworkHost() { return { m_world, m_mainThread, m_log }; }
+    // Puts another network in place mid-run; the old one shuts down, and the
+    // handles it made know it has gone.
+    void replaceAdNetwork(std::unique_ptr<AdNetwork> network) { m_adNetwork = std::move(network); }
 
 private:
     void applySceneLoad();
@@ -87,12 +100,10 @@ private:
     PointerRouter m_pointer;
     Physics m_physics;
     MainThreadQueue m_mainThread;
-    FrameClock m_clock;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;
     LoggedLinks m_loggedLinks { m_log };
     SystemLinks* m_links = &m_loggedLinks;
-    Settings m_settings;
     // Last, so it goes first: its thread stops before anything it hands work to.
     std::unique_ptr<AdNetwork> m_adNetwork = std::make_unique<NoAdNetwork>();
 };

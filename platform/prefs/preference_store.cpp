@@ -4,7 +4,7 @@
 #include "platform/prefs/durable_file.h"
 #include "platform/prefs/folder_lock.h"
 #include "platform/prefs/set_aside.h"
-#include "platform/services/small_file.h"
+#include "platform/core/small_file.h"
 
 #include <cstdlib>
 #include <cstring>

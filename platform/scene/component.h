@@ -10,6 +10,7 @@ namespace sidethink {
 
 class GameObject;
 class ReferenceRemap;
+struct UiParts;
 
 // Something attached to a scene object: a UI piece, a sound, a collider or one of
 // the game's behaviours. The object owns its components; they live and die with it.
@@ -30,6 +31,10 @@ public:
 
     // Called once the component sits on its object, before any callback.
     virtual void attached() { }
+
+    // UI components name themselves in their object's UI parts when they are
+    // added, so the scene keeps them at hand without knowing the UI.
+    virtual void claimUiPart(UiParts&) { }
 
 protected:
     Component() = default;

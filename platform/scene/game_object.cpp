@@ -3,11 +3,6 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_class.h"
 #include "platform/scene/world.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 #include <algorithm>
 
@@ -103,13 +98,13 @@ float GameObject::worldScale() const
     return scale;
 }
 
-void GameObject::setParent(GameObject* parent, bool keepWorldPosition)
+void GameObject::setParent(GameObject* parent, ParentPlacement placement)
 {
     assert(parent != this && !(parent && parent->isDescendantOf(*this)) && "an object cannot be moved under itself");
     const Vec3 world = worldPosition();
     m_world->detach(*this);
     m_world->attach(*this, parent);
-    if (keepWorldPosition)
+    if (placement == ParentPlacement::KeepWorldPosition)
         setWorldPosition(world);
     else
         raisePlacementChanged(*this);
@@ -124,7 +119,7 @@ void GameObject::requestRemoval()
 void GameObject::keepAcrossSceneLoads()
 {
     if (m_parent)
-        setParent(nullptr, true);
+        setParent(nullptr, ParentPlacement::KeepWorldPosition);
     m_persistent = true;
 }
 
@@ -140,19 +135,9 @@ Component& GameObject::adoptComponent(std::unique_ptr<Component> component)
     return adopted;
 }
 
-// The first of each kind counts, as component<T>() would find it.
 void GameObject::noteUiPart(Component& component)
 {
-    if (!m_ui.rect)
-        m_ui.rect = dynamic_cast<RectTransform*>(&component);
-    if (!m_ui.canvas)
-        m_ui.canvas = dynamic_cast<Canvas*>(&component);
-    if (!m_ui.group)
-        m_ui.group = dynamic_cast<CanvasGroup*>(&component);
-    if (!m_ui.image)
-        m_ui.image = dynamic_cast<Image*>(&component);
-    if (!m_ui.text)
-        m_ui.text = dynamic_cast<Text*>(&component);
+    component.claimUiPart(m_ui);
 }
 
 void GameObject::sendMessageUpwards(std::string_view message, std::type_index argumentType, void* argument)

@@ -19,6 +19,10 @@ class Image;
 class RectTransform;
 class Text;
 
+// What a move under another parent keeps: where the object is on the screen, or
+// where it sits relative to its parent (so it moves with the new one).
+enum class ParentPlacement { KeepWorldPosition, KeepLocalPosition };
+
 // The UI components of an object, found once when they are added, because drawing
 // and hit-testing ask for them on every object many times a frame.
 struct UiParts {
@@ -27,6 +31,14 @@ struct UiParts {
     CanvasGroup* group = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
+
+    // The first of each kind counts, as component<T>() would find it.
+    template<typename T>
+    static void claim(T*& slot, T& part)
+    {
+        if (!slot)
+            slot = &part;
+    }
 };
 
 // A node of a scene: a name, an optional tag, an active switch, a place in the
@@ -58,9 +70,8 @@ public:
     GameObject* parent() const { return m_parent; }
     const std::vector<GameObject*>& children() const { return m_children; }
     GameObject& root();
-    // Moves the object under `parent` (or to the top when null). With keepWorldPosition
-    // the object stays where it is on screen; otherwise its local position is kept.
-    void setParent(GameObject* parent, bool keepWorldPosition);
+    // Moves the object under `parent` (or to the top when null).
+    void setParent(GameObject* parent, ParentPlacement placement);
     bool isDescendantOf(const GameObject& ancestor) const;
 
     // Position relative to the parent (in the parent's units), and on the screen.

@@ -1,6 +1,5 @@
 #include "platform/scene/scene_manager.h"
 
-#include "platform/content/content_library.h"
 #include "platform/log/log.h"
 
 #include <algorithm>
@@ -9,7 +8,7 @@ namespace sidethink {
 
 void SceneManager::load(std::string_view name)
 {
-    if (!m_content.hasScene(name)) {
+    if (!m_sceneExists(name)) {
         m_log.write("Scene \"" + std::string(name) + "\" cannot be loaded: no scene has that name; staying on \"" + m_active + "\"");
         return;
     }

@@ -11,7 +11,6 @@
 
 namespace sidethink {
 
-class ContentLibrary;
 class Log;
 
 // Loads scenes by name. A load asked for during a frame takes effect at the start
@@ -19,8 +18,12 @@ class Log;
 // is refused at once with one log line, and the current scene goes on.
 class SceneManager {
 public:
-    SceneManager(const ContentLibrary& content, Log& log)
-        : m_content(content)
+    // Answers whether a scene of that name exists: the content knows, the scene
+    // layer below it does not.
+    using SceneExists = std::function<bool(std::string_view)>;
+
+    SceneManager(SceneExists sceneExists, Log& log)
+        : m_sceneExists(std::move(sceneExists))
         , m_log(log)
     {
     }
@@ -43,7 +46,7 @@ private:
         std::function<void(const std::string&)> call;
     };
 
-    const ContentLibrary& m_content;
+    SceneExists m_sceneExists;
     Log& m_log;
     std::string m_active;
     std::optional<std::string> m_requested;

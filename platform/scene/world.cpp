@@ -28,6 +28,13 @@ Engine& World::engine() const
     return *m_engine;
 }
 
+void World::startSequence(Behaviour& owner, Sequence sequence)
+{
+    if (!owner.owner().activeInHierarchy())
+        return;
+    m_sequences.start(owner, std::move(sequence), m_clock);
+}
+
 GameObject* World::resolve(ObjectId id) const
 {
     if (id.index >= m_slots.size())
@@ -258,11 +265,11 @@ void World::findAllByTag(std::string_view tag, std::vector<GameObject*>& out) co
     });
 }
 
-GameObject& World::copySubtree(const GameObject& original, GameObject* parent, bool asTemplate, ReferenceRemap& remap, std::vector<GameObject*>& made)
+GameObject& World::copySubtree(const GameObject& original, GameObject* parent, BuiltAs builtAs, ReferenceRemap& remap, std::vector<GameObject*>& made)
 {
     // Taken before the copy exists: a copy placed under its own original must not copy itself.
     const std::vector<GameObject*> children = original.m_children;
-    GameObject& copy = asTemplate ? buildTemplate(original.m_name, parent) : build(original.m_name, parent);
+    GameObject& copy = builtAs == BuiltAs::Template ? buildTemplate(original.m_name, parent) : build(original.m_name, parent);
     copy.m_tag = original.m_tag;
     copy.m_activeSelf = original.m_activeSelf;
     copy.m_localPosition = original.m_localPosition;
@@ -277,15 +284,15 @@ GameObject& World::copySubtree(const GameObject& original, GameObject* parent, b
         copy.noteUiPart(*copy.m_components.back());
     }
     for (GameObject* child : children)
-        copySubtree(*child, &copy, asTemplate, remap, made);
+        copySubtree(*child, &copy, builtAs, remap, made);
     return copy;
 }
 
-GameObject& World::buildCopy(const GameObject& original, GameObject* parent, bool asTemplate)
+GameObject& World::buildCopy(const GameObject& original, GameObject* parent, BuiltAs builtAs)
 {
     ReferenceRemap remap;
     std::vector<GameObject*> made;
-    GameObject& copy = copySubtree(original, parent, asTemplate, remap, made);
+    GameObject& copy = copySubtree(original, parent, builtAs, remap, made);
     copy.m_placementChanged = true;
     for (GameObject* object : made)
         for (auto& component : object->m_components)
@@ -295,7 +302,7 @@ GameObject& World::buildCopy(const GameObject& original, GameObject* parent, boo
 
 GameObject& World::copy(const GameObject& original, GameObject* parent, CopyPlacement placement, Vec3 worldPosition)
 {
-    GameObject& made = buildCopy(original, parent, false);
+    GameObject& made = buildCopy(original, parent, BuiltAs::SceneObject);
     if (placement == CopyPlacement::AtWorldPosition)
         made.setWorldPosition(worldPosition);
     bringToLife(made);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/loop/sequence_runner.h"
 #include "platform/scene/game_object.h"
+#include "platform/sequence/sequence_runner.h"
 
 #include <memory>
 #include <span>
@@ -34,6 +34,9 @@ private:
     static std::uint64_t key(ObjectId id) { return (std::uint64_t(id.generation) << 32) | id.index; }
     std::unordered_map<std::uint64_t, ObjectRef> m_copies;
 };
+
+// What a build makes: objects of the game, or a template that only copies are made from.
+enum class BuiltAs { SceneObject, Template };
 
 // Where a copy of a template goes.
 enum class CopyPlacement {
@@ -73,7 +76,7 @@ public:
     // Copies an object with its components and children and brings the copy to life.
     GameObject& copy(const GameObject& original, GameObject* parent, CopyPlacement placement, Vec3 worldPosition = {});
     // The same without bringing the copy to life (templates of templates, checks).
-    GameObject& buildCopy(const GameObject& original, GameObject* parent, bool asTemplate);
+    GameObject& buildCopy(const GameObject& original, GameObject* parent, BuiltAs builtAs);
 
     // The top-level objects in the order they came; those kept across scene loads
     // stay where they were, so after a load they come before the new scene's.
@@ -106,6 +109,17 @@ public:
     void runPendingStarts();
 
     SequenceRunner& sequences() { return m_sequences; }
+    // Starts a timed sequence owned by `owner` at the current game time; a
+    // switched-off behaviour cannot run sequences, as on the frames it misses.
+    void startSequence(Behaviour& owner, Sequence sequence);
+
+    // Game time, moved on by the frame loop at the start of every frame.
+    FrameClock clock() const { return m_clock; }
+    void advanceClock(double deltaSeconds)
+    {
+        ++m_clock.frame;
+        m_clock.time += deltaSeconds;
+    }
 
     std::size_t objectCount() const { return m_liveObjects; }
 
@@ -131,7 +145,7 @@ private:
     void componentAdded(GameObject& object, Component& component);
     void removeNow(GameObject& object);
     void freeSubtree(GameObject& object);
-    GameObject& copySubtree(const GameObject& original, GameObject* parent, bool asTemplate, ReferenceRemap& remap, std::vector<GameObject*>& made);
+    GameObject& copySubtree(const GameObject& original, GameObject* parent, BuiltAs builtAs, ReferenceRemap& remap, std::vector<GameObject*>& made);
 
     template<typename Visit>
     static void visitActive(GameObject& object, Visit& visit)
@@ -152,6 +166,7 @@ private:
     std::vector<Behaviour*> m_behaviours;
     std::vector<Behaviour*> m_pendingStarts;
     SequenceRunner m_sequences;
+    FrameClock m_clock;
     std::size_t m_liveObjects = 0;
     std::uint64_t m_structureVersion = 0;
     bool m_behavioursRemoved = false;

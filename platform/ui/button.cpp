@@ -11,7 +11,9 @@ void Button::describe(ClassBuilder<Button>& d)
     d.field("target", &Button::target)
         .field("behaviour", &Button::behaviour)
         .field("operation", &Button::operation)
-        .field("interactable", &Button::interactable);
+        .field("argument", &Button::argument)
+        .field("interactable", &Button::interactable)
+        .afterLoad(&Button::tryBind);
 }
 
 static ArgumentKind kindOf(const ButtonArgument& argument)

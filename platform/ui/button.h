@@ -26,10 +26,7 @@ public:
     bool interactable = true;
 
     // Why a button cannot call what it names: the field at fault and what is wrong.
-    struct BindFailure {
-        std::string field;
-        std::string message;
-    };
+    using BindFailure = LoadProblem;
     // Finds the operation the button calls; answers what is wrong when it cannot.
     std::optional<BindFailure> tryBind(const ComponentRegistry& registry);
     std::string bind(const ComponentRegistry& registry)

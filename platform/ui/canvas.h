@@ -2,6 +2,7 @@
 
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/builtin_component.h"
+#include "platform/scene/game_object.h"
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@ namespace sidethink {
 class Canvas final : public BuiltinComponent<Canvas> {
 public:
     static constexpr std::string_view kTypeName = "Canvas";
+    void claimUiPart(UiParts& parts) override { UiParts::claim(parts.canvas, *this); }
     static void describe(ClassBuilder<Canvas>& d);
 
     enum class RenderMode { ScreenSpaceOverlay };

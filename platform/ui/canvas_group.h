@@ -2,6 +2,7 @@
 
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/builtin_component.h"
+#include "platform/scene/game_object.h"
 
 namespace sidethink {
 
@@ -11,6 +12,7 @@ namespace sidethink {
 class CanvasGroup final : public BuiltinComponent<CanvasGroup> {
 public:
     static constexpr std::string_view kTypeName = "CanvasGroup";
+    void claimUiPart(UiParts& parts) override { UiParts::claim(parts.group, *this); }
     static void describe(ClassBuilder<CanvasGroup>& d) { d.field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("alpha", &CanvasGroup::alpha).within(0, 1); }
 
     bool blocksRaycasts = true;

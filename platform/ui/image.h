@@ -3,6 +3,7 @@
 #include "platform/behaviour/class_builder.h"
 #include "platform/core/vector.h"
 #include "platform/scene/builtin_component.h"
+#include "platform/scene/game_object.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ namespace sidethink {
 class Image final : public BuiltinComponent<Image> {
 public:
     static constexpr std::string_view kTypeName = "Image";
+    void claimUiPart(UiParts& parts) override { UiParts::claim(parts.image, *this); }
     static void describe(ClassBuilder<Image>& d);
 
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };

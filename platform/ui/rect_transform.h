@@ -3,6 +3,7 @@
 #include "platform/behaviour/class_builder.h"
 #include "platform/core/vector.h"
 #include "platform/scene/builtin_component.h"
+#include "platform/scene/game_object.h"
 
 namespace sidethink {
 
@@ -13,6 +14,7 @@ namespace sidethink {
 class RectTransform final : public BuiltinComponent<RectTransform> {
 public:
     static constexpr std::string_view kTypeName = "RectTransform";
+    void claimUiPart(UiParts& parts) override { UiParts::claim(parts.rect, *this); }
     static void describe(ClassBuilder<RectTransform>& d);
 
     Vec2 pivot { 0.5f, 0.5f };

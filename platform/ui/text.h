@@ -3,6 +3,7 @@
 #include "platform/behaviour/class_builder.h"
 #include "platform/core/vector.h"
 #include "platform/scene/builtin_component.h"
+#include "platform/scene/game_object.h"
 
 #include <string>
 
@@ -12,6 +13,7 @@ namespace sidethink {
 class Text final : public BuiltinComponent<Text> {
 public:
     static constexpr std::string_view kTypeName = "Text";
+    void claimUiPart(UiParts& parts) override { UiParts::claim(parts.text, *this); }
     static void describe(ClassBuilder<Text>& d);
 
     enum class Alignment { Left, Centre, Right };

@@ -45,9 +45,8 @@ GameContent adGame()
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest()
-        : game(adGame(), registerGameBehaviours)
+        : game(adGame(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); }, { .simulatedAds = defaultSettings().testAds })
     {
-        useSimulatedAds(game.engine(), Settings(), AdPace::GameTime, 1);
         ads = dynamic_cast<SimulatedAdNetwork*>(&game.engine().adNetwork());
     }
 
@@ -58,7 +57,7 @@ protected:
         game.frame();
     }
     AdManager& controller() { return *game.object("AdManager").component<AdManager>(); }
-    const Settings& settings() { return game.engine().settings(); }
+    const Settings& settings() { return defaultSettings(); }
     bool bannerShown() { return ads->onScreen().bannerAdUnitId.has_value(); }
     std::string pointText() { return game.object("PointTxt").component<Text>()->text; }
     std::int32_t points() { return game.engine().prefs().get(progress::kPoints); }

@@ -1,4 +1,4 @@
-#include "ads/rewardadbox_handler.h"
+#include "ads/reward_offer_box.h"
 #include "support/game_play.h"
 
 #include <gtest/gtest.h>

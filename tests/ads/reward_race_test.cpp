@@ -53,10 +53,8 @@ bool framesWhileScenesChange(TestGame& game, Done done)
 // reward must count exactly once.
 TEST(RewardRace, EveryRewardRaisedWhileScenesChangeCountsOnce)
 {
-    TestGame game(raceGame(), registerGameBehaviours);
-    Settings settings;
-    settings.testAds = { 1, 0, 0 };
-    useSimulatedAds(game.engine(), settings, AdPace::RealTime, 1);
+    TestGame game(raceGame(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); },
+        { .simulatedAds = SimulatedAdConfig { 1, 0, 0 }, .adPace = AdPace::RealTime });
     auto& ads = dynamic_cast<SimulatedAdNetwork&>(game.engine().adNetwork());
     game.frame();
     AdManager& controller = *game.object("AdManager").component<AdManager>();

@@ -68,9 +68,9 @@ protected:
     explicit SimulatedAdNetworkTest(SimulatedAdConfig config = { 1, 0.5, 3 })
         : game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); })
     {
-        auto network = std::make_unique<SimulatedAdNetwork>(game.engine(), config, AdPace::GameTime, 1);
+        auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), config, AdPace::GameTime, 1);
         ads = network.get();
-        game.engine().setAdNetwork(std::move(network));
+        game.engine().replaceAdNetwork(std::move(network));
         game.frame();
     }
 
@@ -288,7 +288,7 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
     heard.listenTo(advert);
     advert.load({});
     EXPECT_TRUE(advert.exists());
-    game.engine().setAdNetwork(std::make_unique<NoAdNetwork>());
+    game.engine().replaceAdNetwork(std::make_unique<NoAdNetwork>());
     EXPECT_FALSE(advert.exists());
     advert.load({});
     advert.show();
@@ -301,9 +301,9 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
 TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
 {
     TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
-    auto network = std::make_unique<SimulatedAdNetwork>(game.engine(), SimulatedAdConfig { 1, 0, 600 }, AdPace::RealTime, 1);
+    auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 1, 0, 600 }, AdPace::RealTime, 1);
     SimulatedAdNetwork& ads = *network;
-    game.engine().setAdNetwork(std::move(network));
+    game.engine().replaceAdNetwork(std::move(network));
     RewardedAd shown = ads.createRewarded(kUnit);
     shown.load({});
     for (int frame = 0; frame < 400 && !ads.onScreen().fullScreen; ++frame) {
@@ -318,7 +318,7 @@ TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
         loading.back().load({});
     }
     const auto asked = std::chrono::steady_clock::now();
-    game.engine().setAdNetwork(std::make_unique<NoAdNetwork>());
+    game.engine().replaceAdNetwork(std::make_unique<NoAdNetwork>());
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
 }
 
@@ -336,7 +336,7 @@ TEST(AdHandle, AnEmptyHandleDoesNothing)
 std::vector<std::string> fillsFor(std::uint64_t seed)
 {
     TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
-    game.engine().setAdNetwork(std::make_unique<SimulatedAdNetwork>(game.engine(), SimulatedAdConfig { 0.5, 0.5, 3 }, AdPace::GameTime, seed));
+    game.engine().replaceAdNetwork(std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 0.5, 0.5, 3 }, AdPace::GameTime, seed));
     Heard heard;
     std::vector<InterstitialAd> adverts;
     for (int i = 0; i < 24; ++i) {

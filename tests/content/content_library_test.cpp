@@ -4,13 +4,14 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/scene/world.h"
-#include "platform/services/small_file.h"
+#include "platform/core/small_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
+#include "platform/content/platform_components.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "support/engine_fixture.h"
 
@@ -31,7 +32,7 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
     };
     for (const MissingData& c : cases) {
         SCOPED_TRACE(c.fault);
-        const ContentErrors errors = contentErrors({ "Level 1", { scene("Level 1", c.objects) } }, registerGameBehaviours);
+        const ContentErrors errors = contentErrors({ "Level 1", { scene("Level 1", c.objects) } }, [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); });
         ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.front().describe());
         EXPECT_EQ(errors.front().describe(), c.expected);
     }

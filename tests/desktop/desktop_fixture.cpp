@@ -1,4 +1,5 @@
 #include "desktop_fixture.h"
+#include "platform/content/platform_components.h"
 
 #include <sstream>
 

@@ -51,7 +51,7 @@ protected:
 
     desktop::SdlSystem& m_sdl;
     std::unique_ptr<desktop::FontLibrary> m_fonts;
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
 };
 
 }

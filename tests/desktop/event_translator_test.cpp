@@ -70,7 +70,7 @@ Vec2 windowPointOver(const WindowShape& shape, Vec2 logical)
 struct ButtonWorld {
     ButtonWorld()
         : scene(kButtonScene)
-        , engine(scene.content(), PreferenceStore(), log, 1)
+        , engine(scene.content(), log)
         , translator(engine.input())
     {
         engine.start();
@@ -94,7 +94,7 @@ struct ButtonWorld {
     }
 
     SceneContent scene;
-    Log log { false };
+    Log log { LogEcho::Off };
     Engine engine;
     EventTranslator translator;
 };

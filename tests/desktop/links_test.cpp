@@ -36,7 +36,7 @@ struct FakeDesktop {
 
 TEST(Links, OpensHttpsThroughXdgOpenAsItsOwnArgument)
 {
-    Log log(false);
+    Log log(LogEcho::Off);
     FakeDesktop desktop;
     DesktopLinks links(log, desktop.hooks());
     EXPECT_TRUE(links.openLink("https://example.com/a;b$(c)"));
@@ -46,7 +46,7 @@ TEST(Links, OpensHttpsThroughXdgOpenAsItsOwnArgument)
 
 TEST(Links, RefusesOtherLinksWithALogLineAndRunsNothing)
 {
-    Log log(false);
+    Log log(LogEcho::Off);
     FakeDesktop desktop;
     DesktopLinks links(log, desktop.hooks());
     EXPECT_FALSE(links.openLink("file:///etc/passwd"));
@@ -59,7 +59,7 @@ TEST(Links, RefusesOtherLinksWithALogLineAndRunsNothing)
 
 TEST(Links, SharingCopiesToTheClipboardAndSaysSo)
 {
-    Log log(false);
+    Log log(LogEcho::Off);
     FakeDesktop desktop;
     DesktopLinks links(log, desktop.hooks());
     links.shareText("I solved level 7 of sidethink!");
@@ -90,7 +90,7 @@ TEST(Links, TheLauncherStartsProgramsWithoutAShellAndCollectsThem)
 
 TEST(Links, TheEngineDefaultAndTheHeadlessHostLogWhatWasAsked)
 {
-    Log log(false);
+    Log log(LogEcho::Off);
     headless::RecordedLinks recorded(log);
     EXPECT_TRUE(recorded.openLink("https://example.com/more"));
     recorded.shareText("try this");

@@ -17,7 +17,7 @@ protected:
     void start(const std::string& objectsJson)
     {
         m_scene = std::make_unique<SceneContent>(objectsJson);
-        m_engine = std::make_unique<Engine>(m_scene->content(), PreferenceStore(), m_log, 1);
+        m_engine = std::make_unique<Engine>(m_scene->content(), m_log);
         m_engine->start();
         m_engine->runFrame(1.0 / 60);
     }
@@ -32,7 +32,7 @@ protected:
     float volume() { return m_volume.current(world()); }
 
 private:
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
     std::unique_ptr<SceneContent> m_scene;
     std::unique_ptr<Engine> m_engine;
     desktop::MusicVolume m_volume;

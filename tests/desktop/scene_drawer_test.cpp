@@ -2,7 +2,7 @@
 
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/scene_pictures.h"
+#include "hosts/desktop/software_picture.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"

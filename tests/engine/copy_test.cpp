@@ -1,5 +1,6 @@
 #include "support/engine_fixture.h"
 
+#include "platform/content/platform_components.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -234,7 +235,7 @@ TEST_F(CopyTest, ACopyIsPlacedAsAsked)
 
 TEST_F(CopyTest, ACopyComesToLifeAfreshWhileABuiltCopyWaits)
 {
-    GameObject& built = world.buildCopy(*panel, shelf, false);
+    GameObject& built = world.buildCopy(*panel, shelf, BuiltAs::SceneObject);
     EXPECT_TRUE(callRecord().empty());
     EXPECT_FALSE(built.isLive());
     EXPECT_FALSE(built.isTemplate());
@@ -248,7 +249,7 @@ TEST_F(CopyTest, ACopyComesToLifeAfreshWhileABuiltCopyWaits)
 TEST_F(CopyTest, ATemplateCopyStaysOutOfTheScene)
 {
     const std::size_t roots = world.roots().size();
-    GameObject& made = world.buildCopy(*panel, nullptr, true);
+    GameObject& made = world.buildCopy(*panel, nullptr, BuiltAs::Template);
     EXPECT_TRUE(made.isTemplate());
     EXPECT_TRUE(child(made, "Tile").isTemplate());
     EXPECT_EQ(world.roots().size(), roots);

@@ -97,7 +97,7 @@ TEST(HitTest, FindsTheTopmostObjectThatCatchesThePointer)
         { "among equal orders, moving a root last puts it on top",
             [](Layers& l) {
                 l.front.component<Canvas>()->sortingOrder = 0;
-                l.back.setParent(nullptr, true);
+                l.back.setParent(nullptr, ParentPlacement::KeepWorldPosition);
             },
             centre, "Floor" },
         { "a switched-off canvas", [](Layers& l) { l.front.setActive(false); }, centre, "Floor" },

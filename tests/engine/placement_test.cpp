@@ -51,8 +51,8 @@ TEST(PlacementChanged, EverySetRaisesItOnTheObjectAndBelowEvenToTheSameValue)
         { "local position", [](PlacementTree& t) { t.parent.setLocalPosition(t.parent.localPosition()); } },
         { "world position", [](PlacementTree& t) { t.parent.setWorldPosition(t.parent.worldPosition()); } },
         { "scale", [](PlacementTree& t) { t.parent.setLocalScale(t.parent.localScale()); } },
-        { "parent, keeping the world position", [](PlacementTree& t) { t.parent.setParent(&t.canvas, true); } },
-        { "parent, keeping the local position", [](PlacementTree& t) { t.parent.setParent(&t.canvas, false); } },
+        { "parent, keeping the world position", [](PlacementTree& t) { t.parent.setParent(&t.canvas, ParentPlacement::KeepWorldPosition); } },
+        { "parent, keeping the local position", [](PlacementTree& t) { t.parent.setParent(&t.canvas, ParentPlacement::KeepLocalPosition); } },
         { "anchored position", [](PlacementTree& t) {
              auto& rect = *t.parent.component<RectTransform>();
              rect.setAnchoredPosition(rect.anchoredPosition());

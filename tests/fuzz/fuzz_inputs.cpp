@@ -8,7 +8,8 @@
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scene/world.h"
-#include "platform/settings/settings.h"
+#include "ads/settings.h"
+#include "platform/content/platform_components.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -73,7 +74,7 @@ const ComponentRegistry& registry()
     static const ComponentRegistry all = [] {
         ComponentRegistry made;
         registerPlatformComponents(made);
-        registerGameBehaviours(made);
+        registerGameBehaviours(made, defaultSettings());
         return made;
     }();
     return all;
@@ -94,9 +95,9 @@ void readContent(std::string_view input)
     if (document->is_object()) {
         if (auto objects = document->find("objects"); objects != document->end() && objects->is_array())
             for (std::size_t i = 0; i < objects->size(); ++i)
-                builder.build((*objects)[i], false, "objects[" + std::to_string(i) + "]");
+                builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");
         if (auto object = document->find("object"); object != document->end())
-            builder.build(*object, true, "object");
+            builder.build(*object, BuiltAs::Template, "object");
     }
     builder.finish();
     for (const ContentError& error : errors)
@@ -106,14 +107,14 @@ void readContent(std::string_view input)
 void openStore(std::string_view input)
 {
     scratch().holding("preferences.json", input);
-    Log log(false);
+    Log log(LogEcho::Off);
     const OpenedStore opened = PreferenceStore::open(scratch().path(), log);
     (void)opened.store.values();
 }
 
 void readSettings(std::string_view input)
 {
-    Log log(false);
+    Log log(LogEcho::Off);
     (void)loadSettings(scratch().holding("settings.json", input), log);
 }
 

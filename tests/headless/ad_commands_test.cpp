@@ -1,4 +1,5 @@
 #include "hosts/headless/ad_commands.h"
+#include "ads/settings.h"
 #include "support/engine_fixture.h"
 #include "support/game_play.h"
 
@@ -70,7 +71,7 @@ TEST(AdCommands, NeedASimulatedNetwork)
 {
     enginetest::TestGame game({ "Menu", { enginetest::scene("Menu", nlohmann::json::array()) } }, nullptr);
     std::ostringstream out;
-    ScriptRunner runner(game.engine(), "test.play", out);
+    ScriptRunner runner(game.engine(), "test.play", out, {});
     const ScriptOutcome outcome = runner.run("expect ad none");
     EXPECT_EQ(outcome.status, ScriptStatus::BadScript);
     EXPECT_EQ(outcome.message.substr(0, 46), "test.play:1: this run has no simulated ad netw");
@@ -97,12 +98,12 @@ TEST(AdCommands, RunsAreTheSameUnderTheSameSeed)
 TEST(DescribeAdsOnScreen, NamesWhatIsOnTop)
 {
     const Settings settings;
-    EXPECT_EQ(describeAdsOnScreen({}, settings), "none");
-    EXPECT_EQ(describeAdsOnScreen({ settings.adUnits.banner, std::nullopt }, settings), "banner");
-    EXPECT_EQ(describeAdsOnScreen({ settings.adUnits.banner, FullScreenAdOnScreen { AdFormat::Interstitial, settings.adUnits.interstitials[4] } }, settings),
+    EXPECT_EQ(describeAdsOnScreen({}, settings.adUnits.interstitials), "none");
+    EXPECT_EQ(describeAdsOnScreen({ settings.adUnits.banner, std::nullopt }, settings.adUnits.interstitials), "banner");
+    EXPECT_EQ(describeAdsOnScreen({ settings.adUnits.banner, FullScreenAdOnScreen { AdFormat::Interstitial, settings.adUnits.interstitials[4] } }, settings.adUnits.interstitials),
         "interstitial 5");
-    EXPECT_EQ(describeAdsOnScreen({ std::nullopt, FullScreenAdOnScreen { AdFormat::Rewarded, settings.adUnits.rewarded } }, settings), "rewarded");
-    EXPECT_EQ(describeAdsOnScreen({ std::nullopt, FullScreenAdOnScreen { AdFormat::Interstitial, "sim-app-pub-1/2" } }, settings),
+    EXPECT_EQ(describeAdsOnScreen({ std::nullopt, FullScreenAdOnScreen { AdFormat::Rewarded, settings.adUnits.rewarded } }, settings.adUnits.interstitials), "rewarded");
+    EXPECT_EQ(describeAdsOnScreen({ std::nullopt, FullScreenAdOnScreen { AdFormat::Interstitial, "sim-app-pub-1/2" } }, settings.adUnits.interstitials),
         "interstitial of ad unit sim-app-pub-1/2");
 }
 

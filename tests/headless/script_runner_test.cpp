@@ -2,6 +2,7 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "support/temp_folder.h"
@@ -94,16 +95,16 @@ protected:
 
     ScriptOutcome play(const std::string& script)
     {
-        Engine engine(content, PreferenceStore(), log, 1);
+        Engine engine(content, log);
         engine.start();
-        ScriptRunner runner(engine, "t.play", out);
+        ScriptRunner runner(engine, "t.play", out, {});
         return runner.run(script);
     }
 
     test::TempFolder folder;
     ComponentRegistry registry;
     ContentLibrary content;
-    Log log { false };
+    Log log { LogEcho::Off };
     std::ostringstream out;
 };
 

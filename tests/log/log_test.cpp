@@ -27,7 +27,7 @@ class LogTerminal : public ::testing::TestWithParam<TerminalCase> { };
 // opens, which is about the player's own files.
 TEST_P(LogTerminal, ShowsWhatItsSettingLetsThrough)
 {
-    Log log(false);
+    Log log(LogEcho::Off);
     log.setTerminalLines(GetParam().setting);
     testing::internal::CaptureStderr();
     log.write("HandleAdLoaded event received");
@@ -53,14 +53,14 @@ TEST(LogFile, GetsEveryLineAndStartsAfreshEachRun)
     test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "state" / "sidethink" / "debug.log";
     {
-        Log log(false);
+        Log log(LogEcho::Off);
         std::string problem;
         ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
         log.write("first run");
         log.tellPlayer("for the player");
     }
     EXPECT_EQ(contentsOf(file), "first run\nfor the player\n");
-    Log log(false);
+    Log log(LogEcho::Off);
     std::string problem;
     ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
     log.write("second run");
@@ -73,7 +73,7 @@ TEST(LogFile, NeverWritesThroughALinkInItsPlace)
     folder.write("elsewhere.txt", "not the game's");
     std::filesystem::create_directories(folder.path() / "state");
     std::filesystem::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "state" / "debug.log");
-    Log log(false);
+    Log log(LogEcho::Off);
     std::string problem;
     EXPECT_FALSE(log.writeToFile(folder.path() / "state" / "debug.log", problem));
     EXPECT_NE(problem.find("debug.log"), std::string::npos) << problem;

@@ -60,7 +60,7 @@ protected:
 TEST_F(DataFolderProgramTest, SecondGameOnAFolderSaysTheGameIsRunningAndStops)
 {
     const fs::path data = scratch.path() / "data";
-    Log log(false);
+    Log log(LogEcho::Off);
     // The game already running on the folder.
     OpenedStore running = PreferenceStore::open(data, log);
     ASSERT_EQ(running.outcome, OpenedStore::Outcome::Saved) << running.problem;

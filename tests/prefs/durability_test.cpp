@@ -163,7 +163,7 @@ protected:
     // Opens the store as the next launch would, and closes it again.
     void expectNextLaunchReads(const Values& values)
     {
-        Log log(false);
+        Log log(LogEcho::Off);
         OpenedStore opened = PreferenceStore::open(m_data, log);
         EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem;
         EXPECT_EQ(opened.store.values(), values);
@@ -186,7 +186,7 @@ TEST_F(DurabilityTest, KilledWhileSavingTheStoreHoldsASavedValueAndTheNextLaunch
 
     Values held { { "enteredBefore", 1 }, { "LastLevel", 1 }, { "points", 1 } };
     {
-        Log log(false);
+        Log log(LogEcho::Off);
         OpenedStore seeded = PreferenceStore::open(m_data, log);
         ASSERT_EQ(seeded.outcome, OpenedStore::Outcome::Saved) << seeded.problem;
         for (const auto& [key, value] : held)

@@ -76,7 +76,7 @@ protected:
         return line ? *line : "<no line " + std::to_string(number) + ">";
     }
 
-    Log log{false};
+    Log log { LogEcho::Off };
 
 private:
     test::TempFolder m_folder;

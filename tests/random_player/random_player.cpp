@@ -9,7 +9,8 @@
 #include "platform/loop/engine.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
-#include "platform/settings/settings.h"
+#include "ads/settings.h"
+#include "platform/content/platform_components.h"
 #include "platform/ui/layout_frame.h"
 
 #include <algorithm>
@@ -73,9 +74,8 @@ public:
         : m_seed(run.seed)
         , m_random(run.seed)
         , m_scenes(content.sceneNames())
-        , m_engine(content, PreferenceStore(), m_log, run.seed)
+        , m_engine(content, m_log, { .seed = run.seed, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime })
     {
-        useSimulatedAds(m_engine, Settings(), AdPace::GameTime, run.seed);
         m_engine.start();
     }
 
@@ -187,7 +187,8 @@ private:
         if (m_recent.size() > kEventsRemembered)
             m_recent.pop_front();
         std::ostringstream printed;
-        headless::ScriptRunner runner(m_engine, "random.play", printed);
+        const auto& interstitials = defaultSettings().adUnits.interstitials;
+        headless::ScriptRunner runner(m_engine, "random.play", printed, { interstitials.begin(), interstitials.end() });
         const headless::ScriptOutcome outcome = runner.run(lines);
         // A target can go in the frame that runs before the line does.
         const bool targetWent = outcome.status == headless::ScriptStatus::BadScript
@@ -224,7 +225,7 @@ private:
     std::uint64_t m_seed;
     Random m_random;
     std::vector<std::string> m_scenes;
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
     Engine m_engine;
     std::deque<std::string> m_recent;
     std::int32_t m_lastLevel = 0;
@@ -237,7 +238,7 @@ std::optional<std::string> playRandomly(const RandomRun& run)
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    registerGameBehaviours(registry);
+    registerGameBehaviours(registry, defaultSettings());
     ContentErrors errors;
     const ContentLibrary content = ContentLibrary::load(run.content, registry, errors);
     if (!errors.empty())

@@ -1,6 +1,6 @@
 #include "platform/log/log.h"
-#include "platform/services/small_file.h"
-#include "platform/settings/settings.h"
+#include "ads/settings.h"
+#include "platform/core/small_file.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     }
 
     test::TempFolder folder;
-    Log log { false };
+    Log log { LogEcho::Off };
 };
 
 TEST_F(SettingsFile, MissingIsNoFaultAndGivesTheDefaults)

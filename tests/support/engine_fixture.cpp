@@ -1,4 +1,5 @@
 #include "support/engine_fixture.h"
+#include "platform/content/platform_components.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +103,9 @@ static ComponentRegistry& withComponents(ComponentRegistry& registry, const std:
     return registry;
 }
 
-TestGame::TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, std::uint64_t seed)
+TestGame::TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, EngineDefinition definition)
     : m_content(loadContent(m_folder, content, withComponents(m_registry, addBehaviours)))
-    , m_engine(std::make_unique<Engine>(m_content, PreferenceStore(), m_log, seed))
+    , m_engine(std::make_unique<Engine>(m_content, m_log, std::move(definition)))
 {
     callRecord().clear();
     m_engine->start();

@@ -85,7 +85,7 @@ class TestGame {
 public:
     static constexpr double kStep = 1.0 / 60;
 
-    TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, std::uint64_t seed = 1);
+    TestGame(const GameContent& content, const std::function<void(ComponentRegistry&)>& addBehaviours, EngineDefinition definition = {});
     ~TestGame();
 
     Engine& engine() { return *m_engine; }
@@ -102,7 +102,7 @@ private:
     ComponentRegistry m_registry;
     test::TempFolder m_folder;
     ContentLibrary m_content;
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
     std::unique_ptr<Engine> m_engine;
 };
 

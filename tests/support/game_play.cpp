@@ -1,8 +1,10 @@
 #include "support/game_play.h"
 
+#include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "hosts/headless/target_lookup.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/platform_components.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ const ComponentRegistry& gameRegistry()
     static const ComponentRegistry registry = [] {
         ComponentRegistry made;
         registerPlatformComponents(made);
-        registerGameBehaviours(made);
+        registerGameBehaviours(made, defaultSettings());
         return made;
     }();
     return registry;
@@ -46,9 +48,8 @@ const ContentLibrary& gameContent()
 }
 
 GamePlay::GamePlay(std::uint64_t seed)
-    : m_engine(std::make_unique<Engine>(gameContent(), PreferenceStore(), m_log, seed))
+    : m_engine(std::make_unique<Engine>(gameContent(), m_log, EngineDefinition { .seed = seed, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime }))
 {
-    useSimulatedAds(*m_engine, Settings(), AdPace::GameTime, seed);
     m_engine->start();
 }
 
@@ -64,7 +65,8 @@ void GamePlay::play(const std::string& script)
 headless::ScriptOutcome GamePlay::run(const std::string& script, std::string* out)
 {
     std::ostringstream printed;
-    headless::ScriptRunner runner(*m_engine, "test.play", printed);
+    const auto& interstitials = defaultSettings().adUnits.interstitials;
+    headless::ScriptRunner runner(*m_engine, "test.play", printed, { interstitials.begin(), interstitials.end() });
     const headless::ScriptOutcome outcome = runner.run(script);
     if (out)
         *out = printed.str();

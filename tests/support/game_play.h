@@ -38,7 +38,7 @@ public:
     bool isActive(std::string_view target) const;
 
 private:
-    Log m_log { false };
+    Log m_log { LogEcho::Off };
     std::unique_ptr<Engine> m_engine;
 };
 

@@ -1,0 +1,136 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include "hosts/desktop/desktop_error.h"
+#include "hosts/desktop/failure_report.h"
+#include "hosts/desktop/font_library.h"
+#include "hosts/desktop/scene_drawer.h"
+#include "hosts/desktop/sdl_system.h"
+#include "hosts/desktop/software_picture.h"
+#include "hosts/desktop/sprite_check.h"
+#include "platform/content/content_library.h"
+#include "platform/log/log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iostream>
+
+namespace sidethink::desktop {
+
+namespace {
+
+constexpr int kSheetColumns = 6;
+constexpr int kCellWidth = 270; // a quarter of the logical screen
+constexpr int kCellHeight = 480;
+constexpr int kLabelHeight = 44;
+constexpr int kGap = 16;
+
+// "Level 2" before "Level 10": runs of digits compare by their value.
+bool naturallyBefore(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = std::isdigit(static_cast<unsigned char>(a[i])) != 0;
+        const bool digitB = std::isdigit(static_cast<unsigned char>(b[j])) != 0;
+        if (digitA && digitB) {
+            std::size_t endA = i, endB = j;
+            unsigned long long numberA = 0, numberB = 0;
+            while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA])))
+                numberA = numberA * 10 + static_cast<unsigned>(a[endA++] - '0');
+            while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB])))
+                numberB = numberB * 10 + static_cast<unsigned>(b[endB++] - '0');
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// The sheet reads like the game: its first scene, then the rest in natural order.
+std::vector<std::string> sheetOrder(const ContentLibrary& content)
+{
+    std::vector<std::string> scenes = content.sceneNames();
+    std::sort(scenes.begin(), scenes.end(), [&](const std::string& a, const std::string& b) {
+        if ((a == content.firstScene()) != (b == content.firstScene()))
+            return a == content.firstScene();
+        return naturallyBefore(a, b);
+    });
+    return scenes;
+}
+
+}
+
+int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames)
+{
+    if (!content.hasScene(scene)) {
+        std::string known;
+        for (const std::string& name : content.sceneNames())
+            known += (known.empty() ? "" : ", ") + ("\"" + name + "\"");
+        std::cerr << "sidethink: there is no scene \"" << scene << "\"; the scenes are " << known << "\n";
+        return kInvalidContent;
+    }
+    try {
+        SdlSystem::useOffscreenVideo();
+        SdlSystem sdl(SDL_INIT_VIDEO);
+        FontLibrary fonts(FontFiles::debian());
+        checkSprites(content, fonts);
+        SoftwarePicture picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+        SceneDrawer drawer(picture.renderer(), fonts, log);
+        drawScene(content, scene, std::move(prefs), log, frames, drawer, fitLetterbox(kScreenSize));
+        picture.savePng(file);
+    } catch (const DesktopError& error) {
+        return reportFailure(error);
+    }
+    std::cout << "saved \"" << scene << "\" to " << file.string() << "\n";
+    return 0;
+}
+
+int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames)
+{
+    const std::vector<std::string> scenes = sheetOrder(content);
+    const int columns = std::min<int>(kSheetColumns, std::max<int>(1, static_cast<int>(scenes.size())));
+    const int rows = std::max(1, static_cast<int>((scenes.size() + columns - 1) / columns));
+    const int width = kGap + columns * (kCellWidth + kGap);
+    const int height = kGap + rows * (kCellHeight + kLabelHeight + kGap);
+    try {
+        SdlSystem::useOffscreenVideo();
+        SdlSystem sdl(SDL_INIT_VIDEO);
+        FontLibrary fonts(FontFiles::debian());
+        checkSprites(content, fonts);
+        SoftwarePicture picture(width, height);
+        SceneDrawer drawer(picture.renderer(), fonts, log);
+        SDL_SetRenderDrawColor(picture.renderer(), 40, 40, 48, 255);
+        SDL_RenderClear(picture.renderer());
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            const int column = static_cast<int>(i) % columns;
+            const int row = static_cast<int>(i) / columns;
+            const float left = static_cast<float>(kGap + column * (kCellWidth + kGap));
+            const float top = static_cast<float>(kGap + row * (kCellHeight + kLabelHeight + kGap));
+            // Each scene's own log stays quiet: the sheet is about the pictures.
+            Log quiet(LogEcho::Off);
+            drawScene(content, scenes[i], PreferenceStore(), quiet, frames, drawer, fitLetterbox({ left, top }, { kCellWidth, kCellHeight }));
+            TextStyle style;
+            style.pixelSize = 22;
+            style.color = { 235, 235, 240, 255 };
+            style.wrapWidth = kCellWidth;
+            const TextPicture name = drawer.label(scenes[i], style);
+            drawer.drawPicture(name, left + static_cast<float>(kCellWidth - name.width) / 2, top + kCellHeight + 8, 1);
+            drawer.endFrame();
+        }
+        SDL_RenderFlush(picture.renderer());
+        picture.savePng(file);
+    } catch (const DesktopError& error) {
+        return reportFailure(error);
+    }
+    std::cout << "saved " << scenes.size() << " scenes to " << file.string() << "\n";
+    return 0;
+}
+
+}

@@ -1,0 +1,221 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include "hosts/desktop/desktop_error.h"
+#include "hosts/desktop/desktop_links.h"
+#include "hosts/desktop/event_translator.h"
+#include "hosts/desktop/failure_report.h"
+#include "hosts/desktop/font_library.h"
+#include "hosts/desktop/frame_pacer.h"
+#include "hosts/desktop/host_overlay.h"
+#include "hosts/desktop/music_player.h"
+#include "hosts/desktop/quiet_standard_error.h"
+#include "hosts/desktop/scene_drawer.h"
+#include "hosts/desktop/sdl_system.h"
+#include "hosts/desktop/sprite_check.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace sidethink::desktop {
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+// The first accelerometer SDL knows of (phones, tablets, some laptops), opened for
+// as long as this lives; its readings arrive as events.
+class Accelerometer {
+public:
+    Accelerometer()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0)
+            return;
+        m_subsystem = true;
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && (m_sensor = SDL_SensorOpen(i)))
+                return;
+    }
+    ~Accelerometer()
+    {
+        if (m_sensor)
+            SDL_SensorClose(m_sensor);
+        if (m_subsystem)
+            SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    }
+    Accelerometer(const Accelerometer&) = delete;
+    Accelerometer& operator=(const Accelerometer&) = delete;
+
+private:
+    SDL_Sensor* m_sensor = nullptr;
+    bool m_subsystem = false;
+};
+
+// With no display SDL falls back to drivers that draw into memory, and the game
+// would play on where no one can see it. Those are for when they are asked for
+// by name (benchmarks, tests).
+void refuseInvisibleWindows()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked))
+        throw DesktopError(DesktopError::Kind::NoDisplay, "SDL found only its " + std::string(driver) + " video driver");
+}
+
+RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
+{
+    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer)
+        throw DesktopError(DesktopError::Kind::Failed, "cannot draw in the window: " + sdlError());
+    SDL_RendererInfo info {};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return renderer;
+}
+
+// The player has quit, or the frames asked for have run. The window goes at once.
+// The game is closed, which stops the ad network's thread and closes the store;
+// everything it keeps is on disk by then, as the store writes each change when it
+// is made and the debug log each line. Then the process ends without taking the
+// sound device and SDL down piece by piece: closing the sound device alone lets it
+// drain for two buffers (about 0.1 s), and far longer on some sound servers, all
+// after the player has seen the game go. The system takes the rest back.
+[[noreturn]] void endTheRun(SDL_Window* window, std::unique_ptr<Engine> game)
+{
+    SDL_HideWindow(window);
+    game->log().write("the window game ends");
+    game.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// What the worker gets ready while the window opens.
+struct Prepared {
+    ContentLibrary content;
+    std::unique_ptr<FontLibrary> fonts;
+};
+
+int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
+{
+    const std::unique_ptr<SdlSystem> sdl = [] {
+        const QuietStandardError quiet;
+        return std::make_unique<SdlSystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }();
+    refuseInvisibleWindows();
+    // The content loads, the fonts open and the sprites are checked while the video
+    // system gets the window ready, which takes about as long as all of them. The
+    // window stays hidden until they pass, so a start that fails shows nothing.
+    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent]() -> std::optional<Prepared> {
+        std::optional<ContentLibrary> content = loadContent();
+        if (!content)
+            return std::nullopt;
+        auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
+        checkSprites(*content, *fonts);
+        return Prepared { std::move(*content), std::move(fonts) };
+    });
+    WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window)
+        throw DesktopError(DesktopError::Kind::NoDisplay, sdlError());
+    SDL_SetWindowMinimumSize(window.get(), kWindowWidth / 3, kWindowHeight / 3);
+    bool vsync = false;
+    RendererPtr renderer = makeRenderer(window.get(), vsync);
+    Accelerometer accelerometer;
+    std::optional<Prepared> prepared = preparing.get();
+    if (!prepared)
+        return kInvalidContent;
+    const ContentLibrary& content = prepared->content;
+    FontLibrary& fonts = *prepared->fonts;
+    SDL_ShowWindow(window.get());
+
+    SceneDrawer drawer(renderer.get(), fonts, log);
+    HostOverlay overlay;
+    overlay.setFrameRateShown(options.showFrameRate);
+    ProgramLauncher launcher;
+    DesktopLinks links(log, {
+        [&](const std::vector<std::string>& arguments, std::string& error) { return launcher.start(arguments, error); },
+        [](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; },
+        [&](std::string_view notice) { overlay.showNotice(std::string(notice), secondsNow()); },
+    });
+    FramePacer pacer(vsync);
+
+    auto game = std::make_unique<Engine>(content, log,
+        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
+    Engine& engine = *game;
+    EventTranslator translator(engine.input());
+    SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
+    engine.setRenderer([&](Engine& running) {
+        drawer.clear(translator.letterbox(), output);
+        drawer.draw(running.world(), translator.letterbox());
+        overlay.draw(drawer, translator.letterbox(), secondsNow(), pacer.framesPerSecond());
+    });
+    engine.start();
+
+    std::optional<MusicPlayer> music;
+    std::uint64_t presented = 0;
+    for (;;) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+        SDL_GetRendererOutputSize(renderer.get(), &output.w, &output.h);
+        translator.setGeometry({ static_cast<float>(windowWidth), static_cast<float>(windowHeight) }, { static_cast<float>(output.w), static_cast<float>(output.h) });
+
+        bool quit = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (translator.handle(event, static_cast<double>(event.common.timestamp) / 1000.0)) {
+            case HostRequest::Quit:
+                quit = true;
+                break;
+            case HostRequest::ToggleFrameRate:
+                overlay.setFrameRateShown(!overlay.showsFrameRate());
+                break;
+            case HostRequest::None:
+                break;
+            }
+        }
+        if (quit)
+            endTheRun(window.get(), std::move(game));
+
+        translator.beforeFrame();
+        engine.runFrame(pacer.beginFrame());
+        if (music)
+            music->follow(engine.world());
+        SDL_RenderPresent(renderer.get());
+        drawer.endFrame();
+        if (options.frames && ++presented >= *options.frames)
+            endTheRun(window.get(), std::move(game));
+        // Sound starts once the first picture is up, so the window shows without waiting for it.
+        if (!music)
+            music.emplace(log);
+        launcher.collectFinished();
+        pacer.endFrame();
+    }
+}
+
+}
+
+int playInWindow(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
+{
+    try {
+        return playUntilClosed(loadContent, std::move(prefs), log, options);
+    } catch (const DesktopError& error) {
+        if (error.kind() != DesktopError::Kind::NoDisplay)
+            return reportFailure(error);
+        std::cerr << "sidethink: no display to open a window on (" << error.what()
+                  << "); play a script with --headless --script FILE, or save a picture with --screenshot SCENE OUT.png\n";
+        return kNoDisplay;
+    }
+}
+
+}

@@ -1,0 +1,32 @@
+#include "screens/skip_button.h"
+
+#include "platform/loop/engine.h"
+#include "progress/progress.h"
+#include "screens/short_notice.h"
+
+namespace sidethink {
+
+std::optional<std::int32_t> nextLevelHandlerBottomNav::levelAfterSkipping(std::string_view scene)
+{
+    for (std::int32_t level = 1; level <= progress::kLevelCount; ++level)
+        if (scene == progress::levelScene(level))
+            return level == progress::kLevelCount ? progress::kFirstLevel : level + 1;
+    return std::nullopt;
+}
+
+// Too few points: nothing changes, and a notice says so. Otherwise the between-levels screen opens, also
+// from a scene the table does not know, with LastLevel left as it was.
+void nextLevelHandlerBottomNav::skip()
+{
+    PreferenceStore& prefs = engine().prefs();
+    if (prefs.get(progress::kPoints) < kSkipCost) {
+        shortNotice::sayTooFewPoints(gameObject(), kSkipCost, "to skip");
+        return;
+    }
+    prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kSkipCost);
+    if (const auto next = levelAfterSkipping(engine().scenes().activeScene()))
+        progress::setLastLevel(prefs, *next);
+    engine().scenes().load(progress::kNextLevelScene);
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ads/ad_manager.h"
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+#include "platform/ui/text.h"
+
+namespace sidethink {
+
+// The top bar of a level: shows the points on "PointTxt", raises "Paper Bck" into
+// place, shows the odd levels' interstitial, and its buttons open the other screens.
+class inGameCurrencyDisplayHandler final : public Behaviour {
+public:
+    static void describe(ClassBuilder<inGameCurrencyDisplayHandler>& d)
+    {
+        d.looksUp("PointTxt").looksUp("Paper Bck");
+        d.operation("levels", &inGameCurrencyDisplayHandler::levels)
+            .operation("settings", &inGameCurrencyDisplayHandler::settings)
+            .operation("howtoplay", &inGameCurrencyDisplayHandler::howtoplay)
+            .operation("mainmenu", &inGameCurrencyDisplayHandler::mainmenu);
+    }
+
+    // Units the paper backing moves up when the bar is made.
+    static constexpr float kPaperRise = 60;
+
+    void onCreated() override;
+
+    void levels();
+    void settings();
+    void howtoplay();
+    void mainmenu();
+
+private:
+    ComponentRef<Text> m_text;
+    ComponentRef<AdManager> m_admanager;
+};
+
+}

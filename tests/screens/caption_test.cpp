@@ -1,0 +1,66 @@
+#include "screens/between_levels_caption.h"
+#include "support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sidethink;
+using namespace sidethink::enginetest;
+using nlohmann::json;
+
+namespace {
+
+// Next Level
+//   Canvas
+//     Caption   (Text)
+//   Flow        (textchangeReal: texts, text -> Canvas/Caption)
+GameContent betweenLevels(const json& captions)
+{
+    return { "Next Level",
+        { scene("Next Level",
+            json::array({ object("Canvas", json::array({ { { "type", "Canvas" } } }),
+                              json::array({ uiObject("Caption", {}, { 800, 200 }, json::array({ { { "type", "Text" } } })) })),
+                object("Flow", json::array({ { { "type", "textchangeReal" }, { "texts", captions }, { "text", "Canvas/Caption" } } })) })) } };
+}
+
+std::string shownCaption(const json& captions, std::uint64_t seed)
+{
+    TestGame game(betweenLevels(captions), [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); }, { .seed = seed });
+    game.frame();
+    return game.object("Caption").component<Text>()->text;
+}
+
+TEST(BetweenLevelsCaption, OneEntryIsShownEveryTime)
+{
+    for (std::uint64_t seed = 0; seed < 20; ++seed)
+        EXPECT_EQ(shownCaption(json::array({ "Only this" }), seed), "Only this");
+}
+
+TEST(BetweenLevelsCaption, EveryEntryCanComeUp)
+{
+    const json captions = json::array({ "one", "two", "three" });
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 0; seed < 60; ++seed)
+        seen.insert(shownCaption(captions, seed));
+    EXPECT_EQ(seen, (std::set<std::string> { "one", "two", "three" }));
+}
+
+// With no caption to draw, or no label to draw it on, the screen would show a
+// stale text; the content check refuses both before the game starts.
+TEST(BetweenLevelsCaption, TheContentCheckRefusesAnEmptyListOrNoLabel)
+{
+    const auto addCaption = [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); };
+    const GameContent noLabel { "Next Level", { scene("Next Level", { object("Flow", { { { "type", "textchangeReal" }, { "texts", { "one" } } } }) }) } };
+    const std::vector<std::pair<GameContent, ContentError>> cases {
+        { betweenLevels(json::array()), { sceneFileName(0), "Flow", "textchangeReal.texts", "required, but empty" } },
+        { noLabel, { sceneFileName(0), "Flow", "textchangeReal.text", "required, but missing" } },
+    };
+    for (const auto& [content, expected] : cases) {
+        const ContentErrors errors = contentErrors(content, addCaption);
+        ASSERT_EQ(errors.size(), 1u) << expected.describe();
+        EXPECT_EQ(errors.front().describe(), expected.describe());
+    }
+}
+
+}

@@ -20,6 +20,8 @@
 #include "progress/next_level_handler_bottom_nav.h"
 #include "progress/text_changer.h"
 #include "progress/textchange_real.h"
+#include "screens/settings_screen.h"
+#include "screens/sharing.h"
 
 namespace sidethink {
 
@@ -38,6 +40,10 @@ void registerGameBehaviours(ComponentRegistry& registry)
     // Adverts.
     registry.add<AdManager>("AdManager");
     registry.add<rewardadboxHandler>("rewardadboxHandler");
+
+    // Settings: the music switch and the follow and share rewards.
+    registry.add<settingsHandler>("settingsHandler");
+    registry.add<sharing>("sharing");
 
     // Tap levels.
     registry.add<level_1_Tick>("level_1_Tick");

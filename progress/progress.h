@@ -44,6 +44,10 @@ std::string levelScene(std::int32_t level);
 // for the operations that change the balance while a level is open.
 void showPoints(Engine& engine);
 
+// Adds earned points to the stored balance, which stops at the largest value it
+// can hold rather than wrapping round to a negative balance.
+void addPoints(Engine& engine, std::int32_t points);
+
 // A solved level: LastLevel := nextLevel, then the between-levels screen. It
 // overwrites whatever LastLevel held, also with a lower number.
 void completeLevel(Engine& engine, std::int32_t nextLevel);

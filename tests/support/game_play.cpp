@@ -48,6 +48,7 @@ const ContentLibrary& gameContent()
 GamePlay::GamePlay(std::uint64_t seed)
     : m_engine(std::make_unique<Engine>(gameContent(), PreferenceStore(), m_log, seed))
 {
+    m_engine->setLinks(m_links);
     useSimulatedAds(*m_engine, Settings(), AdPace::GameTime, seed);
     m_engine->start();
 }

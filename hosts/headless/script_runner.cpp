@@ -400,8 +400,11 @@ void ScriptRunner::expect(const ScriptLine& line)
         auto* source = target(line, w[2]).component<SoundSource>();
         if (!source)
             bad(line, quote(w[2]) + " has no sound source");
-        if (source->volume != static_cast<float>(numberOf(w[3])))
-            fail(line, "expected volume " + w[3] + ", found " + std::to_string(source->volume));
+        if (source->volume != static_cast<float>(numberOf(w[3]))) {
+            std::ostringstream message;
+            message << "expected volume " << numberOf(w[3]) << ", found " << source->volume;
+            fail(line, message.str());
+        }
     } else if (what == "link" || what == "shared") {
         expectRecorded(line);
     } else if (what == "ad") {

@@ -34,6 +34,8 @@
 #include "screens/between_levels_caption.h"
 #include "screens/hint_button.h"
 #include "screens/level_select.h"
+#include "screens/settings_screen.h"
+#include "screens/sharing.h"
 #include "screens/short_notice.h"
 #include "screens/skip_button.h"
 #include "screens/start_screen.h"
@@ -57,6 +59,12 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     // Adverts.
     registry.add<AdManager>("AdManager", [&settings] { return std::make_unique<AdManager>(settings.adUnits); });
     registry.add<rewardadboxHandler>("rewardadboxHandler");
+
+    // Settings: the music switch and the follow and share rewards.
+    registry.add<settingsHandler>("settingsHandler");
+    registry.add<sharing>("sharing", [&settings] {
+        return std::make_unique<sharing>(sharing::Links { settings.instagramLink, settings.facebookLink, settings.shareText() });
+    });
 
     // Tap levels.
     registry.add<level_1_Tick>("level_1_Tick");

@@ -14,6 +14,9 @@ void gameInitilizer::onSceneStart()
     progress::setLastLevel(prefs, progress::kFirstLevel);
     prefs.set(progress::kEnteredBefore, 1);
     prefs.set(progress::kPoints, progress::kStartingPoints);
+    // The start screen's points card was filled when it was made, before these
+    // defaults: show the first balance at once rather than a 0.
+    progress::showPoints(engine());
 }
 
 // No test on the stored value: a LastLevel that names no scene (0 before the

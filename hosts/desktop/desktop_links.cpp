@@ -50,10 +50,8 @@ bool DesktopLinks::openLink(std::string_view url)
 {
     // The settings file's links were checked as it was read; links from elsewhere
     // meet the same check here.
-    if (!isOpenableLink(url)) {
-        m_log.write("link refused: only https:// links open, not \"" + std::string(url) + "\"");
+    if (refuseUnopenable(url, m_log))
         return false;
-    }
     std::string error;
     if (!m_hooks.run || !m_hooks.run({ "xdg-open", std::string(url) }, error)) {
         m_log.tellPlayer("link: cannot open " + std::string(url) + " with xdg-open: " + (error.empty() ? "no launcher" : error));

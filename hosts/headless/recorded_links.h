@@ -14,9 +14,13 @@ class RecordedLinks final : public LoggedLinks {
 public:
     using LoggedLinks::LoggedLinks;
 
+    // Refuses what a phone's browser would be kept from, so a refused link is never
+    // recorded as opened.
     bool openLink(std::string_view url) override
     {
-        LoggedLinks::openLink(url);
+        LoggedLinks::openLink(url); // logs the request, or why it was refused
+        if (!isOpenableLink(url))
+            return false;
         m_opened.emplace_back(url);
         return true;
     }

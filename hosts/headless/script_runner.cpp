@@ -1,10 +1,12 @@
 #include "hosts/headless/script_runner.h"
 
 #include "hosts/headless/ad_commands.h"
+#include "hosts/headless/recorded_links.h"
 #include "hosts/headless/scene_printer.h"
 #include "hosts/headless/target_lookup.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/media/sound_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
@@ -67,6 +69,9 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "text" }, { Word::Target, Word::Text } },
         { { "expect", "position" }, { Word::Target, Word::Number, Word::Number } },
         { { "expect", "fill" }, { Word::Target, Word::Number } },
+        { { "expect", "link" }, { Word::Text } },
+        { { "expect", "shared" }, { Word::Text } },
+        { { "expect", "volume" }, { Word::Target, Word::Number } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "print", "tree" }, {} },
@@ -111,6 +116,11 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
     , m_interstitialUnits(std::move(interstitialUnits))
     , m_logCursor(engine.log().lineCount())
 {
+    // As with the log, what came before this script is not its to expect.
+    if (const auto* recorded = dynamic_cast<const RecordedLinks*>(&engine.links())) {
+        m_linkCursor = recorded->opened().size();
+        m_sharedCursor = recorded->shared().size();
+    }
     startWithoutAdFill(engine);
 }
 
@@ -392,6 +402,17 @@ void ScriptRunner::expect(const ScriptLine& line)
             message << "expected fill " << wanted << ", found " << found;
             fail(line, message.str());
         }
+    } else if (what == "volume") {
+        auto* source = target(line, w[2]).component<SoundSource>();
+        if (!source)
+            bad(line, quote(w[2]) + " has no sound source");
+        if (source->volume != static_cast<float>(numberOf(w[3]))) {
+            std::ostringstream message;
+            message << "expected volume " << numberOf(w[3]) << ", found " << source->volume;
+            fail(line, message.str());
+        }
+    } else if (what == "link" || what == "shared") {
+        expectRecorded(line);
     } else if (what == "ad") {
         expectAd(line);
     } else if (what == "log" || what == "no-log") {
@@ -413,6 +434,28 @@ void ScriptRunner::expect(const ScriptLine& line)
             fail(line, "did not expect the log line " + quote(w[2]) + ", found it as log line " + std::to_string(matched + 1));
         }
     }
+}
+
+// Links and shared texts are matched in order, like log lines: each expectation
+// looks from just after the one matched before it.
+void ScriptRunner::expectRecorded(const ScriptLine& line)
+{
+    const auto* recorded = dynamic_cast<const RecordedLinks*>(&m_engine.links());
+    if (!recorded)
+        bad(line, "this run does not record its links");
+    const bool link = line.words[1] == "link";
+    const std::vector<std::string>& requests = link ? recorded->opened() : recorded->shared();
+    std::size_t& cursor = link ? m_linkCursor : m_sharedCursor;
+    for (std::size_t index = cursor; index < requests.size(); ++index) {
+        if (requests[index] == line.words[2]) {
+            cursor = index + 1;
+            return;
+        }
+    }
+    std::string since;
+    for (std::size_t index = cursor; index < requests.size(); ++index)
+        since += "\n    " + quote(requests[index]);
+    fail(line, std::string(link ? "expected the link " : "expected the shared text ") + quote(line.words[2]) + (since.empty() ? ", found none since the last one expected" : "; since the last one expected:" + since));
 }
 
 void ScriptRunner::print(const ScriptLine& line)

@@ -59,6 +59,7 @@ private:
     void drag(Vec2 from, Vec2 to, int steps);
     void expect(const ScriptLine& line);
     void print(const ScriptLine& line);
+    void expectRecorded(const ScriptLine& line);
     // The simulated ad network's commands, in ad_commands.cpp.
     void adCommand(const ScriptLine& line);
     void expectAd(const ScriptLine& line);
@@ -77,6 +78,8 @@ private:
     std::vector<std::string> m_interstitialUnits;
     std::uint64_t m_frames = 0;
     std::size_t m_logCursor = 0;
+    std::size_t m_linkCursor = 0;
+    std::size_t m_sharedCursor = 0;
     bool m_touching = false;
     Vec2 m_touchPosition;
 };

@@ -33,8 +33,18 @@ bool isOpenableLink(std::string_view url)
     return plain && !hostOf(rest.substr(0, rest.find_first_of("/?#"))).empty();
 }
 
+bool refuseUnopenable(std::string_view url, Log& log)
+{
+    if (isOpenableLink(url))
+        return false;
+    log.write("link refused: only https:// links open, not \"" + std::string(url) + "\"");
+    return true;
+}
+
 bool LoggedLinks::openLink(std::string_view url)
 {
+    if (refuseUnopenable(url, m_log))
+        return false;
     m_log.write("link: open " + std::string(url));
     return false;
 }

@@ -12,6 +12,10 @@ class Log;
 // might split or misread.
 bool isOpenableLink(std::string_view url);
 
+// Every host's browser asks this first: true, after a log line saying why, when the
+// link must not be opened.
+bool refuseUnopenable(std::string_view url, Log& log);
+
 // The phone's ways out of the game: the browser, for "rate us" and "more games",
 // and the share sheet, for telling a friend. Each host brings its own; the game
 // reaches them through the engine.
@@ -26,8 +30,8 @@ public:
     virtual void shareText(std::string_view text) = 0;
 };
 
-// The engine's own, until a host sets one: says in the log what was asked and
-// does nothing else.
+// The engine's own, until a host sets one: says in the log what was asked (or
+// refuses it as every host does) and does nothing else.
 class LoggedLinks : public SystemLinks {
 public:
     explicit LoggedLinks(Log& log)

@@ -104,4 +104,17 @@ TEST(Links, TheEngineDefaultAndTheHeadlessHostLogWhatWasAsked)
     EXPECT_FALSE(plain.openLink("https://example.com/")) << "nothing opens it";
 }
 
+TEST(Links, TheEngineDefaultAndTheHeadlessHostRefuseWhatTheDesktopRefuses)
+{
+    Log log(LogEcho::Off);
+    headless::RecordedLinks recorded(log);
+    LoggedLinks plain(log);
+    EXPECT_FALSE(recorded.openLink("http://example.com/"));
+    EXPECT_FALSE(plain.openLink("javascript:alert(1)"));
+    EXPECT_TRUE(recorded.opened().empty()) << "a refused link is never recorded as opened";
+    ASSERT_EQ(log.lineCount(), 2u);
+    EXPECT_EQ(*log.line(0), "link refused: only https:// links open, not \"http://example.com/\"");
+    EXPECT_EQ(*log.line(1), "link refused: only https:// links open, not \"javascript:alert(1)\"");
+}
+
 }

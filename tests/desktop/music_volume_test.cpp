@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/music_player.h"
 #include "platform/media/sound_source.h"
+#include "support/game_play.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,22 @@ TEST_F(MusicVolumeTest, FindsTheSourceAgainWhenObjectsComeGoOrSwitch)
     added.requestRemoval();
     world().carryOutRemovals();
     EXPECT_FLOAT_EQ(volume(), 1.0f) << "a removed source is not read";
+}
+
+// The game itself, as the window plays it: its start screen's music is what the
+// desktop hears, and the settings screen's mute reaches it on every screen after.
+TEST(MusicOfTheGame, TheDesktopHearsTheSettingsScreensMuteOnEveryScreen)
+{
+    test::GamePlay game;
+    desktop::MusicVolume heard;
+    game.play("set pref enteredBefore 1\nset pref LastLevel 1\nexpect scene \"Menu\"");
+    EXPECT_FLOAT_EQ(heard.current(game.engine().world()), 1.0f);
+    game.play("tap Canvas/Settings\nframes 1\ntap Canvas/Panel/Mute");
+    EXPECT_EQ(heard.current(game.engine().world()), 0);
+    game.play("tap \"Menu Button\"\nframes 1\nexpect scene \"Menu\"");
+    EXPECT_EQ(heard.current(game.engine().world()), 0) << "still silent back on the start screen";
+    game.play("tap Canvas/Play\nframes 1\nexpect scene \"Level 1\"\ntap \"Settings Button\"\nframes 1\ntap Canvas/Panel/Unmute");
+    EXPECT_FLOAT_EQ(heard.current(game.engine().world()), 1.0f);
 }
 
 }

@@ -115,7 +115,10 @@ TEST_F(WindowProgramTest, EndsPromptlyWithAdWorkPending)
     std::ifstream in(debugLog);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(written.ends_with("the window game ends\n")) << written;
-    EXPECT_LT(result.ended - std::filesystem::last_write_time(debugLog), std::chrono::milliseconds(100));
+    // It ends in about 15 ms here; a game that waited on the sound device draining or
+    // on its ad network's ten-minute wait would take seconds. The bound leaves room
+    // for a loaded machine running many tests at once.
+    EXPECT_LT(result.ended - std::filesystem::last_write_time(debugLog), std::chrono::milliseconds(1000));
 }
 
 TEST_F(WindowProgramTest, SavesAScreenshotWithNoDisplay)

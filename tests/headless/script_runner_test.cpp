@@ -1,3 +1,4 @@
+#include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
@@ -19,9 +20,10 @@ using namespace sidethink::headless;
 namespace {
 
 // Logs "first" and "second" when its scene starts; its button logs "went" and leaves.
+// Its other button opens two pages and offers a text, as a share button would.
 class Greeter final : public Behaviour {
 public:
-    static void describe(ClassBuilder<Greeter>& d) { d.operation("go", &Greeter::go); }
+    static void describe(ClassBuilder<Greeter>& d) { d.operation("go", &Greeter::go).operation("tell", &Greeter::tell); }
     void onSceneStart() override
     {
         engine().log().write("first");
@@ -31,6 +33,12 @@ public:
     {
         engine().log().write("went");
         engine().scenes().load("Other");
+    }
+    void tell()
+    {
+        engine().links().openLink("https://example.com/one");
+        engine().links().openLink("https://example.com/two");
+        engine().links().shareText("hi");
     }
 };
 
@@ -57,7 +65,9 @@ public:
 //     Go      (button, 200x200 at the centre)
 //     Label   "hello"
 //     Hidden  (off)
+//     Tell    (button, 200x200 at 0, -400)
 //   Greeter   (Greeter)
+//   Speaker   (sound source at half volume)
 //   Fingers   (FingerWatcher)
 // Other
 //   Canvas
@@ -76,9 +86,12 @@ protected:
                 {"name": "Go", "components": [{"type": "RectTransform", "size": [200, 200]}, {"type": "Image"},
                     {"type": "Button", "target": "Greeter", "behaviour": "Greeter", "operation": "go"}]},
                 {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "hello"}]},
-                {"name": "Hidden", "active": false}
+                {"name": "Hidden", "active": false},
+                {"name": "Tell", "components": [{"type": "RectTransform", "size": [200, 200], "anchoredPosition": [0, -400]}, {"type": "Image"},
+                    {"type": "Button", "target": "Greeter", "behaviour": "Greeter", "operation": "tell"}]}
             ]},
             {"name": "Greeter", "components": [{"type": "Greeter"}]},
+            {"name": "Speaker", "components": [{"type": "SoundSource", "clip": "tune", "volume": 0.5}]},
             {"name": "Fingers", "components": [{"type": "FingerWatcher"}]}
         ]})");
         folder.write("scenes/other.json", R"({"scene": "Other", "objects": [
@@ -95,7 +108,9 @@ protected:
 
     ScriptOutcome play(const std::string& script)
     {
-        Engine engine(content, log);
+        // As the headless host runs a script: its links are recorded.
+        RecordedLinks links(log);
+        Engine engine(content, log, { .links = &links });
         engine.start();
         ScriptRunner runner(engine, "t.play", out, {});
         return runner.run(script);
@@ -125,6 +140,21 @@ TEST_F(ScriptRunnerTest, PlaysThroughHitTestingAndChecksState)
         expect scene "Other"
         set pref points 7
         expect pref points 7
+    )");
+    EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
+}
+
+TEST_F(ScriptRunnerTest, ExpectsLinksAndSharedTextsInOrderAndTheVolume)
+{
+    const ScriptOutcome outcome = play(R"(
+        tap Tell
+        expect link "https://example.com/one"
+        expect link "https://example.com/two"
+        expect shared "hi"
+        tap Tell
+        expect link "https://example.com/two"
+        expect shared "hi"
+        expect volume Speaker 0.5
     )");
     EXPECT_EQ(outcome.status, ScriptStatus::Passed) << outcome.message;
 }
@@ -199,6 +229,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
         FailureCase { "expect log \"second\"\nexpect log \"first\"", ScriptStatus::ExpectationFailed, "t.play:2: expected the log line \"first\" since log line 3" },
         FailureCase { "expect no-log \"second\"", ScriptStatus::ExpectationFailed, "t.play:1: did not expect the log line \"second\"" },
         FailureCase { "expect position Go 1 2", ScriptStatus::ExpectationFailed, "t.play:1: expected position (1, 2), found (540, 960)" },
+        FailureCase { "tap Tell\nexpect link \"https://example.com/two\"\nexpect link \"https://example.com/one\"", ScriptStatus::ExpectationFailed,
+            "t.play:3: expected the link \"https://example.com/one\", found none since the last one expected" },
+        FailureCase { "tap Tell\nexpect shared \"bye\"", ScriptStatus::ExpectationFailed, "t.play:2: expected the shared text \"bye\"; since the last one expected:\n    \"hi\"" },
+        FailureCase { "expect link \"https://example.com/one\"", ScriptStatus::ExpectationFailed, "t.play:1: expected the link \"https://example.com/one\", found none" },
+        FailureCase { "expect volume Speaker 1", ScriptStatus::ExpectationFailed, "t.play:1: expected volume 1, found 0.5" },
+        FailureCase { "expect volume Label 1", ScriptStatus::BadScript, "t.play:1: \"Label\" has no sound source" },
         FailureCase { "expect fill Go 0.9999993", ScriptStatus::ExpectationFailed, "t.play:1: expected fill 0.9999993, found 1" },
         // Unlike set pref, set fill waits for the first scene: it changes what the scene holds.
         FailureCase { "set fill Go 0.25\nexpect fill Go 0.3", ScriptStatus::ExpectationFailed, "t.play:2: expected fill 0.3, found 0.25" },

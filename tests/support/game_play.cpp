@@ -48,7 +48,7 @@ const ContentLibrary& gameContent()
 }
 
 GamePlay::GamePlay(std::uint64_t seed)
-    : m_engine(std::make_unique<Engine>(gameContent(), m_log, EngineDefinition { .seed = seed, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime }))
+    : m_engine(std::make_unique<Engine>(gameContent(), m_log, EngineDefinition { .seed = seed, .links = &m_links, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime }))
 {
     m_engine->start();
 }

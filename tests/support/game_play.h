@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/content/content_library.h"
@@ -16,7 +17,7 @@ namespace sidethink::test {
 const ContentLibrary& gameContent();
 
 // The game as the headless host runs it: the game's content, preferences kept in
-// memory, and the simulated ad network moving in game time. Scripts played on it
+// memory, the simulated ad network moving in game time, and links recorded. Scripts played on it
 // continue one game, so C++ checks can sit between them.
 class GamePlay {
 public:
@@ -31,6 +32,7 @@ public:
     Engine& engine() { return *m_engine; }
     SimulatedAdNetwork& ads();
     Log& log() { return m_log; }
+    const headless::RecordedLinks& links() const { return m_links; }
 
     // Objects of the scene with this name, switched on or not.
     int countNamed(std::string_view name) const;
@@ -39,6 +41,7 @@ public:
 
 private:
     Log m_log { LogEcho::Off };
+    headless::RecordedLinks m_links { m_log };
     std::unique_ptr<Engine> m_engine;
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+#include "platform/scene/object_ref.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace sidethink {
+
+// The follow and share buttons: each opens the studio's page (or offers the share
+// text) and pays 25 points the first time it is used on the device. Nothing checks
+// that the player really followed or shared. Buttons whose reward is taken are
+// hidden when a scene starts, but the settings screen keeps the two follow buttons,
+// only without their "+25": the pages stay a tap away there.
+class sharing final : public Behaviour {
+public:
+    // Where the buttons lead: the game's settings.
+    struct Links {
+        std::string instagram;
+        std::string facebook;
+        std::string shareText;
+    };
+
+    sharing() = default;
+    explicit sharing(Links links)
+        : m_links(std::move(links))
+    {
+    }
+
+    static void describe(ClassBuilder<sharing>& d)
+    {
+        d.field("face", &sharing::face)
+            .field("insta", &sharing::insta)
+            .field("share", &sharing::share)
+            .operation("instagram", &sharing::instagram)
+            .operation("facebook", &sharing::facebook)
+            .operation("shareFnc", &sharing::shareFnc);
+    }
+
+    static constexpr std::int32_t kRewardPoints = 25;
+    // The child of a button that says what it gives; hidden once that is taken.
+    static constexpr std::string_view kGivesLabel = "Gives";
+
+    ObjectRef face;
+    ObjectRef insta;
+    ObjectRef share;
+
+    void onSceneStart() override;
+
+    void instagram();
+    void facebook();
+    void shareFnc();
+
+private:
+    void follow(const std::string& link, std::string_view rewardKey);
+    void grant(std::string_view rewardKey);
+
+    Links m_links;
+};
+
+}

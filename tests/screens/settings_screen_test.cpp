@@ -1,0 +1,71 @@
+#include "ads/settings.h"
+#include "app/game_behaviours.h"
+#include "platform/media/sound_source.h"
+#include "progress/progress.h"
+#include "screens/sharing.h"
+#include "support/engine_fixture.h"
+#include "support/game_play.h"
+
+#include <gtest/gtest.h>
+
+using namespace sidethink;
+using namespace sidethink::test;
+
+namespace {
+
+// A returning player on the start screen.
+const std::string kReturning = "set pref enteredBefore 1\nset pref LastLevel 1\nset pref points 40\nexpect scene \"Menu\"\n";
+
+TEST(Music, OneMusicStaysForTheWholeRunHoweverOftenTheStartScreenOpens)
+{
+    GamePlay game;
+    game.play(kReturning);
+    GameObject* first = game.engine().world().findByName("Music");
+    ASSERT_TRUE(first);
+    const ObjectRef kept = first->ref();
+    for (int visit = 0; visit < 3; ++visit)
+        game.play("tap Canvas/Play\nframes 1\nexpect scene \"Level 1\"\ntap \"Menu Button\"\nframes 1\nexpect scene \"Menu\"");
+    EXPECT_EQ(game.countNamed("Music"), 1);
+    ASSERT_TRUE(kept.get()) << "the music of the first visit is the one that stays";
+    EXPECT_TRUE(kept.get()->keptAcrossSceneLoads());
+}
+
+TEST(Music, ARestartPlaysAtTheScenesVolumeAgain)
+{
+    GamePlay before;
+    before.play(kReturning + "tap Canvas/Settings\nframes 1\ntap Canvas/Panel/Mute\nexpect volume Music 0");
+    // The device's store as the next run finds it; nothing of the music was in it.
+    GamePlay after;
+    for (const auto& [key, value] : before.engine().prefs().values())
+        after.engine().prefs().set(key, value);
+    after.play("expect scene \"Menu\"\nexpect volume Music 1");
+}
+
+struct BadLink {
+    const char* link;
+};
+
+class RefusedFollowLink : public ::testing::TestWithParam<BadLink> { };
+
+TEST_P(RefusedFollowLink, OpensNothingSaysWhyAndPaysNothing)
+{
+    // The game's settings as a player's file might give them.
+    const std::string link = GetParam().link;
+    Settings settings;
+    settings.instagramLink = link;
+    enginetest::TestGame game({ "Settings", { enginetest::scene("Settings", { enginetest::object("Rewards", { { { "type", "sharing" } } }) }) } },
+        [&](ComponentRegistry& registry) { registerGameBehaviours(registry, settings); });
+    game.frame();
+    game.engine().prefs().set(progress::kPoints, 40);
+    game.object("Rewards").component<sharing>()->instagram();
+    ASSERT_EQ(game.log().lineCount(), 1u);
+    EXPECT_EQ(*game.log().line(0), "link refused: only https:// links open, not \"" + link + "\"");
+    EXPECT_EQ(game.engine().prefs().get(progress::kPoints), 40);
+    EXPECT_EQ(game.engine().prefs().get(progress::kInstagramReward), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotHttps, RefusedFollowLink,
+    ::testing::Values(BadLink { "http://www.instagram.com/sidethink.puzzles/" }, BadLink { "file:///etc/passwd" }, BadLink { "https://" },
+        BadLink { "javascript:alert(1)" }));
+
+}

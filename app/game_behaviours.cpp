@@ -10,6 +10,9 @@
 #include "levels/answer/level_17.h"
 #include "levels/answer/level_21.h"
 #include "levels/answer/level_30.h"
+#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/drag_and_drop_item.h"
+#include "levels/cells/level_8.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/tap_levels.h"
 #include "platform/behaviour/component_registry.h"
@@ -61,6 +64,13 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level17>("level17");
     registry.add<level21>("level21");
     registry.add<level30>("level30");
+
+    // Level 8's drag-and-drop cells.
+    registry.add<DragAndDropCell_level8>("DragAndDropCell_level8");
+    registry.add<DragAndDropItem_level8>("DragAndDropItem_level8");
+    registry.add<DummyControlUnit_level8>("DummyControlUnit_level8");
+    registry.add<drop_level8>("drop_level8");
+    registry.add<drag_level8>("drag_level8");
 }
 
 }

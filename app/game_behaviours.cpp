@@ -10,6 +10,9 @@
 #include "levels/answer/level_4.h"
 #include "levels/answer/level_5.h"
 #include "levels/answer/level_6.h"
+#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/drag_and_drop_item.h"
+#include "levels/cells/level_8.h"
 #include "levels/drag/dont_move_with_parent.h"
 #include "levels/drag/level_17.h"
 #include "levels/drag/level_19.h"
@@ -104,6 +107,13 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<correctChecker_level2>("correctChecker_level2");
     registry.add<drag_drop_level3>("drag_drop_level3");
     registry.add<DontMoveWithParent>("DontMoveWithParent");
+
+    // Level 8's drag-and-drop cells.
+    registry.add<DragAndDropCell_level8>("DragAndDropCell_level8");
+    registry.add<DragAndDropItem_level8>("DragAndDropItem_level8");
+    registry.add<DummyControlUnit_level8>("DummyControlUnit_level8");
+    registry.add<drop_level8>("drop_level8");
+    registry.add<drag_level8>("drag_level8");
 }
 
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -121,6 +122,20 @@ public:
         m_clock.time += deltaSeconds;
     }
 
+    // State that one kind of behaviour shares among all its instances, such as the
+    // one drag a set of draggable pictures allows. It is kept here rather than in
+    // statics so that two engines in one process never share it; it is made on first
+    // use and lives as long as the world. Anything it refers to should be held by
+    // handle, as scene objects come and go under it.
+    template<typename State>
+    State& sharedState()
+    {
+        std::shared_ptr<void>& slot = m_sharedStates[std::type_index(typeid(State))];
+        if (!slot)
+            slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
+    }
+
     std::size_t objectCount() const { return m_liveObjects; }
 
     // Moves on whenever objects or components come or go or switch on or off, so
@@ -158,6 +173,7 @@ private:
     }
 
     Engine* m_engine;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_sharedStates;
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_freeSlots;
     std::vector<GameObject*> m_roots;

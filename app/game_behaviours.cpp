@@ -9,6 +9,8 @@
 #include "levels/answer/level_16.h"
 #include "levels/answer/level_17.h"
 #include "levels/answer/level_21.h"
+#include "levels/answer/level_27.h"
+#include "levels/answer/level_28.h"
 #include "levels/answer/level_30.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/level_13.h"
@@ -65,6 +67,10 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level17>("level17");
     registry.add<level21>("level21");
     registry.add<level30>("level30");
+
+    // Shake levels.
+    registry.add<shakeDetection_level27>("shakeDetection_level27");
+    registry.add<shakeDetection_level28>("shakeDetection_level28");
 }
 
 }

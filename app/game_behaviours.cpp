@@ -13,6 +13,7 @@
 #include "levels/answer/level_28.h"
 #include "levels/answer/level_30.h"
 #include "levels/tap/idle_behaviours.h"
+#include "levels/tap/level_12.h"
 #include "levels/tap/level_13.h"
 #include "levels/tap/level_24.h"
 #include "levels/tap/tap_levels.h"
@@ -51,6 +52,8 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level22>("level22");
     registry.add<level23>("level23");
     registry.add<level29>("level29");
+    registry.add<level12>("level12");
+    registry.add<destroyapple>("destroyapple");
     registry.add<level13>("level13");
     registry.add<level24>("level24");
     registry.add<level_2>("level_2");

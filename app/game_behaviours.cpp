@@ -12,6 +12,7 @@
 #include "levels/answer/level_27.h"
 #include "levels/answer/level_28.h"
 #include "levels/answer/level_30.h"
+#include "levels/drag/touch_follow_levels.h"
 #include "levels/tap/idle_behaviours.h"
 #include "levels/tap/level_12.h"
 #include "levels/tap/level_13.h"
@@ -70,6 +71,13 @@ void registerGameBehaviours(ComponentRegistry& registry)
     registry.add<level17>("level17");
     registry.add<level21>("level21");
     registry.add<level30>("level30");
+
+    // Touch-follow levels.
+    registry.add<drag_level5>("drag_level5");
+    registry.add<drag_level9>("drag_level9");
+    registry.add<drag_level19>("drag_level19");
+    registry.add<drag_level20>("drag_level20");
+    registry.add<drag_level26>("drag_level26");
 
     // Shake levels.
     registry.add<shakeDetection_level27>("shakeDetection_level27");

@@ -46,18 +46,12 @@ struct LevelScene {
 void levelFrame(benchmark::State& state, const std::string& scene)
 {
     LevelScene level(scene);
-    std::size_t allocations = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = allocationCount();
+    countFrameAllocations(state, [&] {
         level.engine->runFrame(1.0 / 60);
-        allocations += allocationCount() - before;
-        ++frames;
         // Stay in the scene: a level that passes would move on.
         if (level.engine->scenes().activeScene() != scene)
             state.SkipWithError("the level was left");
-    }
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
 }
 
 // Target: under 10 µs, no allocation.

@@ -6,6 +6,8 @@
 #include "levels/answer/level_16.h"
 #include "levels/answer/level_17.h"
 #include "levels/answer/level_21.h"
+#include "levels/answer/level_27.h"
+#include "levels/answer/level_28.h"
 #include "levels/answer/level_30.h"
 #include "levels/answer/level_4.h"
 #include "levels/answer/level_5.h"
@@ -24,13 +26,17 @@
 #include "levels/drag/level_5.h"
 #include "levels/drag/level_7.h"
 #include "levels/drag/level_9.h"
+#include "levels/drag/touch_follow_levels.h"
 #include "levels/idle_behaviours.h"
 #include "levels/tap/level_1.h"
 #include "levels/tap/level_10.h"
 #include "levels/tap/level_11.h"
+#include "levels/tap/level_12.h"
+#include "levels/tap/level_13.h"
 #include "levels/tap/level_14.h"
 #include "levels/tap/level_22.h"
 #include "levels/tap/level_23.h"
+#include "levels/tap/level_24.h"
 #include "levels/tap/level_29.h"
 #include "platform/behaviour/component_registry.h"
 #include "screens/between_levels_button.h"
@@ -77,6 +83,10 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<level22>("level22");
     registry.add<level23>("level23");
     registry.add<level29>("level29");
+    registry.add<level12>("level12");
+    registry.add<destroyapple>("destroyapple");
+    registry.add<level13>("level13");
+    registry.add<level24>("level24");
     registry.add<level_2>("level_2");
     registry.add<level25>("level25");
     registry.add<ü>("ü");
@@ -114,6 +124,17 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<DummyControlUnit_level8>("DummyControlUnit_level8");
     registry.add<drop_level8>("drop_level8");
     registry.add<drag_level8>("drag_level8");
+
+    // Touch-follow levels.
+    registry.add<drag_level5>("drag_level5");
+    registry.add<drag_level9>("drag_level9");
+    registry.add<drag_level19>("drag_level19");
+    registry.add<drag_level20>("drag_level20");
+    registry.add<drag_level26>("drag_level26");
+
+    // Shake levels.
+    registry.add<shakeDetection_level27>("shakeDetection_level27");
+    registry.add<shakeDetection_level28>("shakeDetection_level28");
 }
 
 }

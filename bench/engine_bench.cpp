@@ -55,15 +55,7 @@ BENCHMARK(idleFrame);
 void idleFrameAllocations(benchmark::State& state)
 {
     BusyScene scene;
-    std::size_t allocations = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = allocationCount();
-        scene.engine->runFrame(1.0 / 60);
-        allocations += allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    countFrameAllocations(state, [&] { scene.engine->runFrame(1.0 / 60); });
 }
 BENCHMARK(idleFrameAllocations);
 

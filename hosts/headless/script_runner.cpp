@@ -52,6 +52,7 @@ const std::vector<CommandShape>& shapes()
 {
     static const std::vector<CommandShape> known {
         { { "frames" }, { Word::Count } },
+        { { "frame-rate" }, { Word::Number } },
         { { "wait" }, { Word::Number } },
         { { "tap" }, { Word::Target } },
         { { "tap-at" }, { Word::Number, Word::Number } },
@@ -72,6 +73,7 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "link" }, { Word::Text } },
         { { "expect", "shared" }, { Word::Text } },
         { { "expect", "volume" }, { Word::Target, Word::Number } },
+        { { "expect", "children" }, { Word::Target, Word::Count } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "print", "tree" }, {} },
@@ -160,6 +162,8 @@ void ScriptRunner::check(const ScriptLine& line) const
                 bad(line, quote(word) + " is not a number");
             if (shape->name[0] == "wait" && (number < 0 || number > kMaxWaitSeconds))
                 bad(line, "a wait lasts from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds");
+            if (shape->name[0] == "frame-rate" && (number < kMinFrameRate || number > kMaxFrameRate))
+                bad(line, "a frame rate is from " + std::to_string(static_cast<int>(kMinFrameRate)) + " to " + std::to_string(static_cast<int>(kMaxFrameRate)) + " frames a second");
             break;
         case Word::Count:
             if (!parseInt(word, integer) || integer < INT32_MIN || integer > INT32_MAX)
@@ -228,7 +232,7 @@ ScriptOutcome ScriptRunner::run(const std::string& source)
 void ScriptRunner::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
-        m_engine.runFrame(kFrameTime);
+        m_engine.runFrame(m_frameTime);
         ++m_frames;
     }
 }
@@ -311,7 +315,9 @@ void ScriptRunner::execute(const ScriptLine& line)
         frames(integerOf(w[1]));
     } else if (command == "wait") {
         // Enough frames for that much game time, counting a hair under as reached.
-        frames(static_cast<int>(std::ceil(numberOf(w[1]) / kFrameTime - 1e-6)));
+        frames(static_cast<int>(std::ceil(numberOf(w[1]) / m_frameTime - 1e-6)));
+    } else if (command == "frame-rate") {
+        m_frameTime = 1.0 / numberOf(w[1]);
     } else if (command == "tap") {
         tapAt(centreOf(line, w[1]));
     } else if (command == "tap-at") {
@@ -413,6 +419,12 @@ void ScriptRunner::expect(const ScriptLine& line)
         }
     } else if (what == "link" || what == "shared") {
         expectRecorded(line);
+    } else if (what == "children") {
+        int active = 0;
+        for (const GameObject* child : target(line, w[2]).children())
+            active += child->activeInHierarchy() && !child->removalRequested() ? 1 : 0;
+        if (active != integerOf(w[3]))
+            fail(line, "expected " + w[3] + " active children of " + quote(w[2]) + ", found " + std::to_string(active));
     } else if (what == "ad") {
         expectAd(line);
     } else if (what == "log" || what == "no-log") {

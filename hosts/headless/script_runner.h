@@ -25,8 +25,9 @@ struct ScriptOutcome {
     std::string message;
 };
 
-// Plays a test script against the engine, one frame of 1/60 s at a time, the way a
-// player would: taps and drags go through hit-testing like real pointer events.
+// Plays a test script against the engine, one frame of 1/60 s at a time unless the
+// script sets another frame rate, the way a player would: taps and drags go through
+// hit-testing like real pointer events.
 class ScriptRunner {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
@@ -34,6 +35,8 @@ public:
     // Bounds that keep a script's numbers within what a run can count.
     static constexpr int kMaxDragSteps = 100000;
     static constexpr double kMaxWaitSeconds = 86400;
+    static constexpr double kMinFrameRate = 1;
+    static constexpr double kMaxFrameRate = 1000;
 
     // `interstitialUnits` are the game's interstitial ad units, slot 1 first, so that
     // `expect ad interstitial N` can name the slot of the advert on the screen.
@@ -77,6 +80,7 @@ private:
     std::ostream& m_out;
     std::vector<std::string> m_interstitialUnits;
     std::uint64_t m_frames = 0;
+    double m_frameTime = kFrameTime;
     std::size_t m_logCursor = 0;
     std::size_t m_linkCursor = 0;
     std::size_t m_sharedCursor = 0;

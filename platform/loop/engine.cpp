@@ -38,7 +38,8 @@ void Engine::start()
 //     means nothing of the old scene sees the new one, or the other way round.
 //  2. Work posted from other threads (the ad network), so it runs like any callback.
 //  3. Input: finger phases advance and pointer events reach the UI objects.
-//  4. Physics, with its trigger notifications, after input has moved things.
+//  4. Physics: the fixed steps this frame's time holds, then the trigger entries
+//     they found (see platform/physics/physics.h), after input has moved things.
 //  5. Per-frame callbacks (scene-start callbacks first for behaviours new since then).
 //  6. Timed sequences whose wait for seconds or for the next frame is over.
 //  7. After-update callbacks, which see what every per-frame callback did.

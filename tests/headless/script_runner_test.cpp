@@ -252,6 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
         FailureCase { "touch up", ScriptStatus::BadScript, "t.play:1: no finger is down to lift" },
         FailureCase { "wait 1e12", ScriptStatus::BadScript, "t.play:1: a wait lasts from 0 to 86400 seconds" },
         FailureCase { "wait -1", ScriptStatus::BadScript, "t.play:1: a wait lasts from 0 to 86400 seconds" },
+        FailureCase { "frame-rate 0", ScriptStatus::BadScript, "t.play:1: a frame rate is from 1 to 1000 frames a second" },
+        FailureCase { "frame-rate 1e9", ScriptStatus::BadScript, "t.play:1: a frame rate is from 1 to 1000 frames a second" },
+        // Switched-off children do not count.
+        FailureCase { "expect children Canvas 4", ScriptStatus::ExpectationFailed, "t.play:1: expected 4 active children of \"Canvas\", found 3" },
         FailureCase { "drag-by Go 5 5 steps 5000000000", ScriptStatus::BadScript, "t.play:1: a drag may end in \"steps N\" with N from 1 to 100000" },
         // A malformed line is found before anything runs, even after a failing one.
         FailureCase { "expect scene \"Other\"\nframes -1", ScriptStatus::BadScript, "t.play:2: a number of frames cannot be negative" }));

@@ -1,0 +1,65 @@
+#include "levels/drag/touch_follow_levels.h"
+
+#include "levels/drag/touch_follow.h"
+#include "platform/loop/engine.h"
+#include "progress/progress.h"
+
+namespace sidethink {
+
+namespace {
+
+ComponentRef<BoxCollider2D> colliderOf(const ObjectRef& object)
+{
+    GameObject* found = object.get();
+    BoxCollider2D* collider = found ? found->component<BoxCollider2D>() : nullptr;
+    return collider ? ComponentRef<BoxCollider2D>(*collider) : ComponentRef<BoxCollider2D>();
+}
+
+}
+
+void drag_level5::onFrame()
+{
+    touch_follow::followFirstTouch(gameObject(), engine().input());
+    if (touch_follow::overlap(c1, c2))
+        progress::completeLevel(engine(), 9);
+}
+
+void TouchFollowLevel::onSceneStart()
+{
+    c1_c = colliderOf(c1);
+    c2_c = colliderOf(c2);
+}
+
+void TouchFollowLevel::onFrame()
+{
+    touch_follow::followFirstTouch(gameObject(), engine().input());
+    if (touch_follow::overlap(c1_c, c2_c))
+        start(wait());
+}
+
+Sequence TouchFollowLevel::wait()
+{
+    showSolved();
+    co_await waitSeconds(kSolvedPictureSeconds);
+    progress::completeLevel(engine(), nextLevel());
+}
+
+void drag_level19::showSolved()
+{
+    setActive(afterGround, true);
+    setActive(boyBefore, false);
+    setActive(boyAfter, true);
+}
+
+void drag_level20::showSolved() { setActive(sheep, true); }
+
+void drag_level26::showSolved()
+{
+    setActive(baloon, true);
+    setActive(manB, false);
+    setActive(womanB, false);
+    setActive(manA, true);
+    setActive(womanA, true);
+}
+
+}

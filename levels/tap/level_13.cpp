@@ -1,0 +1,26 @@
+#include "levels/tap/level_13.h"
+
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "progress/progress.h"
+
+namespace sidethink {
+
+void level13::eatMushroom()
+{
+    shouldJump = true;
+    if (GameObject* eaten = mushroom.get())
+        eaten->requestRemoval();
+    setActive(catB, false);
+    setActive(catA, true);
+}
+
+void level13::jump()
+{
+    if (shouldJump)
+        progress::completeLevel(engine(), 14);
+    else
+        engine().log().write("daha yemedin");
+}
+
+}

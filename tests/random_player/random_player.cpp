@@ -26,7 +26,8 @@ namespace {
 using Store = std::vector<std::pair<const char*, std::int32_t>>;
 
 // Stores a device may hold: a fresh install, the last level and beyond it, levels
-// no game writes, balances just under the prices, and every one-time flag set.
+// no game writes, balances just under the prices and just under the most the
+// store holds, and every one-time flag set.
 const std::vector<Store>& startingStores()
 {
     static const std::vector<Store> stores {
@@ -38,6 +39,7 @@ const std::vector<Store>& startingStores()
         { { "enteredBefore", 1 }, { "LastLevel", 2147483647 }, { "points", 1 } },
         { { "enteredBefore", 0 }, { "LastLevel", 12 }, { "points", 100000 }, { "insta", 1 }, { "face", 1 }, { "share", 1 } },
         { { "enteredBefore", 1 }, { "LastLevel", 15 }, { "points", 25 }, { "cloud1", 1 }, { "cloud2", 1 }, { "cloud3", 7 } },
+        { { "enteredBefore", 1 }, { "LastLevel", 8 }, { "points", 2147483640 } },
     };
     return stores;
 }

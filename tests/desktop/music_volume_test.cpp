@@ -35,7 +35,7 @@ private:
     Log m_log { LogEcho::Off };
     std::unique_ptr<SceneContent> m_scene;
     std::unique_ptr<Engine> m_engine;
-    desktop::MusicVolume m_volume;
+    MusicVolume m_volume;
 };
 
 std::string soundObject(const std::string& name, float volume)

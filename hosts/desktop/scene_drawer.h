@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/emoji_textures.h"
-#include "hosts/desktop/letterbox.h"
+#include "platform/ui/letterbox.h"
 #include "hosts/desktop/sdl_handles.h"
 #include "hosts/desktop/shape_textures.h"
 #include "hosts/desktop/text_textures.h"

@@ -25,7 +25,7 @@ class FontLibrary;
 class SceneDrawer {
 public:
     // The corner radius of "shape:rounded", in the object's own units.
-    static constexpr float kCornerRadius = 28;
+    static constexpr float kCornerRadius = kRoundedCornerRadius;
     static constexpr SDL_Color kBarColour { 12, 12, 16, 255 };
     static constexpr SDL_Color kScreenColour { 255, 255, 255, 255 };
 

@@ -16,6 +16,9 @@ namespace sidethink {
 class GameObject;
 class World;
 
+// The corner radius of "shape:rounded", in the object's own units.
+inline constexpr float kRoundedCornerRadius = 28;
+
 // One thing a host draws: an object's picture or its label, placed on the logical
 // screen (y up, as layout frames are), with the alphas of the groups above it
 // already in its colour. The texts it points at belong to the world's objects and

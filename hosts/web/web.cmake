@@ -28,7 +28,7 @@ target_link_libraries(sidethink_game PUBLIC sidethink_platform)
 # The page: what a first visit downloads, all in the build folder's site/.
 set(site ${CMAKE_BINARY_DIR}/site)
 sidethink_sources(web_sources hosts/web)
-add_executable(sidethink ${web_sources})
+add_executable(sidethink ${CMAKE_SOURCE_DIR}/app/web_main.cpp ${web_sources})
 target_link_libraries(sidethink PRIVATE sidethink_game)
 set_target_properties(sidethink PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 set(library ${CMAKE_SOURCE_DIR}/hosts/web/page_library.js)

@@ -67,7 +67,7 @@ try {
   assert.equal(await storedPreference('LastLevel'), 2, 'the progress reached the browser storage');
   await tap('Continue');
   await sceneIs('Level 2');
-  if (screenshot) await page.screenshot({ path: screenshot });
+  if (screenshot) await page.screenshot({ path: screenshot, scale: 'css' });
 
   step = 'a reload keeps the progress';
   await page.reload();
@@ -79,6 +79,23 @@ try {
   await drag('Speck', 'Couple');
   await sceneIs('Next Level');
   assert.equal(await storedPreference('LastLevel'), 3);
+
+  step = 'offline after the first visit';
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await sceneIs('Menu');
+  await context.setOffline(false);
+
+  step = 'an unreadable stored value starts fresh and is kept aside';
+  const unreadable = '{"format": 1, "values": {"LastLevel": "three"}}';
+  await page.evaluate((text) => window.localStorage.setItem('sidethink.preferences', text), unreadable);
+  await page.reload();
+  await sceneIs('Menu');
+  assert.equal(await page.evaluate(() => window.localStorage.getItem('sidethink.preferences.unreadable')), unreadable);
+  assert.ok(Number.isInteger(await storedPreference('LastLevel')), 'the store was written again, without the value it could not read');
+  await tap('Play');
+  await sceneIs('Level 1');
 
   step = 'no console errors';
   assert.deepEqual(problems, [], 'the page wrote errors to its console');
@@ -93,4 +110,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, level 1 by a tap, progress kept across a reload, level 2 by a touch drag');
+console.log('web test passed: start screen, level 1 by a tap, progress kept across a reload, level 2 by a touch drag, offline, an unreadable store kept aside');

@@ -161,9 +161,12 @@ mergeInto(LibraryManager.library, {
   st_open_link: function (url, length) {
     const address = UTF8ToString(url, length);
     if (!address.startsWith('https://')) return 0;
-    const opened = window.open(address, '_blank', 'noopener,noreferrer');
-    // With noopener the browser hands back nothing even when the tab opened.
-    return opened === null && !document.hasFocus() ? 0 : 1;
+    // Asked without "noopener", which would hide whether a blocker stopped it; the
+    // new tab is cut loose from the game's page at once instead.
+    const opened = window.open(address, '_blank');
+    if (!opened) return 0;
+    opened.opener = null;
+    return 1;
   },
   st_share_text__deps: ['$sidethinkPage'],
   st_share_text: function (text, length) {

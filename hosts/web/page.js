@@ -5,8 +5,9 @@
   const canvas = document.getElementById('screen');
   const standardGravity = 9.80665;
 
-  // What the first drawn frame waited for, for the benchmark.
+  // What the first drawn frame waited for, for the benchmark, and how many were drawn.
   let firstFrameAt = null;
+  let framesDrawn = 0;
 
   const Module = window.Module = {
     print: function (line) { console.log(line); },
@@ -31,6 +32,7 @@
       fitCanvas();
       Module._web_frame(time / 1000, canvas.width, canvas.height);
       if (firstFrameAt === null) firstFrameAt = performance.now();
+      ++framesDrawn;
     }
     requestAnimationFrame(frame);
   }
@@ -128,5 +130,6 @@
         width: Module.HEAPF32[at + 2] * scale, height: Module.HEAPF32[at + 3] * scale };
     },
     firstFrameAt: function () { return firstFrameAt; },
+    framesDrawn: function () { return framesDrawn; },
   };
 })();

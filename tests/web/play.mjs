@@ -80,6 +80,17 @@ try {
   await sceneIs('Next Level');
   assert.equal(await storedPreference('LastLevel'), 3);
 
+  step = 'a hidden tab draws nothing';
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const hiddenAt = await page.evaluate(() => window.sidethinkTest.framesDrawn());
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.sidethinkTest.framesDrawn()), hiddenAt, 'frames were drawn in a hidden tab');
+  await page.evaluate(() => delete document.hidden);
+  await page.waitForFunction((before) => window.sidethinkTest.framesDrawn() > before, hiddenAt, { timeout });
+
   step = 'offline after the first visit';
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
@@ -110,4 +121,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, level 1 by a tap, progress kept across a reload, level 2 by a touch drag, offline, an unreadable store kept aside');
+console.log('web test passed: start screen, level 1 by a tap, progress kept across a reload, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside');

@@ -79,7 +79,6 @@
     return function (event) {
       event.preventDefault();
       if (kind === 0) {
-        firstTap();
         if (contacts.has(event.pointerId)) return;
         canvas.setPointerCapture(event.pointerId);
         const point = canvasPoint(event);
@@ -91,6 +90,9 @@
       const point = canvasPoint(event);
       if (kind !== 1) contacts.delete(event.pointerId);
       Module._web_contact(kind, number, point[0], point[1]);
+      // A finger's lift, not its press, is what lets a page start sound and ask for
+      // the accelerometer.
+      if (kind === 2) firstTap();
     };
   }
 

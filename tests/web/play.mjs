@@ -62,6 +62,9 @@ try {
   step = 'level 1, solved by tapping the ant';
   await tap('Play');
   await sceneIs('Level 1');
+  step = 'the music starts with the first tap';
+  await page.waitForFunction(() => window.Module.sidethinkSound && window.Module.sidethinkSound.audio.state === 'running', null, { timeout });
+  step = 'level 1, solved by tapping the ant';
   await tap('Ant');
   await sceneIs('Next Level');
   assert.equal(await storedPreference('LastLevel'), 2, 'the progress reached the browser storage');
@@ -121,4 +124,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, level 1 by a tap, progress kept across a reload, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside');
+console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside');

@@ -46,7 +46,8 @@ struct WebGame {
     std::optional<double> lastFrame;
 };
 
-WebGame* g_game = nullptr;
+// The page's one game; never destroyed, as the page ends without running C++'s exit.
+std::unique_ptr<WebGame> g_game;
 
 std::optional<ContentLibrary> loadContent(const ComponentRegistry& registry)
 {
@@ -162,6 +163,7 @@ EMSCRIPTEN_KEEPALIVE const float* web_object_rect(const char* name)
 
 int main()
 {
+    // The content's objects are made from the registry's classes for the page's life.
     static ComponentRegistry registry;
     registerPlatformComponents(registry);
     const Settings& settings = defaultSettings();
@@ -169,7 +171,7 @@ int main()
     std::optional<ContentLibrary> content = loadContent(registry);
     if (!content)
         return 3;
-    g_game = new WebGame(std::move(*content)); // lives as long as the page
+    g_game = std::make_unique<WebGame>(std::move(*content));
     WebGame& game = *g_game;
     game.log.setTerminalLines(TerminalLines::ForThePlayer);
     PreferenceStore prefs = [&] {

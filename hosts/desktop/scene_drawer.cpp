@@ -1,9 +1,9 @@
 #include "hosts/desktop/scene_drawer.h"
 
 #include "hosts/desktop/font_library.h"
-#include "platform/ui/image_fill.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image_fill.h"
 
 #include <algorithm>
 #include <cmath>

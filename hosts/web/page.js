@@ -8,6 +8,8 @@
   // What the first drawn frame waited for, for the benchmark, and how many were drawn.
   let firstFrameAt = null;
   let framesDrawn = 0;
+  // The game can be asked about only once it runs.
+  let started = false;
 
   const Module = window.Module = {
     print: function (line) { console.log(line); },
@@ -97,6 +99,7 @@
   }
 
   function start() {
+    started = true;
     canvas.addEventListener('pointerdown', onPointer(0));
     canvas.addEventListener('pointermove', onPointer(1));
     canvas.addEventListener('pointerup', onPointer(2));
@@ -118,8 +121,9 @@
 
   // For the page's tests: the scene shown, and where an object is, in page pixels.
   window.sidethinkTest = {
-    scene: function () { return Module.UTF8ToString(Module._web_scene_name()); },
+    scene: function () { return started ? Module.UTF8ToString(Module._web_scene_name()) : null; },
     rect: function (name) {
+      if (!started) return null;
       const size = Module.lengthBytesUTF8(name) + 1;
       const text = Module._malloc(size);
       Module.stringToUTF8(name, text, size);

@@ -72,10 +72,11 @@ try {
   await sceneIs('Level 2');
   if (screenshot) await page.screenshot({ path: screenshot, scale: 'css' });
 
-  step = 'a reload keeps the progress';
+  step = 'a reload keeps the progress, and a mouse click plays as a tap does';
   await page.reload();
   await sceneIs('Menu');
-  await tap('Play');
+  const play = await centreOf('Play');
+  await page.mouse.click(play.x, play.y, { delay: 80 });
   await sceneIs('Level 2');
 
   step = 'level 2, solved by dragging the balloon down to the couple';
@@ -124,4 +125,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside');
+console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside');

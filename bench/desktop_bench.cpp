@@ -130,7 +130,7 @@ void drawBusiestScene(benchmark::State& state)
     Log log(LogEcho::Off);
     desktop::SoftwarePicture picture(1080, 1920);
     desktop::SceneDrawer drawer(picture.renderer(), fonts, log);
-    const desktop::Letterbox box = desktop::fitLetterbox({ 1080, 1920 });
+    const Letterbox box = fitLetterbox({ 1080, 1920 });
     Engine engine(content, log);
     engine.start();
     engine.runFrame(1.0 / 60);

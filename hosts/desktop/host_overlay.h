@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/desktop/letterbox.h"
+#include "platform/ui/letterbox.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hosts/desktop/mixer_library.h"
-#include "hosts/desktop/music_loop.h"
-#include "hosts/desktop/music_volume.h"
+#include "platform/media/music_loop.h"
+#include "platform/media/music_volume.h"
 
 #include <memory>
 

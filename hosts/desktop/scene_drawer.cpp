@@ -1,13 +1,9 @@
 #include "hosts/desktop/scene_drawer.h"
 
 #include "hosts/desktop/font_library.h"
-#include "hosts/desktop/image_fill.h"
 #include "platform/log/log.h"
-#include "platform/scene/world.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/canvas_order.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/image_fill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,8 +74,12 @@ void SceneDrawer::draw(const World& world, const Letterbox& box)
     const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
-    for (const GameObject* root : m_canvasOrder.bottomFirst(world))
-        drawObject(*root, LayoutFrame::screen(), 1);
+    for (const DrawCommand& command : m_list.build(world)) {
+        if (command.kind == DrawCommand::Kind::Picture)
+            drawImage(command);
+        else
+            drawText(command);
+    }
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -90,45 +90,24 @@ void SceneDrawer::endFrame()
     m_fonts.endFrame();
 }
 
-void SceneDrawer::drawObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha)
+void SceneDrawer::drawImage(const DrawCommand& command)
 {
-    if (!object.activeSelf())
-        return;
-    const UiParts& ui = object.ui();
-    if (ui.group)
-        alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
-    if (alpha <= 0)
-        return;
-    const LayoutFrame frame = childFrame(parentFrame, object);
-    if (frame.hasRect) {
-        if (ui.image)
-            drawImage(object, *ui.image, frame, alpha);
-        if (ui.text)
-            drawText(*ui.text, frame, alpha);
-    }
-    for (const GameObject* child : object.children())
-        drawObject(*child, frame, alpha);
-}
-
-void SceneDrawer::drawImage(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha)
-{
-    const SDL_Color colour = toColour(image.color, alpha);
-    const Vec2 topLeft = m_box.toOutput({ frame.rect.min.x, frame.rect.max.y });
-    const Vec2 size = frame.rect.size() * m_box.scale;
-    if (colour.a == 0 || !(size.x > 0) || !(size.y > 0) || image.fillAmount() <= 0)
+    const SDL_Color colour = toColour(command.color, 1);
+    const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
+    const Vec2 size = command.rect.size() * m_box.scale;
+    if (colour.a == 0 || !(size.x > 0) || !(size.y > 0))
         return;
     SDL_FRect area { topLeft.x, topLeft.y, size.x, size.y };
     SDL_Texture* texture = nullptr;
 
-    const SpriteName sprite = parseSpriteName(image.sprite);
-    switch (sprite.kind) {
+    switch (command.sprite) {
     case SpriteKind::Plain:
         break;
     case SpriteKind::Emoji: {
-        const EmojiTextures::Picture shape = m_emoji.get(sprite.emoji);
-        const EmojiTextures::Picture picture = m_emoji.get(sprite.emoji, fitted(area, shape.width, shape.height).w);
+        const EmojiTextures::Picture shape = m_emoji.get(command.emoji);
+        const EmojiTextures::Picture picture = m_emoji.get(command.emoji, fitted(area, shape.width, shape.height).w);
         if (!picture.texture) {
-            reportUndrawable(object, image.sprite);
+            reportUndrawable(command);
             break;
         }
         texture = picture.texture;
@@ -139,32 +118,32 @@ void SceneDrawer::drawImage(const GameObject& object, const Image& image, const 
     case SpriteKind::Circle:
     case SpriteKind::Line: {
         area = snapped(area);
-        const int radius = sprite.kind == SpriteKind::Line ? static_cast<int>(std::min(area.w, area.h)) / 2
-                                                           : static_cast<int>(std::lround(kCornerRadius * frame.scale * m_box.scale));
-        if (sprite.kind != SpriteKind::Circle && image.fillAmount() >= 1) {
+        const int radius = command.sprite == SpriteKind::Line ? static_cast<int>(std::min(area.w, area.h)) / 2
+                                                              : static_cast<int>(std::lround(kCornerRadius * command.scale * m_box.scale));
+        if (command.sprite != SpriteKind::Circle && command.fill.amount >= 1) {
             drawRoundedBox(area, colour, radius);
             return;
         }
-        texture = m_shapes.get(sprite.kind, static_cast<int>(area.w), static_cast<int>(area.h), radius);
+        texture = m_shapes.get(command.sprite, static_cast<int>(area.w), static_cast<int>(area.h), radius);
         if (!texture)
             return;
         break;
     }
     case SpriteKind::Unknown:
-        reportUndrawable(object, image.sprite);
+        reportUndrawable(command);
         break;
     }
-    drawFilled(texture, area, colour, image);
+    drawFilled(texture, area, colour, command.fill);
 }
 
-void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const Image& image)
+void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const FillSettings& fill)
 {
-    if (image.fillAmount() >= 1) {
+    if (fill.amount >= 1) {
         drawTinted(texture, area, colour);
         return;
     }
     m_triangles.clear();
-    fillTriangles(fillSettingsOf(image), m_triangles);
+    fillTriangles(fill, m_triangles);
     m_vertices.clear();
     for (Vec2 point : m_triangles)
         m_vertices.push_back({ { area.x + point.x * area.w, area.y + (1 - point.y) * area.h }, colour, { point.x, 1 - point.y } });
@@ -175,29 +154,27 @@ void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color col
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
 }
 
-void SceneDrawer::drawText(const Text& text, const LayoutFrame& frame, float alpha)
+void SceneDrawer::drawText(const DrawCommand& command)
 {
-    if (text.text.empty())
-        return;
-    const SDL_Color colour = toColour(text.color, alpha);
-    const float pixelSize = text.fontSize * frame.scale * m_box.scale;
+    const SDL_Color colour = toColour(command.color, 1);
+    const float pixelSize = command.fontSize * m_box.scale;
     if (colour.a == 0 || pixelSize < 1)
         return;
-    const Vec2 topLeft = m_box.toOutput({ frame.rect.min.x, frame.rect.max.y });
-    const Vec2 size = frame.rect.size() * m_box.scale;
+    const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
+    const Vec2 size = command.rect.size() * m_box.scale;
     TextStyle style;
     style.pixelSize = static_cast<int>(std::lround(pixelSize));
-    style.bold = text.bold;
-    style.alignment = text.alignment;
+    style.bold = command.bold;
+    style.alignment = command.alignment;
     style.color = colour;
-    style.wrapWidth = text.wrap ? std::max(1, static_cast<int>(size.x)) : 0;
-    const TextPicture picture = m_texts.get(text.text, style);
+    style.wrapWidth = command.wrap ? std::max(1, static_cast<int>(size.x)) : 0;
+    const TextPicture picture = m_texts.get(command.text, style);
     if (!picture.texture)
         return;
     float x = topLeft.x + (size.x - static_cast<float>(picture.width)) / 2;
-    if (text.alignment == Text::Alignment::Left)
+    if (command.alignment == Text::Alignment::Left)
         x = topLeft.x;
-    else if (text.alignment == Text::Alignment::Right)
+    else if (command.alignment == Text::Alignment::Right)
         x = topLeft.x + size.x - static_cast<float>(picture.width);
     const float y = topLeft.y + (size.y - static_cast<float>(picture.height)) / 2;
     drawPicture(picture, x, y, static_cast<float>(colour.a) / 255);
@@ -277,10 +254,11 @@ void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)
 }
 
 // Content is checked at start, so this only meets sprites that code sets later.
-void SceneDrawer::reportUndrawable(const GameObject& object, const std::string& sprite)
+void SceneDrawer::reportUndrawable(const DrawCommand& command)
 {
+    const std::string sprite(command.spriteName);
     if (m_reported.insert(sprite).second)
-        m_log.write("cannot draw the sprite \"" + sprite + "\" (on \"" + object.name() + "\"); drawing its rectangle in plain colour");
+        m_log.write("cannot draw the sprite \"" + sprite + "\" (on \"" + command.object->name() + "\"); drawing its rectangle in plain colour");
 }
 
 }

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "hosts/desktop/emoji_textures.h"
-#include "hosts/desktop/letterbox.h"
+#include "platform/ui/letterbox.h"
 #include "hosts/desktop/sdl_handles.h"
 #include "hosts/desktop/shape_textures.h"
 #include "hosts/desktop/text_textures.h"
-#include "platform/ui/canvas_order.h"
-#include "platform/ui/layout_frame.h"
+#include "platform/ui/draw_list.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
 namespace sidethink {
-class GameObject;
-class Image;
 class Log;
-class Text;
 class World;
 }
 
@@ -24,14 +20,12 @@ namespace sidethink::desktop {
 
 class FontLibrary;
 
-// Draws the scene's UI: the canvases bottom first (CanvasOrder, which the hit test
-// shares), within each its objects parent first, then each child's subtree in turn.
-// Switched-off objects and everything under them are skipped; group alphas multiply
-// down the tree. A picture is drawn before its object's label.
+// Draws the scene's UI in output pixels, in the order and with the alphas that the
+// shared DrawList gives.
 class SceneDrawer {
 public:
     // The corner radius of "shape:rounded", in the object's own units.
-    static constexpr float kCornerRadius = 28;
+    static constexpr float kCornerRadius = kRoundedCornerRadius;
     static constexpr SDL_Color kBarColour { 12, 12, 16, 255 };
     static constexpr SDL_Color kScreenColour { 255, 255, 255, 255 };
 
@@ -54,16 +48,15 @@ public:
     const EmojiTextures& emoji() const { return m_emoji; }
 
 private:
-    void drawObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha);
-    void drawImage(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha);
-    void drawText(const Text& text, const LayoutFrame& frame, float alpha);
-    void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const Image& image);
+    void drawImage(const DrawCommand& command);
+    void drawText(const DrawCommand& command);
+    void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const FillSettings& fill);
     // The texture tinted with the colour over the area; without one (a plain sprite,
     // or a picture that could not be made) the rectangle still shows in the colour.
     void drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour);
     void fillRect(SDL_FRect area, SDL_Color colour);
     void drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius);
-    void reportUndrawable(const GameObject& object, const std::string& sprite);
+    void reportUndrawable(const DrawCommand& command);
 
     SDL_Renderer* m_renderer;
     FontLibrary& m_fonts;
@@ -72,7 +65,7 @@ private:
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
     Letterbox m_box;
-    CanvasOrder m_canvasOrder;
+    DrawList m_list;
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
     std::set<std::string, std::less<>> m_reported;

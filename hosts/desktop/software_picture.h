@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/desktop/letterbox.h"
+#include "platform/ui/letterbox.h"
 #include "hosts/desktop/sdl_handles.h"
 #include "platform/prefs/preference_store.h"
 

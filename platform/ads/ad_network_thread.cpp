@@ -8,7 +8,7 @@ AdNetworkThread::AdNetworkThread(AdPace pace, std::uint64_t seed)
     : m_pace(pace)
     , m_started(std::chrono::steady_clock::now())
     , m_random(seed)
-    , m_thread([this] { run(); })
+    , m_thread(pace == AdPace::HostTimer ? std::thread() : std::thread([this] { run(); }))
 {
 }
 
@@ -20,7 +20,8 @@ AdNetworkThread::~AdNetworkThread()
     }
     m_wake.notify_all();
     m_caughtUp.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 // Orders the heap so that the earliest job, first scheduled among equals, is on top.
@@ -61,6 +62,30 @@ void AdNetworkThread::advanceTo(double gameTime)
     m_caughtUp.wait(lock, [&] { return m_advancesDone >= ticket || m_stopping; });
 }
 
+void AdNetworkThread::runDue()
+{
+    if (m_pace != AdPace::HostTimer)
+        return;
+    std::unique_lock lock(m_mutex);
+    const double now = realSeconds();
+    while (runNextDue(lock, now)) {
+    }
+}
+
+// The lock is let go while the job runs: a job may schedule the next.
+bool AdNetworkThread::runNextDue(std::unique_lock<std::mutex>& lock, double limit)
+{
+    if (!hasDueJob(limit))
+        return false;
+    std::pop_heap(m_jobs.begin(), m_jobs.end(), &AdNetworkThread::later);
+    Entry entry = std::move(m_jobs.back());
+    m_jobs.pop_back();
+    lock.unlock();
+    entry.job(m_random);
+    lock.lock();
+    return true;
+}
+
 bool AdNetworkThread::hasDueJob(double limit) const
 {
     return !m_jobs.empty() && m_jobs.front().dueAt <= limit;
@@ -73,15 +98,8 @@ void AdNetworkThread::run()
         // Game time moves only by advanceTo, so the same jobs run on the same frames.
         const std::uint64_t asked = m_advancesAsked;
         const double limit = m_pace == AdPace::GameTime ? m_gameTime : realSeconds();
-        if (hasDueJob(limit)) {
-            std::pop_heap(m_jobs.begin(), m_jobs.end(), &AdNetworkThread::later);
-            Entry entry = std::move(m_jobs.back());
-            m_jobs.pop_back();
-            lock.unlock();
-            entry.job(m_random);
-            lock.lock();
+        if (runNextDue(lock, limit))
             continue;
-        }
         if (m_pace == AdPace::GameTime) {
             m_advancesDone = asked;
             m_caughtUp.notify_all();

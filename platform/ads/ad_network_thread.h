@@ -39,6 +39,9 @@ public:
     // is not woken at all. Nothing for real time.
     void advanceTo(double gameTime);
 
+    // Host-timer pace: runs, on the caller's thread, every job due by now. There is
+    // no thread of its own then. Nothing for the other paces.
+    void runDue();
     // How many times the frame loop has woken the thread to run due jobs (game time).
     std::uint64_t wakeUps() const
     {
@@ -56,6 +59,7 @@ private:
     static bool later(const Entry& a, const Entry& b);
     void run();
     bool hasDueJob(double limit) const;
+    bool runNextDue(std::unique_lock<std::mutex>& lock, double limit);
 
     const AdPace m_pace;
     const std::chrono::steady_clock::time_point m_started;
@@ -71,7 +75,7 @@ private:
     std::uint64_t m_advancesDone = 0;
     bool m_stopping = false;
 
-    std::thread m_thread; // last, so it starts once everything above exists
+    std::thread m_thread; // last, so it starts once everything above exists; none for the host timer
 };
 
 }

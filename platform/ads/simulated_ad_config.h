@@ -20,6 +20,8 @@ struct SimulatedAdConfig {
 // What the network's clock follows. Real time for play; game time for headless
 // runs, where the network's thread moves only when the frame loop says how far, so
 // a run with a given seed raises the same events on the same frames every time.
-enum class AdPace { RealTime, GameTime };
+// A page in a browser has no second thread: there the network follows real time
+// and its due answers are run by a timer of the host (AdNetworkThread::runDue).
+enum class AdPace { RealTime, GameTime, HostTimer };
 
 }

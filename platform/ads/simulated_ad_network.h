@@ -64,6 +64,9 @@ public:
     void setFillRate(double rate) { m_config.fillRate = rate; }
 
     AdsOnScreen onScreen() const;
+    // For a host that paces the network by its own timer (AdPace::HostTimer): hands
+    // the answers now due to the frame loop's queue.
+    void runDueAnswers() { m_thread->runDue(); }
     // The close button of the full-screen advert on screen. A rewarded advert closed
     // before it has paid pays nothing.
     GameObject* closeButton() const { return m_screen.closeButton(); }

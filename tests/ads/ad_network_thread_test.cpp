@@ -146,3 +146,20 @@ TEST(AdNetworkThread, StopsPromptlyWithALongWaitPending)
 }
 
 }
+
+// A page has no second thread: the host's timer runs what is due, on its own
+// thread, in time order, and leaves what is not due yet for a later tick.
+TEST(AdNetworkThreadHostTimer, RunsDueJobsOnTheCallersThreadAndLeavesLaterOnes)
+{
+    Trail trail;
+    AdNetworkThread network(AdPace::HostTimer, 1);
+    network.schedule(0.0, trail.note("second"));
+    network.schedule(-1.0, trail.note("first"));
+    network.schedule(3600.0, trail.note("an hour on"));
+    network.runDue();
+    EXPECT_EQ(trail.notes(), (std::vector<std::string> { "first", "second" }));
+    for (std::thread::id thread : trail.threads())
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    network.runDue();
+    EXPECT_EQ(trail.notes().size(), 2u) << "the job due in an hour ran early";
+}

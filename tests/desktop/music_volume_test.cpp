@@ -36,7 +36,7 @@ private:
     Log m_log { LogEcho::Off };
     std::unique_ptr<SceneContent> m_scene;
     std::unique_ptr<Engine> m_engine;
-    desktop::MusicVolume m_volume;
+    MusicVolume m_volume;
 };
 
 std::string soundObject(const std::string& name, float volume)
@@ -106,7 +106,7 @@ TEST_F(MusicVolumeTest, FindsTheSourceAgainWhenObjectsComeGoOrSwitch)
 TEST(MusicOfTheGame, TheDesktopHearsTheSettingsScreensMuteOnEveryScreen)
 {
     test::GamePlay game;
-    desktop::MusicVolume heard;
+    MusicVolume heard;
     game.play("set pref enteredBefore 1\nset pref LastLevel 1\nexpect scene \"Menu\"");
     EXPECT_FLOAT_EQ(heard.current(game.engine().world()), 1.0f);
     game.play("tap Canvas/Settings\nframes 1\ntap Canvas/Panel/Mute");

@@ -1,11 +1,11 @@
-#include "hosts/desktop/image_fill.h"
+#include "platform/ui/image_fill.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 namespace {
 

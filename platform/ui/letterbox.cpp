@@ -1,8 +1,8 @@
-#include "hosts/desktop/letterbox.h"
+#include "platform/ui/letterbox.h"
 
 #include <algorithm>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 Letterbox fitLetterbox(Vec2 areaMin, Vec2 areaSize)
 {

@@ -6,11 +6,9 @@
 #include <cstdint>
 
 namespace sidethink {
+
 class SoundSource;
 class World;
-}
-
-namespace sidethink::desktop {
 
 // How loud the game wants its music: the volume of the sound source kept across
 // scene loads (the game's music player; 0 while it is switched off); until there is
@@ -34,6 +32,5 @@ private:
     // number of kept roots is part of what the search depends on.
     std::size_t m_keptRoots = 0;
 };
-
 
 }

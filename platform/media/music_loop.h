@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 // The game's background music, composed in code: a light, bouncy eight-bar loop
 // of square-wave arpeggios over a triangle bass, with a soft hi-hat. Interleaved

@@ -1,9 +1,8 @@
-#include "hosts/desktop/letterbox.h"
+#include "platform/ui/letterbox.h"
 
 #include <gtest/gtest.h>
 
 using namespace sidethink;
-using namespace sidethink::desktop;
 
 namespace {
 

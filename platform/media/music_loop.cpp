@@ -1,11 +1,11 @@
-#include "hosts/desktop/music_loop.h"
+#include "platform/media/music_loop.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 namespace {
 

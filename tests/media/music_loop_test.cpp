@@ -1,11 +1,11 @@
-#include "hosts/desktop/music_loop.h"
+#include "platform/media/music_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-using namespace sidethink::desktop;
+using namespace sidethink;
 
 namespace {
 

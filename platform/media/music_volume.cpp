@@ -1,11 +1,11 @@
-#include "hosts/desktop/music_volume.h"
+#include "platform/media/music_volume.h"
 
 #include "platform/media/sound_source.h"
 #include "platform/scene/world.h"
 
 #include <algorithm>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/vector.h"
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 // Where the 1080x1920 logical screen sits in an output picture: scaled to fit,
 // centred, with bars on the sides that are too long. Output pixels have their

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 // How much of a picture a partial fill shows.
 struct FillSettings {

@@ -1,11 +1,10 @@
-#include "hosts/desktop/image_fill.h"
+#include "platform/ui/image_fill.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace sidethink;
-using namespace sidethink::desktop;
 using Method = Image::FillMethod;
 
 namespace {

@@ -1,0 +1,187 @@
+#include "ads/settings.h"
+#include "app/game_behaviours.h"
+#include "hosts/web/web_drawer.h"
+#include "hosts/web/web_links.h"
+#include "hosts/web/web_music.h"
+#include "hosts/web/web_store.h"
+#include "platform/behaviour/component_registry.h"
+#include "platform/content/content_library.h"
+#include "platform/content/platform_components.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/ui/layout_frame.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+using namespace sidethink;
+
+namespace {
+
+// Where the page's files put the content (the build packs it there).
+constexpr const char* kContentFolder = "/content";
+// A frame after a long pause (a tab brought back) moves the game on by this at most.
+constexpr double kLongestStep = 0.1;
+
+// Everything the page's game holds, made once by main and kept for the page's life:
+// the page calls in for each frame and each input event.
+struct WebGame {
+    explicit WebGame(ContentLibrary loaded)
+        : content(std::move(loaded))
+    {
+    }
+
+    ContentLibrary content;
+    Log log;
+    web::WebStore store;
+    web::WebLinks links { log };
+    web::WebDrawer drawer;
+    web::WebMusic music;
+    Letterbox box = fitLetterbox({ 1, 1 });
+    std::unique_ptr<Engine> engine;
+    std::optional<double> lastFrame;
+};
+
+// The page's one game; never destroyed, as the page ends without running C++'s exit.
+std::unique_ptr<WebGame> g_game;
+
+std::optional<ContentLibrary> loadContent(const ComponentRegistry& registry)
+{
+    ContentErrors errors;
+    ContentLibrary loaded = ContentLibrary::load(kContentFolder, registry, errors);
+    if (errors.empty())
+        return loaded;
+    for (const ContentError& error : errors)
+        std::cerr << error.describe() << "\n";
+    std::cerr << "sidethink: the content has " << errors.size() << " error(s); not starting\n";
+    return std::nullopt;
+}
+
+SimulatedAdNetwork* simulatedNetwork()
+{
+    return dynamic_cast<SimulatedAdNetwork*>(&g_game->engine->adNetwork());
+}
+
+}
+
+extern "C" {
+
+// One frame at `now` seconds (the page's clock) on a canvas of that many pixels.
+EMSCRIPTEN_KEEPALIVE void web_frame(double now, int width, int height)
+{
+    if (!g_game)
+        return;
+    WebGame& game = *g_game;
+    game.box = fitLetterbox({ static_cast<float>(width), static_cast<float>(height) });
+    const double step = game.lastFrame ? std::clamp(now - *game.lastFrame, 0.0, kLongestStep) : 0.0;
+    game.lastFrame = now;
+    game.engine->runFrame(step);
+    game.store.saveChanges(game.engine->prefs(), game.log);
+    game.music.follow(game.engine->world());
+}
+
+// A contact with the screen: 0 down, 1 moved, 2 up, 3 lost; at canvas pixels.
+EMSCRIPTEN_KEEPALIVE void web_contact(int kind, int id, float x, float y)
+{
+    if (!g_game)
+        return;
+    Input& input = g_game->engine->input();
+    const Vec2 position = g_game->box.toLogical({ x, y });
+    switch (kind) {
+    case 0:
+        input.contactDown(id, position);
+        break;
+    case 1:
+        input.contactMove(id, position);
+        break;
+    case 2:
+        input.contactUp(id, position);
+        break;
+    default:
+        input.contactCancel(id);
+        break;
+    }
+}
+
+// The accelerometer, in units of standard gravity on the game's axes.
+EMSCRIPTEN_KEEPALIVE void web_motion(float x, float y, float z)
+{
+    if (g_game)
+        g_game->engine->input().setAcceleration({ x, y, z });
+}
+
+// The first tap has let the page make sound.
+EMSCRIPTEN_KEEPALIVE void web_sound_allowed(int sampleRate)
+{
+    if (g_game)
+        g_game->music.start(sampleRate);
+}
+
+// The page's advert timer: the simulated network's answers now due go to the
+// frame loop's queue, to be handled at the next frame.
+EMSCRIPTEN_KEEPALIVE void web_advert_timer()
+{
+    if (!g_game)
+        return;
+    if (SimulatedAdNetwork* network = simulatedNetwork())
+        network->runDueAnswers();
+}
+
+// For the page's tests: the scene on screen.
+EMSCRIPTEN_KEEPALIVE const char* web_scene_name()
+{
+    return g_game ? g_game->engine->scenes().activeScene().c_str() : "";
+}
+
+// For the page's tests: where an active object of that name is on the canvas, as
+// x, y, width, height in canvas pixels; null when there is none.
+EMSCRIPTEN_KEEPALIVE const float* web_object_rect(const char* name)
+{
+    static float rect[4];
+    if (!g_game)
+        return nullptr;
+    const GameObject* object = g_game->engine->world().findByName(name);
+    if (!object || !object->activeInHierarchy())
+        return nullptr;
+    const LayoutFrame frame = frameOf(*object);
+    if (!frame.hasRect)
+        return nullptr;
+    const Vec2 topLeft = g_game->box.toOutput({ frame.rect.min.x, frame.rect.max.y });
+    const Vec2 size = frame.rect.size() * g_game->box.scale;
+    rect[0] = topLeft.x;
+    rect[1] = topLeft.y;
+    rect[2] = size.x;
+    rect[3] = size.y;
+    return rect;
+}
+
+}
+
+int main()
+{
+    // The content's objects are made from the registry's classes for the page's life.
+    static ComponentRegistry registry;
+    registerPlatformComponents(registry);
+    const Settings& settings = defaultSettings();
+    registerGameBehaviours(registry, settings);
+    std::optional<ContentLibrary> content = loadContent(registry);
+    if (!content)
+        return 3;
+    g_game = std::make_unique<WebGame>(std::move(*content));
+    WebGame& game = *g_game;
+    game.log.setTerminalLines(TerminalLines::ForThePlayer);
+    PreferenceStore prefs = [&] {
+        const Log::ForThePlayer forThePlayer(game.log);
+        return game.store.open(game.log);
+    }();
+    const auto seed = static_cast<std::uint64_t>(emscripten_get_now());
+    game.engine = std::make_unique<Engine>(game.content, game.log,
+        EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = settings.testAds, .adPace = AdPace::HostTimer });
+    game.engine->setRenderer([](Engine& running) { g_game->drawer.draw(running.world(), g_game->box); });
+    game.engine->start();
+    return 0;
+}

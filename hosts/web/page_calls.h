@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+// What the page (hosts/web/page_library.js) offers the game, called straight from
+// C++. Positions are in the canvas's own pixels, top-left origin, y down; texts are
+// UTF-8 with their length in bytes; colours 0..1.
+extern "C" {
+// A frame's drawing starts: bars in the bar colour, the screen in white, and
+// everything after clipped to the screen.
+void st_begin_frame(float screenX, float screenY, float screenWidth, float screenHeight);
+void st_end_frame();
+// A shape (0 plain rectangle, 1 rounded, 2 circle, 3 line) over the area; a partial
+// fill is shown through `count` points of triangles in the area's own unit square,
+// (0,0) bottom-left, as x, y pairs.
+void st_shape(int shape, float x, float y, float width, float height, float radius,
+    float r, float g, float b, float a, const float* fillPoints, int count);
+// An emoji fitted in the area, in the browser's own emoji.
+void st_emoji(const char* text, int length, float x, float y, float width, float height, float alpha,
+    const float* fillPoints, int count);
+// A label set in the browser's sans-serif at `pixelSize`, centred vertically in the
+// area; wrapped within its width unless `wrap` is 0. Alignment: 0 left, 1 centre, 2 right.
+void st_label(const char* text, int length, float x, float y, float width, float height, float pixelSize,
+    int bold, int alignment, int wrap, float r, float g, float b, float a);
+
+// The browser's storage: the text kept under `key`, as a string the caller frees,
+// or null when there is none.
+char* st_storage_read(const char* key);
+// False when the browser refused to keep it (storage full, or switched off).
+int st_storage_write(const char* key, const char* text, int length);
+
+// Opens an https:// page in a new tab; false when the browser blocked it.
+int st_open_link(const char* url, int length);
+// The share sheet where the browser has one, else the clipboard with a notice.
+void st_share_text(const char* text, int length);
+
+// The music loop, interleaved stereo 16-bit, looped through Web Audio from now on.
+void st_music_start(const std::int16_t* samples, int frames, int sampleRate);
+void st_music_volume(float volume);
+}

@@ -1,0 +1,95 @@
+#include "hosts/web/web_drawer.h"
+
+#include "hosts/web/page_calls.h"
+
+#include <algorithm>
+
+namespace sidethink::web {
+
+namespace {
+
+enum class PageShape { Plain = 0, Rounded = 1, Circle = 2, Line = 3 };
+
+struct Area {
+    float x, y, width, height;
+};
+
+Area areaOf(const DrawCommand& command, const Letterbox& box)
+{
+    const Vec2 topLeft = box.toOutput({ command.rect.min.x, command.rect.max.y });
+    const Vec2 size = command.rect.size() * box.scale;
+    return { topLeft.x, topLeft.y, size.x, size.y };
+}
+
+}
+
+void WebDrawer::draw(const World& world, const Letterbox& box)
+{
+    const Vec2 screen = box.screenSize();
+    st_begin_frame(box.offset.x, box.offset.y, screen.x, screen.y);
+    for (const DrawCommand& command : m_list.build(world)) {
+        if (command.kind == DrawCommand::Kind::Picture)
+            drawPicture(command, box);
+        else
+            drawLabel(command, box);
+    }
+    st_end_frame();
+}
+
+const float* WebDrawer::fillPoints(const DrawCommand& command, int& count)
+{
+    count = 0;
+    if (command.fill.amount >= 1)
+        return nullptr;
+    m_triangles.clear();
+    fillTriangles(command.fill, m_triangles);
+    m_points.clear();
+    for (Vec2 point : m_triangles) {
+        m_points.push_back(point.x);
+        m_points.push_back(point.y);
+    }
+    count = static_cast<int>(m_triangles.size());
+    return m_points.data();
+}
+
+void WebDrawer::drawPicture(const DrawCommand& command, const Letterbox& box)
+{
+    const Area area = areaOf(command, box);
+    const Color& c = command.color;
+    int count = 0;
+    const float* points = fillPoints(command, count);
+    if (command.sprite == SpriteKind::Emoji) {
+        st_emoji(command.emoji.data(), static_cast<int>(command.emoji.size()), area.x, area.y, area.width, area.height, c.a, points, count);
+        return;
+    }
+    PageShape shape = PageShape::Plain;
+    float radius = 0;
+    switch (command.sprite) {
+    case SpriteKind::Rounded:
+        shape = PageShape::Rounded;
+        radius = kRoundedCornerRadius * command.scale * box.scale;
+        break;
+    case SpriteKind::Circle:
+        shape = PageShape::Circle;
+        break;
+    case SpriteKind::Line:
+        shape = PageShape::Line;
+        radius = std::min(area.width, area.height) / 2;
+        break;
+    case SpriteKind::Plain:
+    case SpriteKind::Emoji:
+    case SpriteKind::Unknown: // content is checked at load; one set later shows its rectangle
+        break;
+    }
+    st_shape(static_cast<int>(shape), area.x, area.y, area.width, area.height, radius, c.r, c.g, c.b, c.a, points, count);
+}
+
+void WebDrawer::drawLabel(const DrawCommand& command, const Letterbox& box)
+{
+    const Area area = areaOf(command, box);
+    const Color& c = command.color;
+    st_label(command.text.data(), static_cast<int>(command.text.size()), area.x, area.y, area.width, area.height, command.fontSize * box.scale,
+        command.bold ? 1 : 0, static_cast<int>(command.alignment), command.wrap ? 1 : 0, c.r, c.g, c.b, c.a);
+}
+
+}

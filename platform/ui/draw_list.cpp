@@ -1,0 +1,77 @@
+#include "platform/ui/draw_list.h"
+
+#include "platform/scene/world.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+
+#include <algorithm>
+
+namespace sidethink {
+
+std::span<const DrawCommand> DrawList::build(const World& world)
+{
+    m_commands.clear();
+    for (const GameObject* root : m_canvasOrder.bottomFirst(world))
+        addObject(*root, LayoutFrame::screen(), 1);
+    return m_commands;
+}
+
+void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha)
+{
+    if (!object.activeSelf())
+        return;
+    const UiParts& ui = object.ui();
+    if (ui.group)
+        alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
+    if (alpha <= 0)
+        return;
+    const LayoutFrame frame = childFrame(parentFrame, object);
+    if (frame.hasRect) {
+        if (ui.image)
+            addPicture(object, *ui.image, frame, alpha);
+        if (ui.text)
+            addLabel(object, *ui.text, frame, alpha);
+    }
+    for (const GameObject* child : object.children())
+        addObject(*child, frame, alpha);
+}
+
+DrawCommand& DrawList::add(DrawCommand::Kind kind, const GameObject& object, const LayoutFrame& frame, Color color)
+{
+    DrawCommand& command = m_commands.emplace_back();
+    command.kind = kind;
+    command.object = &object;
+    command.rect = frame.rect;
+    command.scale = frame.scale;
+    command.color = color;
+    return command;
+}
+
+void DrawList::addPicture(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha)
+{
+    const Vec2 size = frame.rect.size();
+    const float opacity = image.color.a * alpha;
+    if (!(opacity > 0) || !(size.x > 0) || !(size.y > 0) || image.fillAmount() <= 0)
+        return;
+    const SpriteName sprite = parseSpriteName(image.sprite);
+    DrawCommand& command = add(DrawCommand::Kind::Picture, object, frame, { image.color.r, image.color.g, image.color.b, opacity });
+    command.sprite = sprite.kind;
+    command.spriteName = image.sprite;
+    command.emoji = sprite.emoji;
+    command.fill = fillSettingsOf(image);
+}
+
+void DrawList::addLabel(const GameObject& object, const Text& text, const LayoutFrame& frame, float alpha)
+{
+    const float opacity = text.color.a * alpha;
+    if (text.text.empty() || !(opacity > 0))
+        return;
+    DrawCommand& command = add(DrawCommand::Kind::Label, object, frame, { text.color.r, text.color.g, text.color.b, opacity });
+    command.text = text.text;
+    command.fontSize = text.fontSize * frame.scale;
+    command.bold = text.bold;
+    command.alignment = text.alignment;
+    command.wrap = text.wrap;
+}
+
+}

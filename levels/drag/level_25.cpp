@@ -11,6 +11,12 @@ constexpr double kRatShownSeconds = 1.0;
 
 }
 
+void drop_level25::turnOnCooker()
+{
+    cookerOpen = true;
+    setActive(heat, true);
+}
+
 void drop_level25::cooker()
 {
     if (cookerOpen)

@@ -18,16 +18,18 @@ class drop_level25 final : public DropTarget {
 public:
     static void describe(ClassBuilder<drop_level25>& d)
     {
-        d.field("rat", &drop_level25::rat).field("anim", &drop_level25::anim).field("cookerOpen", &drop_level25::cookerOpen);
+        d.field("rat", &drop_level25::rat).field("anim", &drop_level25::anim).field("cookerOpen", &drop_level25::cookerOpen).field("heat", &drop_level25::heat);
         d.operation("turnOnCooker", &drop_level25::turnOnCooker).operation("cooker", &drop_level25::cooker).operation("correct", &drop_level25::correct);
     }
 
     ObjectRef rat;
     ComponentRef<Animation> anim;
     bool cookerOpen = false;
+    // What shows the player that the cooker is on: hidden until the switch is pressed.
+    ObjectRef heat;
 
     // Bound to the cooker's switch; nothing switches it off again.
-    void turnOnCooker() { cookerOpen = true; }
+    void turnOnCooker();
     // Every call with the cooker on starts a run of its own; the first run to end wins.
     void cooker();
     Sequence wait();

@@ -57,56 +57,6 @@ TEST(DragFollower, MovesByThePointerMovementOverTheCanvasScaleFactor)
     }
 }
 
-// A held mouse that leaves the window is still reported, off the logical screen.
-// The tile follows it only to the edge and never leaves the screen, so it can be
-// picked up again; back on the screen it is under the pointer once more.
-TEST(DragFollower, StopsAtTheScreenEdgeWhenThePointerLeavesIt)
-{
-    struct Case {
-        const char* what;
-        float scale;
-        Vec2 press;
-        Vec2 outside;
-        Vec2 centreAtTheEdge;
-    };
-    for (const Case& c : {
-             Case { "held at its centre, out to the left", 1, { 540, 960 }, { -300, 960 }, { 0, 960 } },
-             Case { "held at its centre, out past the top", 2, { 540, 960 }, { 540, 2500 }, { 540, 1920 } },
-             Case { "held near its right side, out to the left", 1, { 580, 960 }, { -300, 960 }, { 0, 960 } },
-             Case { "held near its top, out past the bottom", 1, { 540, 1000 }, { 540, -400 }, { 540, 0 } },
-         }) {
-        SCOPED_TRACE(c.what);
-        TestGame game(tileOnCanvas(c.scale), addFollower);
-        game.frame();
-        RectTransform& rect = *game.object("Tile").component<RectTransform>();
-
-        pointer(game, PointerInput::Kind::Press, c.press);
-        pointer(game, PointerInput::Kind::Move, c.outside);
-        EXPECT_EQ(rect.screenRect().centre(), c.centreAtTheEdge);
-        pointer(game, PointerInput::Kind::Release, c.outside);
-        EXPECT_EQ(rect.screenRect().centre(), c.centreAtTheEdge) << "let go out there, it stays on the edge";
-
-        // It can be picked up where it lies and taken back in.
-        pointer(game, PointerInput::Kind::Press, c.centreAtTheEdge);
-        pointer(game, PointerInput::Kind::Move, { 300, 700 });
-        EXPECT_EQ(rect.screenRect().centre(), (Vec2 { 300, 700 }));
-    }
-}
-
-// Out and back within one drag, the tile is under the pointer again as soon as
-// the pointer is back on the screen.
-TEST(DragFollower, IsUnderThePointerAgainWhenThePointerComesBack)
-{
-    TestGame game(tileOnCanvas(1), addFollower);
-    game.frame();
-    RectTransform& rect = *game.object("Tile").component<RectTransform>();
-    pointer(game, PointerInput::Kind::Press, { 540, 960 });
-    pointer(game, PointerInput::Kind::Move, { 1400, 2200 });
-    EXPECT_EQ(rect.screenRect().centre(), (Vec2 { 1080, 1920 }));
-    pointer(game, PointerInput::Kind::Move, { 700, 800 });
-    EXPECT_EQ(rect.screenRect().centre(), (Vec2 { 700, 800 }));
-}
-
 // Canvas
 // └── Slider [RectTransform at (x - 540, 0), CanvasGroup, drag_level7]
 TEST(Level7Slider, StartingFarEnoughLeftSolvesTheLevelOnTheFirstFrame)

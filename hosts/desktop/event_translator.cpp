@@ -1,8 +1,23 @@
 #include "hosts/desktop/event_translator.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/layout_frame.h"
+
+#include <algorithm>
 
 namespace sidethink::desktop {
+
+namespace {
+
+// A finger cannot leave a phone's glass, but a held mouse can leave the window or
+// wander over the bars beside the game. A held contact stays at the screen's edge
+// instead, so what it drags stays where the player can pick it up again.
+Vec2 onTheScreen(Vec2 logical)
+{
+    return { std::clamp(logical.x, 0.0f, kScreenSize.x), std::clamp(logical.y, 0.0f, kScreenSize.y) };
+}
+
+}
 
 void EventTranslator::setGeometry(Vec2 windowSize, Vec2 outputSize)
 {
@@ -126,7 +141,7 @@ void EventTranslator::move(Source source, Vec2 logical)
     auto found = m_contacts.find(source);
     if (found == m_contacts.end())
         return; // the mouse moving with no button held touches nothing
-    m_input.contactMove(found->second, logical);
+    m_input.contactMove(found->second, onTheScreen(logical));
 }
 
 void EventTranslator::release(Source source, Vec2 logical)
@@ -136,7 +151,7 @@ void EventTranslator::release(Source source, Vec2 logical)
         return;
     const std::int32_t id = found->second;
     m_contacts.erase(found);
-    m_input.contactUp(id, logical);
+    m_input.contactUp(id, onTheScreen(logical));
 }
 
 }

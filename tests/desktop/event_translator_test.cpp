@@ -153,6 +153,27 @@ TEST_F(EventTranslatorTest, TheHeldMouseDrivesTouchZero)
     EXPECT_EQ(engine.input().touchCount(), 0u);
 }
 
+// A held mouse that leaves the window, or wanders over the bars beside the game,
+// stays at the screen's edge, as a finger stays on a phone's glass.
+TEST_F(EventTranslatorTest, AHeldMouseStaysOnTheScreen)
+{
+    translator.setGeometry({ 1000, 1000 }, { 1000, 1000 }); // bars at the sides
+    translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500), 1.0);
+    engine.runFrame(1.0 / 60);
+    translator.handle(mouseMotion(-300, 1400), 1.1);
+    engine.runFrame(1.0 / 60);
+    ASSERT_EQ(engine.input().touchCount(), 1u);
+    EXPECT_EQ(engine.input().touches()[0].position, (Vec2 { 0, 0 }));
+    EXPECT_EQ(engine.input().pointerPosition(), (Vec2 { 0, 0 }));
+    translator.handle(mouseButton(SDL_MOUSEBUTTONUP, 1200, -50), 1.2);
+    engine.runFrame(1.0 / 60);
+    EXPECT_EQ(engine.input().touches()[0].position, (Vec2 { 1080, 1920 }));
+    // A press is where it is: over a bar it touches nothing of the game.
+    translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 500), 1.3);
+    engine.runFrame(1.0 / 60);
+    EXPECT_LT(engine.input().touches()[0].position.x, 0);
+}
+
 TEST_F(EventTranslatorTest, EachFingerGetsTheSmallestFreeTouchId)
 {
     translator.setGeometry({ 540, 960 }, { 540, 960 });

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/content_folder.h"
 #include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "hosts/desktop/desktop_host.h"
@@ -72,7 +73,9 @@ std::variant<PreferenceStore, int> storeForRun(const CommandLine& options, Log& 
 
 std::filesystem::path contentFolder(const CommandLine& options)
 {
-    return options.contentDir ? *options.contentDir : std::filesystem::path(SIDETHINK_CONTENT_DIR);
+    if (options.contentDir)
+        return *options.contentDir;
+    return defaultContentFolder({ runningExecutable().value_or(std::filesystem::path()), SIDETHINK_CONTENT_FROM_BINARY, SIDETHINK_SOURCE_CONTENT_DIR });
 }
 
 int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log)
@@ -160,7 +163,7 @@ int main(int argc, char** argv)
         if (!log.writeToFile(defaultDebugLogFile(), problem))
             log.write("no debug log file: " + problem);
         // The window loads the content itself, while its video system starts.
-        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds };
+        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink.svg" };
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;

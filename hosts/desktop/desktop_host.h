@@ -30,6 +30,8 @@ struct WindowOptions {
     std::uint64_t seed = 0;
     // How the simulated ad network behaves, as the settings file says.
     SimulatedAdConfig testAds;
+    // The game's icon, an SVG in its content.
+    std::filesystem::path icon;
 };
 
 // Reads and checks the game's content; nothing when it is invalid, having said why.

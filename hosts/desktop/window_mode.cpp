@@ -12,6 +12,7 @@
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/sdl_system.h"
 #include "hosts/desktop/sprite_check.h"
+#include "hosts/desktop/window_icon.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -104,6 +105,7 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
 struct Prepared {
     ContentLibrary content;
     std::unique_ptr<FontLibrary> fonts;
+    Result<SurfacePtr> icon;
 };
 
 int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
@@ -116,13 +118,13 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     // The content loads, the fonts open and the sprites are checked while the video
     // system gets the window ready, which takes about as long as all of them. The
     // window stays hidden until they pass, so a start that fails shows nothing.
-    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent]() -> std::optional<Prepared> {
+    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options]() -> std::optional<Prepared> {
         std::optional<ContentLibrary> content = loadContent();
         if (!content)
             return std::nullopt;
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
         checkSprites(*content, *fonts);
-        return Prepared { std::move(*content), std::move(fonts) };
+        return Prepared { std::move(*content), std::move(fonts), drawWindowIcon(options.icon) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -137,6 +139,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         return kInvalidContent;
     const ContentLibrary& content = prepared->content;
     FontLibrary& fonts = *prepared->fonts;
+    setWindowIcon(window.get(), prepared->icon, log);
     SDL_ShowWindow(window.get());
 
     SceneDrawer drawer(renderer.get(), fonts, log);

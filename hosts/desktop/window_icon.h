@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hosts/desktop/sdl_handles.h"
+#include "platform/core/result.h"
+
+#include <filesystem>
+
+namespace sidethink {
+class Log;
+}
+
+namespace sidethink::desktop {
+
+// The game's icon drawn from its SVG at a size window managers scale down well.
+// Plain pixels, so it may be drawn on any thread while the window opens.
+Result<SurfacePtr> drawWindowIcon(const std::filesystem::path& svg);
+
+// Gives the window the icon. Without one the window keeps the system's default
+// icon, and the debug log says why.
+void setWindowIcon(SDL_Window* window, const Result<SurfacePtr>& icon, Log& log);
+
+}

@@ -1,0 +1,36 @@
+// Draws the game's icon at one size for the desktop's icon theme, at build time:
+//     render_icon ICON.svg SIZE OUT.png
+// The same drawing the window's own icon gets, so the two never differ.
+#include "hosts/desktop/desktop_error.h"
+#include "hosts/desktop/svg_picture.h"
+
+#include <SDL_image.h>
+
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: render_icon ICON.svg SIZE OUT.png\n";
+        return 2;
+    }
+    const std::string_view sizeText = argv[2];
+    int size = 0;
+    auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+    if (error != std::errc() || end != sizeText.data() + sizeText.size() || size < 1 || size > 4096) {
+        std::cerr << "render_icon: SIZE must be a whole number from 1 to 4096, not \"" << sizeText << "\"\n";
+        return 2;
+    }
+    const sidethink::Result<sidethink::desktop::SurfacePtr> icon = sidethink::desktop::drawSvg(argv[1], size);
+    if (!icon) {
+        std::cerr << "render_icon: " << icon.error().describe() << "\n";
+        return 1;
+    }
+    if (IMG_SavePNG(icon.value().get(), argv[3]) != 0) {
+        std::cerr << "render_icon: cannot write " << argv[3] << ": " << sidethink::desktop::sdlError() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -10,7 +10,9 @@ class drop_level19 final : public DropTarget {
 public:
     static void describe(ClassBuilder<drop_level19>& d)
     {
-        d.field("afterGround", &drop_level19::afterGround).field("boyBefore", &drop_level19::boyBefore).field("boyAfter", &drop_level19::boyAfter);
+        d.field("afterGround", &drop_level19::afterGround).required()
+            .field("boyBefore", &drop_level19::boyBefore).required()
+            .field("boyAfter", &drop_level19::boyAfter).required();
     }
 
     ObjectRef afterGround;

@@ -8,7 +8,7 @@ namespace sidethink {
 
 class drop_level20 final : public DropTarget {
 public:
-    static void describe(ClassBuilder<drop_level20>& d) { d.field("sheep", &drop_level20::sheep); }
+    static void describe(ClassBuilder<drop_level20>& d) { d.field("sheep", &drop_level20::sheep).required(); }
 
     ObjectRef sheep;
 

@@ -11,8 +11,11 @@ class drop_level26 final : public DropTarget {
 public:
     static void describe(ClassBuilder<drop_level26>& d)
     {
-        d.field("baloon", &drop_level26::baloon).field("manB", &drop_level26::manB).field("womanB", &drop_level26::womanB);
-        d.field("manA", &drop_level26::manA).field("womanA", &drop_level26::womanA);
+        d.field("baloon", &drop_level26::baloon).required()
+            .field("manB", &drop_level26::manB).required()
+            .field("womanB", &drop_level26::womanB).required()
+            .field("manA", &drop_level26::manA).required()
+            .field("womanA", &drop_level26::womanA).required();
     }
 
     ObjectRef baloon;

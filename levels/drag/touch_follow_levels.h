@@ -16,7 +16,11 @@ namespace sidethink {
 // Level-completion at once, with the colliders set in the scene.
 class drag_level5 final : public Behaviour {
 public:
-    static void describe(ClassBuilder<drag_level5>& d) { d.field("c1", &drag_level5::c1).field("c2", &drag_level5::c2); }
+    static void describe(ClassBuilder<drag_level5>& d)
+    {
+        d.field("c1", &drag_level5::c1).required()
+            .field("c2", &drag_level5::c2).required();
+    }
 
     ComponentRef<BoxCollider2D> c1;
     ComponentRef<BoxCollider2D> c2;
@@ -41,7 +45,7 @@ protected:
     template<typename C>
     static void describeColliders(ClassBuilder<C>& d)
     {
-        d.template field<ObjectRef>("c1", &C::c1).template field<ObjectRef>("c2", &C::c2);
+        d.template field<ObjectRef>("c1", &C::c1).required().template field<ObjectRef>("c2", &C::c2).required();
     }
 
 private:
@@ -65,7 +69,9 @@ public:
     static void describe(ClassBuilder<drag_level19>& d)
     {
         describeColliders(d);
-        d.field("afterGround", &drag_level19::afterGround).field("boyBefore", &drag_level19::boyBefore).field("boyAfter", &drag_level19::boyAfter);
+        d.field("afterGround", &drag_level19::afterGround).required()
+            .field("boyBefore", &drag_level19::boyBefore).required()
+            .field("boyAfter", &drag_level19::boyAfter).required();
     }
 
     ObjectRef afterGround;
@@ -82,7 +88,7 @@ public:
     static void describe(ClassBuilder<drag_level20>& d)
     {
         describeColliders(d);
-        d.field("sheep", &drag_level20::sheep);
+        d.field("sheep", &drag_level20::sheep).required();
     }
 
     ObjectRef sheep;
@@ -97,11 +103,11 @@ public:
     static void describe(ClassBuilder<drag_level26>& d)
     {
         describeColliders(d);
-        d.field("baloon", &drag_level26::baloon)
-            .field("manB", &drag_level26::manB)
-            .field("womanB", &drag_level26::womanB)
-            .field("manA", &drag_level26::manA)
-            .field("womanA", &drag_level26::womanA);
+        d.field("baloon", &drag_level26::baloon).required()
+            .field("manB", &drag_level26::manB).required()
+            .field("womanB", &drag_level26::womanB).required()
+            .field("manA", &drag_level26::manA).required()
+            .field("womanA", &drag_level26::womanA).required();
     }
 
     ObjectRef baloon;

@@ -17,7 +17,9 @@ class level12 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level12>& d)
     {
-        d.field("positions", &level12::positions).field("numberCought", &level12::numberCought).field("applePrefab", &level12::applePrefab);
+        d.field("positions", &level12::positions).required()
+            .field("numberCought", &level12::numberCought)
+            .field("applePrefab", &level12::applePrefab).required();
         d.operation("correct", &level12::correct);
     }
 

@@ -1,10 +1,10 @@
 #include "ads/ad_manager.h"
-#include "app/game_behaviours.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ GameContent adGame()
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest()
-        : game(adGame(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); }, { .simulatedAds = defaultSettings().testAds })
+        : game(adGame(), test::addGameBehaviours, { .simulatedAds = defaultSettings().testAds })
     {
         ads = dynamic_cast<SimulatedAdNetwork*>(&game.engine().adNetwork());
     }

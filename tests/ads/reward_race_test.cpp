@@ -1,10 +1,10 @@
 #include "ads/ad_manager.h"
-#include "app/game_behaviours.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ bool framesWhileScenesChange(TestGame& game, Done done)
 // reward must count exactly once.
 TEST(RewardRace, EveryRewardRaisedWhileScenesChangeCountsOnce)
 {
-    TestGame game(raceGame(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); },
+    TestGame game(raceGame(), test::addGameBehaviours,
         { .simulatedAds = SimulatedAdConfig { 1, 0, 0 }, .adPace = AdPace::RealTime });
     auto& ads = dynamic_cast<SimulatedAdNetwork&>(game.engine().adNetwork());
     game.frame();

@@ -1,6 +1,5 @@
-#include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,7 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
     };
     for (const MissingData& c : cases) {
         SCOPED_TRACE(c.fault);
-        const ContentErrors errors = contentErrors({ "Level 1", { scene("Level 1", c.objects) } }, [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); });
+        const ContentErrors errors = contentErrors({ "Level 1", { scene("Level 1", c.objects) } }, test::addGameBehaviours);
         ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.front().describe());
         EXPECT_EQ(errors.front().describe(), c.expected);
     }

@@ -1,10 +1,8 @@
 #include "support/game_play.h"
 
 #include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "hosts/headless/target_lookup.h"
-#include "platform/behaviour/component_registry.h"
-#include "platform/content/platform_components.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +11,6 @@
 namespace sidethink::test {
 
 namespace {
-
-const ComponentRegistry& gameRegistry()
-{
-    static const ComponentRegistry registry = [] {
-        ComponentRegistry made;
-        registerPlatformComponents(made);
-        registerGameBehaviours(made, defaultSettings());
-        return made;
-    }();
-    return registry;
-}
 
 int countIn(const GameObject& object, std::string_view name)
 {

@@ -1,23 +1,33 @@
 #pragma once
 
 #include "levels/drag/drop_target.h"
+#include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
 
 // Level 19: the right thing dropped on the ground changes the boy's picture.
 namespace sidethink {
 
-class drop_level19 final : public DropTarget {
-public:
-    static void describe(ClassBuilder<drop_level19>& d)
+// The solved picture, the same whichever way the level is solved: the drop here or
+// the touch-follow form (`drag_level19`).
+struct Level19Picture {
+    template<typename C>
+    static void describePicture(ClassBuilder<C>& d)
     {
-        d.field("afterGround", &drop_level19::afterGround).required()
-            .field("boyBefore", &drop_level19::boyBefore).required()
-            .field("boyAfter", &drop_level19::boyAfter).required();
+        d.template field<ObjectRef>("afterGround", &C::afterGround).required()
+            .template field<ObjectRef>("boyBefore", &C::boyBefore).required()
+            .template field<ObjectRef>("boyAfter", &C::boyAfter).required();
     }
+
+    void show() const;
 
     ObjectRef afterGround;
     ObjectRef boyBefore;
     ObjectRef boyAfter;
+};
+
+class drop_level19 final : public DropTarget, public Level19Picture {
+public:
+    static void describe(ClassBuilder<drop_level19>& d) { describePicture(d); }
 
 private:
     void onDropped(GameObject& dropped) override;

@@ -44,22 +44,6 @@ Sequence TouchFollowLevel::wait()
     progress::completeLevel(engine(), nextLevel());
 }
 
-void drag_level19::showSolved()
-{
-    setActive(afterGround, true);
-    setActive(boyBefore, false);
-    setActive(boyAfter, true);
-}
-
 void drag_level20::showSolved() { setActive(sheep, true); }
-
-void drag_level26::showSolved()
-{
-    setActive(baloon, true);
-    setActive(manB, false);
-    setActive(womanB, false);
-    setActive(manA, true);
-    setActive(womanA, true);
-}
 
 }

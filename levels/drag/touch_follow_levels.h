@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levels/drag/level_19.h"
+#include "levels/drag/level_26.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/physics/box_collider.h"
@@ -64,22 +66,16 @@ private:
     std::int32_t nextLevel() const override { return 10; }
 };
 
-class drag_level19 final : public TouchFollowLevel {
+class drag_level19 final : public TouchFollowLevel, public Level19Picture {
 public:
     static void describe(ClassBuilder<drag_level19>& d)
     {
         describeColliders(d);
-        d.field("afterGround", &drag_level19::afterGround).required()
-            .field("boyBefore", &drag_level19::boyBefore).required()
-            .field("boyAfter", &drag_level19::boyAfter).required();
+        describePicture(d);
     }
 
-    ObjectRef afterGround;
-    ObjectRef boyBefore;
-    ObjectRef boyAfter;
-
 private:
-    void showSolved() override;
+    void showSolved() override { show(); }
     std::int32_t nextLevel() const override { return 20; }
 };
 
@@ -98,26 +94,16 @@ private:
     std::int32_t nextLevel() const override { return 21; }
 };
 
-class drag_level26 final : public TouchFollowLevel {
+class drag_level26 final : public TouchFollowLevel, public Level26Picture {
 public:
     static void describe(ClassBuilder<drag_level26>& d)
     {
         describeColliders(d);
-        d.field("baloon", &drag_level26::baloon).required()
-            .field("manB", &drag_level26::manB).required()
-            .field("womanB", &drag_level26::womanB).required()
-            .field("manA", &drag_level26::manA).required()
-            .field("womanA", &drag_level26::womanA).required();
+        describePicture(d);
     }
 
-    ObjectRef baloon;
-    ObjectRef manB;
-    ObjectRef womanB;
-    ObjectRef manA;
-    ObjectRef womanA;
-
 private:
-    void showSolved() override;
+    void showSolved() override { show(); }
     std::int32_t nextLevel() const override { return 27; }
 };
 

@@ -44,7 +44,7 @@ private:
     ObjectRef& object(std::int32_t number);
 
     // The number of the object that must be tapped next.
-    std::int32_t turn = 1;
+    std::int32_t m_turn = 1;
 };
 
 }

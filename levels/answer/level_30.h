@@ -25,7 +25,7 @@ public:
     void submit();
 
 private:
-    std::int32_t count = 0;
+    std::int32_t m_count = 0;
 };
 
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     // Once triggered the drawing is driven every frame until the scene is left.
-    bool lineanim = false;
+    bool m_lineanim = false;
 };
 
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     // Starts at 0 with the scene, like the label the scene shows.
-    std::int32_t counterInt = 0;
+    std::int32_t m_counterInt = 0;
 };
 
 }

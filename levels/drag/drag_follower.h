@@ -38,8 +38,8 @@ protected:
 
 private:
     ComponentRef<Canvas> canvas;
-    ComponentRef<RectTransform> rectTransform;
-    ComponentRef<CanvasGroup> canvasGroup;
+    ComponentRef<RectTransform> m_rectTransform;
+    ComponentRef<CanvasGroup> m_canvasGroup;
 };
 
 }

@@ -26,14 +26,14 @@ void drag_level5::onFrame()
 
 void TouchFollowLevel::onSceneStart()
 {
-    c1_c = colliderOf(c1);
-    c2_c = colliderOf(c2);
+    m_c1_c = colliderOf(c1);
+    m_c2_c = colliderOf(c2);
 }
 
 void TouchFollowLevel::onFrame()
 {
     touch_follow::followFirstTouch(gameObject(), engine().input());
-    if (touch_follow::overlap(c1_c, c2_c))
+    if (touch_follow::overlap(m_c1_c, m_c2_c))
         start(wait());
 }
 

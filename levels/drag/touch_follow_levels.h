@@ -54,8 +54,8 @@ private:
     virtual void showSolved() { }
     virtual std::int32_t nextLevel() const = 0;
 
-    ComponentRef<BoxCollider2D> c1_c;
-    ComponentRef<BoxCollider2D> c2_c;
+    ComponentRef<BoxCollider2D> m_c1_c;
+    ComponentRef<BoxCollider2D> m_c2_c;
 };
 
 class drag_level9 final : public TouchFollowLevel {

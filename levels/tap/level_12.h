@@ -41,7 +41,7 @@ private:
     // Looks the falling apples up again; answers how many there are.
     std::size_t findApples();
 
-    std::vector<ObjectRef> apples;
+    std::vector<ObjectRef> m_apples;
     std::vector<GameObject*> m_found;
 };
 
@@ -55,7 +55,7 @@ public:
     void destroyer();
 
 private:
-    ObjectRef level12;
+    ObjectRef m_level12;
 };
 
 }

@@ -26,7 +26,7 @@ public:
     void jump();
 
 private:
-    bool shouldJump = false;
+    bool m_shouldJump = false;
 };
 
 }

@@ -23,7 +23,7 @@ ObjectRef oldestApple(Engine& engine)
 TEST(Level12, AnAppleLeftAloneIsGoneAfterItsLife)
 {
     test::GamePlay game;
-    game.play("set pref LastLevel 12\nset pref enteredBefore 1\ntap Canvas/Play\nframes 1\nexpect scene \"Level 12\"");
+    game.play(test::openLevel(12));
     const ObjectRef first = oldestApple(game.engine());
     ASSERT_TRUE(first);
     const float startY = first->worldPosition().y;

@@ -34,6 +34,18 @@ const ContentLibrary& gameContent()
     return content;
 }
 
+std::string openLevel(int level, std::optional<std::int32_t> points, Adverts adverts)
+{
+    const std::string number = std::to_string(level);
+    std::string script = adverts == Adverts::LoadedFirst ? "ad fill always\n" : "";
+    script += "set pref enteredBefore 1\nset pref LastLevel " + number + "\n";
+    if (points)
+        script += "set pref points " + std::to_string(*points) + "\n";
+    if (adverts == Adverts::LoadedFirst)
+        script += "wait 1\n";
+    return script + "tap Canvas/Play\nframes 1\nexpect scene \"Level " + number + "\"\n";
+}
+
 GamePlay::GamePlay(std::uint64_t seed)
     : m_engine(std::make_unique<Engine>(gameContent(), m_log, EngineDefinition { .seed = seed, .links = &m_links, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime }))
 {

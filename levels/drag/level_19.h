@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/drag/drop_target.h"
+#include "levels/drag/touch_follow.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
 
@@ -31,6 +32,20 @@ public:
 
 private:
     void onDropped(GameObject& dropped) override;
+};
+
+// The touch-follow form of level 19, showing the same picture before it passes the level.
+class drag_level19 final : public TouchFollowLevel, public Level19Picture {
+public:
+    static void describe(ClassBuilder<drag_level19>& d)
+    {
+        describeColliders(d);
+        describePicture(d);
+    }
+
+private:
+    void showSolved() override { show(); }
+    std::int32_t nextLevel() const override { return 20; }
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/drag/drop_target.h"
+#include "levels/drag/touch_follow.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
 
@@ -36,6 +37,21 @@ public:
 
 private:
     void onDropped(GameObject& dropped) override;
+};
+
+// The touch-follow form named for level 26, showing the same picture; unlike the
+// drop, it passes level 27.
+class drag_level26 final : public TouchFollowLevel, public Level26Picture {
+public:
+    static void describe(ClassBuilder<drag_level26>& d)
+    {
+        describeColliders(d);
+        describePicture(d);
+    }
+
+private:
+    void showSolved() override { show(); }
+    std::int32_t nextLevel() const override { return 27; }
 };
 
 }

@@ -69,11 +69,7 @@ TEST(RewardRace, EveryRewardRaisedWhileScenesChangeCountsOnce)
         }));
         ASSERT_TRUE(framesWhileScenesChange(game, [&] { return ads.onScreen().fullScreen->paid; }));
         EXPECT_EQ(game.engine().prefs().get(progress::kPoints), 10 * (show + 1));
-        const Vec2 close = frameOf(*ads.closeButton()).rect.centre();
-        game.engine().input().queuePointer({ PointerInput::Kind::Press, close, 0 });
-        game.frame();
-        game.engine().input().queuePointer({ PointerInput::Kind::Release, close, 0 });
-        game.frame();
+        game.tap(frameOf(*ads.closeButton()).rect.centre());
     }
     // Anything still on its way has time to arrive, and must not pay again.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);

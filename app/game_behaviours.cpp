@@ -26,7 +26,6 @@
 #include "levels/drag/level_5.h"
 #include "levels/drag/level_7.h"
 #include "levels/drag/level_9.h"
-#include "levels/drag/touch_follow_levels.h"
 #include "levels/idle_behaviours.h"
 #include "levels/tap/level_1.h"
 #include "levels/tap/level_10.h"

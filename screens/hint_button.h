@@ -18,7 +18,9 @@ class clueHandler final : public Behaviour {
 public:
     static void describe(ClassBuilder<clueHandler>& d)
     {
-        d.field("clueBox", &clueHandler::clueBox).required().field("parent", &clueHandler::parent).required().field("clues", &clueHandler::clues).required();
+        d.field("clueBox", &clueHandler::clueBox).required()
+            .field("parent", &clueHandler::parent).required()
+            .field("clues", &clueHandler::clues).required();
         d.operation("spawnClue", &clueHandler::spawnClue);
     }
 

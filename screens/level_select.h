@@ -16,10 +16,10 @@ class levels final : public Behaviour {
 public:
     static void describe(ClassBuilder<levels>& d)
     {
-        d.field("levelsUnlocked", &levels::levelsUnlocked)
-            .field("buttons", &levels::buttons)
-            .field("nxt", &levels::nxt)
-            .field("bck", &levels::bck)
+        d.field("levelsUnlocked", &levels::levelsUnlocked).required()
+            .field("buttons", &levels::buttons).required()
+            .field("nxt", &levels::nxt).required()
+            .field("bck", &levels::bck).required()
             .operation("goToLevel", &levels::goToLevel)
             .operation("next", &levels::next)
             .operation("back", &levels::back);

@@ -37,13 +37,13 @@ void settingsHandler::onSceneStart()
             newcomer->requestRemoval();
         }
     }
-    music = ComponentRef<SoundSource>(*found->component<SoundSource>());
+    m_music = ComponentRef<SoundSource>(*found->component<SoundSource>());
     found->keepAcrossSceneLoads();
 }
 
 void settingsHandler::setVolume(float volume)
 {
-    if (SoundSource* source = music.get())
+    if (SoundSource* source = m_music.get())
         source->volume = volume;
 }
 

@@ -30,7 +30,7 @@ public:
 private:
     void setVolume(float volume);
 
-    ComponentRef<SoundSource> music;
+    ComponentRef<SoundSource> m_music;
 };
 
 }

@@ -33,9 +33,9 @@ public:
 
     static void describe(ClassBuilder<sharing>& d)
     {
-        d.field("face", &sharing::face)
-            .field("insta", &sharing::insta)
-            .field("share", &sharing::share)
+        d.field("face", &sharing::face).required()
+            .field("insta", &sharing::insta).required()
+            .field("share", &sharing::share).required()
             .operation("instagram", &sharing::instagram)
             .operation("facebook", &sharing::facebook)
             .operation("shareFnc", &sharing::shareFnc);

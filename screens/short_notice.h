@@ -17,7 +17,7 @@ class GameObject;
 // while it shows starts its time afresh.
 class shortNotice final : public Behaviour {
 public:
-    static void describe(ClassBuilder<shortNotice>& d) { d.field("toast", &shortNotice::toast); }
+    static void describe(ClassBuilder<shortNotice>& d) { d.field("toast", &shortNotice::toast).required(); }
 
     static constexpr double kShownSeconds = 2;
 

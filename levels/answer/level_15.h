@@ -14,7 +14,7 @@ class level15 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level15>& d)
     {
-        d.field("text", &level15::text);
+        d.field("text", &level15::text).required();
         d.operation("number", &level15::number)
             .operation("delete", &level15::deleteLast)
             .operation("check", &level15::check)

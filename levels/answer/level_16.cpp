@@ -15,15 +15,15 @@ ObjectRef& level16::object(std::int32_t number)
 
 void level16::click(std::int32_t id)
 {
-    if (turn < 1 || turn > kObjectCount)
+    if (m_turn < 1 || m_turn > kObjectCount)
         return;
-    if (id != turn) {
+    if (id != m_turn) {
         incorrect();
         return;
     }
-    setActive(object(turn), false);
-    if (turn < kObjectCount) {
-        ++turn;
+    setActive(object(m_turn), false);
+    if (m_turn < kObjectCount) {
+        ++m_turn;
         correct();
     } else {
         correct();
@@ -35,7 +35,7 @@ void level16::correct() { setActive(question, false); }
 
 void level16::incorrect()
 {
-    turn = 1;
+    m_turn = 1;
     setActive(question, true);
     for (std::int32_t number = 1; number <= kObjectCount; ++number)
         setActive(object(number), true);

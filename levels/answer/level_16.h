@@ -14,14 +14,14 @@ class level16 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level16>& d)
     {
-        d.field("obj1", &level16::obj1)
-            .field("obj2", &level16::obj2)
-            .field("obj3", &level16::obj3)
-            .field("obj4", &level16::obj4)
-            .field("obj5", &level16::obj5)
-            .field("obj6", &level16::obj6)
-            .field("obj7", &level16::obj7)
-            .field("question", &level16::question);
+        d.field("obj1", &level16::obj1).required()
+            .field("obj2", &level16::obj2).required()
+            .field("obj3", &level16::obj3).required()
+            .field("obj4", &level16::obj4).required()
+            .field("obj5", &level16::obj5).required()
+            .field("obj6", &level16::obj6).required()
+            .field("obj7", &level16::obj7).required()
+            .field("question", &level16::question).required();
         d.operation("click", &level16::click).operation("correct", &level16::correct).operation("incorrect", &level16::incorrect).operation("finish", &level16::finish);
     }
 
@@ -44,7 +44,7 @@ private:
     ObjectRef& object(std::int32_t number);
 
     // The number of the object that must be tapped next.
-    std::int32_t turn = 1;
+    std::int32_t m_turn = 1;
 };
 
 }

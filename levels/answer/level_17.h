@@ -13,7 +13,7 @@ class level17 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level17>& d)
     {
-        d.field("text", &level17::text);
+        d.field("text", &level17::text).required();
         d.operation("key", &level17::key).operation("clear", &level17::clear).operation("submit", &level17::submit).operation("correct", &level17::correct);
     }
 

@@ -12,7 +12,12 @@ namespace sidethink {
 // last letter pressed.
 class level21 final : public Behaviour {
 public:
-    static void describe(ClassBuilder<level21>& d) { d.field("text", &level21::text).operation("type", &level21::type).operation("check", &level21::check); }
+    static void describe(ClassBuilder<level21>& d)
+    {
+        d.field("text", &level21::text).required()
+            .operation("type", &level21::type)
+            .operation("check", &level21::check);
+    }
 
     ComponentRef<Text> text;
 

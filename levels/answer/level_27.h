@@ -12,10 +12,10 @@ class shakeDetection_level27 final : public ShakeDetection {
 public:
     static void describe(ClassBuilder<shakeDetection_level27>& d)
     {
-        d.field("dice1Before", &shakeDetection_level27::dice1Before)
-            .field("dice2Before", &shakeDetection_level27::dice2Before)
-            .field("dice1After", &shakeDetection_level27::dice1After)
-            .field("dice2After", &shakeDetection_level27::dice2After);
+        d.field("dice1Before", &shakeDetection_level27::dice1Before).required()
+            .field("dice2Before", &shakeDetection_level27::dice2Before).required()
+            .field("dice1After", &shakeDetection_level27::dice1After).required()
+            .field("dice2After", &shakeDetection_level27::dice2After).required();
         d.operation("afterShake", &shakeDetection_level27::afterShake);
     }
 

@@ -13,15 +13,15 @@ class shakeDetection_level28 final : public ShakeDetection {
 public:
     static void describe(ClassBuilder<shakeDetection_level28>& d)
     {
-        d.field("cow1Before", &shakeDetection_level28::cow1Before)
-            .field("cow2Before", &shakeDetection_level28::cow2Before)
-            .field("cow1After", &shakeDetection_level28::cow1After)
-            .field("cow2After", &shakeDetection_level28::cow2After)
-            .field("heart", &shakeDetection_level28::heart)
-            .field("cow1", &shakeDetection_level28::cow1)
-            .field("cow2", &shakeDetection_level28::cow2)
-            .field("cow3", &shakeDetection_level28::cow3)
-            .field("cow4", &shakeDetection_level28::cow4);
+        d.field("cow1Before", &shakeDetection_level28::cow1Before).required()
+            .field("cow2Before", &shakeDetection_level28::cow2Before).required()
+            .field("cow1After", &shakeDetection_level28::cow1After).required()
+            .field("cow2After", &shakeDetection_level28::cow2After).required()
+            .field("heart", &shakeDetection_level28::heart).required()
+            .field("cow1", &shakeDetection_level28::cow1).required()
+            .field("cow2", &shakeDetection_level28::cow2).required()
+            .field("cow3", &shakeDetection_level28::cow3).required()
+            .field("cow4", &shakeDetection_level28::cow4).required();
         d.operation("afterShake", &shakeDetection_level28::afterShake).operation("correct", &shakeDetection_level28::correct);
     }
 

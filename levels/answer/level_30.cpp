@@ -6,13 +6,13 @@
 
 namespace sidethink {
 
-void level30::increase() { answer::showNumber(text, ++count); }
+void level30::increase() { answer::showNumber(text, ++m_count); }
 
-void level30::decrease() { answer::showNumber(text, --count); }
+void level30::decrease() { answer::showNumber(text, --m_count); }
 
 void level30::submit()
 {
-    if (count == 0)
+    if (m_count == 0)
         engine().scenes().load(progress::kFinishScene);
 }
 

@@ -14,7 +14,7 @@ class level30 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level30>& d)
     {
-        d.field("text", &level30::text);
+        d.field("text", &level30::text).required();
         d.operation("increase", &level30::increase).operation("decrease", &level30::decrease).operation("submit", &level30::submit);
     }
 
@@ -25,7 +25,7 @@ public:
     void submit();
 
 private:
-    std::int32_t count = 0;
+    std::int32_t m_count = 0;
 };
 
 }

@@ -15,14 +15,14 @@ constexpr double kSecondsToComplete = 4;
 
 void level4::lineAnim()
 {
-    lineanim = true;
+    m_lineanim = true;
     start(correct());
 }
 
 void level4::onFrame()
 {
     // A new step every frame, also once both are full: the steps themselves stop.
-    if (lineanim)
+    if (m_lineanim)
         start(animationLine());
 }
 

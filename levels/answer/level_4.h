@@ -10,7 +10,12 @@ namespace sidethink {
 // frame, and the level completes four seconds later whether or not the drawing is done.
 class level4 final : public Behaviour {
 public:
-    static void describe(ClassBuilder<level4>& d) { d.field("line", &level4::line).field("circle", &level4::circle).operation("lineAnim", &level4::lineAnim); }
+    static void describe(ClassBuilder<level4>& d)
+    {
+        d.field("line", &level4::line).required()
+            .field("circle", &level4::circle).required()
+            .operation("lineAnim", &level4::lineAnim);
+    }
 
     ComponentRef<Image> line;
     ComponentRef<Image> circle;
@@ -25,7 +30,7 @@ public:
 
 private:
     // Once triggered the drawing is driven every frame until the scene is left.
-    bool lineanim = false;
+    bool m_lineanim = false;
 };
 
 }

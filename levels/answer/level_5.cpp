@@ -5,13 +5,13 @@
 
 namespace sidethink {
 
-void counter_level5::increaseCounter() { answer::showNumber(text, ++counterInt); }
+void counter_level5::increaseCounter() { answer::showNumber(text, ++m_counterInt); }
 
-void counter_level5::decreaseCounter() { answer::showNumber(text, --counterInt); }
+void counter_level5::decreaseCounter() { answer::showNumber(text, --m_counterInt); }
 
 void counter_level5::submit()
 {
-    if (counterInt == 10)
+    if (m_counterInt == 10)
         progress::completeLevel(engine(), 6);
 }
 

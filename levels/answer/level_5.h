@@ -13,7 +13,7 @@ class counter_level5 final : public Behaviour {
 public:
     static void describe(ClassBuilder<counter_level5>& d)
     {
-        d.field("text", &counter_level5::text);
+        d.field("text", &counter_level5::text).required();
         d.operation("increaseCounter", &counter_level5::increaseCounter).operation("decreaseCounter", &counter_level5::decreaseCounter).operation("submit", &counter_level5::submit);
     }
 
@@ -25,7 +25,7 @@ public:
 
 private:
     // Starts at 0 with the scene, like the label the scene shows.
-    std::int32_t counterInt = 0;
+    std::int32_t m_counterInt = 0;
 };
 
 }

@@ -11,7 +11,12 @@ namespace sidethink {
 // Level 6 has no confirm button: the number tapped is the answer at once.
 class level6 final : public Behaviour {
 public:
-    static void describe(ClassBuilder<level6>& d) { d.field("text", &level6::text).operation("changeNumber", &level6::changeNumber).operation("correct", &level6::correct); }
+    static void describe(ClassBuilder<level6>& d)
+    {
+        d.field("text", &level6::text).required()
+            .operation("changeNumber", &level6::changeNumber)
+            .operation("correct", &level6::correct);
+    }
 
     ComponentRef<Text> text;
 

@@ -8,17 +8,17 @@ namespace sidethink {
 
 void ShakeDetection::begin(Vec3 reading)
 {
-    shakeDetectionThreshold *= shakeDetectionThreshold;
-    lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
-    lowPassValue = reading;
+    m_shakeDetectionThreshold *= m_shakeDetectionThreshold;
+    m_lowPassFilterFactor = m_accelerometerUpdateInterval / m_lowPassKernelWidthInSeconds;
+    m_lowPassValue = reading;
 }
 
 bool ShakeDetection::sense(Vec3 reading)
 {
-    const float f = std::clamp(lowPassFilterFactor, 0.0f, 1.0f);
-    lowPassValue = lowPassValue + (reading - lowPassValue) * f;
-    const Vec3 delta = reading - lowPassValue;
-    return delta.squaredLength() >= shakeDetectionThreshold;
+    const float f = std::clamp(m_lowPassFilterFactor, 0.0f, 1.0f);
+    m_lowPassValue = m_lowPassValue + (reading - m_lowPassValue) * f;
+    const Vec3 delta = reading - m_lowPassValue;
+    return delta.squaredLength() >= m_shakeDetectionThreshold;
 }
 
 void ShakeDetection::onSceneStart() { begin(engine().input().acceleration()); }

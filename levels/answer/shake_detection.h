@@ -24,12 +24,12 @@ public:
     virtual void afterShake() = 0;
 
 private:
-    float accelerometerUpdateInterval = 1.0f / 60.0f;
-    float lowPassKernelWidthInSeconds = 1.0f;
+    float m_accelerometerUpdateInterval = 1.0f / 60.0f;
+    float m_lowPassKernelWidthInSeconds = 1.0f;
     // Compared with squared lengths, so squared at set-up.
-    float shakeDetectionThreshold = 2.0f;
-    float lowPassFilterFactor = 0;
-    Vec3 lowPassValue;
+    float m_shakeDetectionThreshold = 2.0f;
+    float m_lowPassFilterFactor = 0;
+    Vec3 m_lowPassValue;
 };
 
 }

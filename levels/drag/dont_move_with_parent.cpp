@@ -11,14 +11,14 @@ void DontMoveWithParent::onFrame()
     GameObject* parent = self.parent();
     if (self.placementChanged() && parent && !parent->placementChanged()) {
         const Vec3 now = self.worldPosition();
-        if (!samePlace(savedPosition, now)) {
-            savedPosition = now;
+        if (!samePlace(m_savedPosition, now)) {
+            m_savedPosition = now;
             self.setPlacementChanged(false);
         }
     }
-    if (!lastDontMoveWithParent && dontMoveWithParent)
-        savedPosition = self.worldPosition();
-    lastDontMoveWithParent = dontMoveWithParent;
+    if (!m_lastDontMoveWithParent && dontMoveWithParent)
+        m_savedPosition = self.worldPosition();
+    m_lastDontMoveWithParent = dontMoveWithParent;
 }
 
 // After every per-frame step, so a parent moved by any of them is undone within the frame.
@@ -27,11 +27,11 @@ void DontMoveWithParent::onLateFrame()
     if (!dontMoveWithParent)
         return;
     GameObject& self = gameObject();
-    if (samePlace(savedPosition, {}))
-        savedPosition = self.worldPosition();
+    if (samePlace(m_savedPosition, {}))
+        m_savedPosition = self.worldPosition();
     GameObject* parent = self.parent();
     if (parent && parent->placementChanged()) {
-        self.setWorldPosition(savedPosition);
+        self.setWorldPosition(m_savedPosition);
         parent->setPlacementChanged(false);
     }
 }

@@ -27,8 +27,8 @@ public:
     void onLateFrame() override;
 
 private:
-    Vec3 savedPosition;
-    bool lastDontMoveWithParent = true;
+    Vec3 m_savedPosition;
+    bool m_lastDontMoveWithParent = true;
 };
 
 }

@@ -5,16 +5,16 @@ namespace sidethink {
 void DragFollower::setUp()
 {
     if (RectTransform* rect = gameObject().component<RectTransform>())
-        rectTransform = ComponentRef<RectTransform>(*rect);
+        m_rectTransform = ComponentRef<RectTransform>(*rect);
     if (CanvasGroup* group = gameObject().component<CanvasGroup>())
-        canvasGroup = ComponentRef<CanvasGroup>(*group);
+        m_canvasGroup = ComponentRef<CanvasGroup>(*group);
 }
 
 // Each component is divided before it is added, so the object covers the finger's
 // path in canvas units whatever the canvas's scale.
 void DragFollower::onDragMove(const PointerEvent& event)
 {
-    RectTransform* rect = rectTransform.get();
+    RectTransform* rect = m_rectTransform.get();
     Canvas* drawnOn = canvas.get();
     if (!rect || !drawnOn)
         return;
@@ -25,7 +25,7 @@ void DragFollower::onDragMove(const PointerEvent& event)
 
 void DragFollower::setBlocksRaycasts(bool blocks)
 {
-    if (CanvasGroup* group = canvasGroup.get())
+    if (CanvasGroup* group = m_canvasGroup.get())
         group->blocksRaycasts = blocks;
 }
 

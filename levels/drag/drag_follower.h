@@ -30,7 +30,7 @@ protected:
     template<typename Follower>
     static void describeFollower(ClassBuilder<Follower>& d)
     {
-        d.field("canvas", static_cast<ComponentRef<Canvas> Follower::*>(&DragFollower::canvas));
+        d.field("canvas", static_cast<ComponentRef<Canvas> Follower::*>(&DragFollower::canvas)).required();
     }
 
     void setUp();
@@ -38,8 +38,8 @@ protected:
 
 private:
     ComponentRef<Canvas> canvas;
-    ComponentRef<RectTransform> rectTransform;
-    ComponentRef<CanvasGroup> canvasGroup;
+    ComponentRef<RectTransform> m_rectTransform;
+    ComponentRef<CanvasGroup> m_canvasGroup;
 };
 
 }

@@ -4,12 +4,17 @@
 
 namespace sidethink {
 
-void drop_level19::onDropped(GameObject& dropped)
+void Level19Picture::show() const
 {
-    dropped.setActive(false);
     setActive(afterGround, true);
     setActive(boyBefore, false);
     setActive(boyAfter, true);
+}
+
+void drop_level19::onDropped(GameObject& dropped)
+{
+    dropped.setActive(false);
+    show();
     progress::completeLevel(engine(), 20);
 }
 

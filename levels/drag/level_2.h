@@ -24,7 +24,8 @@ class correctChecker_level2 final : public Behaviour {
 public:
     static void describe(ClassBuilder<correctChecker_level2>& d)
     {
-        d.field("before", &correctChecker_level2::before).field("after", &correctChecker_level2::after);
+        d.field("before", &correctChecker_level2::before).required()
+            .field("after", &correctChecker_level2::after).required();
     }
 
     ObjectRef before;

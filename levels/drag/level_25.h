@@ -18,7 +18,10 @@ class drop_level25 final : public DropTarget {
 public:
     static void describe(ClassBuilder<drop_level25>& d)
     {
-        d.field("rat", &drop_level25::rat).field("anim", &drop_level25::anim).field("cookerOpen", &drop_level25::cookerOpen).field("heat", &drop_level25::heat);
+        d.field("rat", &drop_level25::rat).required()
+            .field("anim", &drop_level25::anim).required()
+            .field("cookerOpen", &drop_level25::cookerOpen)
+            .field("heat", &drop_level25::heat).required();
         d.operation("turnOnCooker", &drop_level25::turnOnCooker).operation("cooker", &drop_level25::cooker).operation("correct", &drop_level25::correct);
     }
 

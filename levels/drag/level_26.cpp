@@ -4,14 +4,19 @@
 
 namespace sidethink {
 
-void drop_level26::onDropped(GameObject& dropped)
+void Level26Picture::show() const
 {
-    dropped.setActive(false);
     setActive(baloon, true);
     setActive(manB, false);
     setActive(womanB, false);
     setActive(manA, true);
     setActive(womanA, true);
+}
+
+void drop_level26::onDropped(GameObject& dropped)
+{
+    dropped.setActive(false);
+    show();
     progress::completeLevel(engine(), 3);
 }
 

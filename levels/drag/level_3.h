@@ -17,7 +17,7 @@ class drag_drop_level3 final : public DropTarget {
 public:
     static void describe(ClassBuilder<drag_drop_level3>& d)
     {
-        d.field("elephant", &drag_drop_level3::elephant).operation("correct", &drag_drop_level3::correct);
+        d.field("elephant", &drag_drop_level3::elephant).required().operation("correct", &drag_drop_level3::correct);
     }
 
     ObjectRef elephant;

@@ -14,7 +14,7 @@ constexpr float kSolvedAtOrLeftOfX = 90;
 void drag_level7::onSceneStart()
 {
     setUp();
-    y = gameObject().worldPosition().y;
+    m_y = gameObject().worldPosition().y;
 }
 
 // The height is pulled back once a frame, so a slanted drag may show its vertical
@@ -22,7 +22,7 @@ void drag_level7::onSceneStart()
 void drag_level7::onFrame()
 {
     const Vec3 now = gameObject().worldPosition();
-    gameObject().setWorldPosition({ now.x, y, now.z });
+    gameObject().setWorldPosition({ now.x, m_y, now.z });
     if (gameObject().worldPosition().x <= kSolvedAtOrLeftOfX)
         progress::completeLevel(engine(), 8);
 }

@@ -16,7 +16,7 @@ public:
     void onFrame() override;
 
 private:
-    float y = 0;
+    float m_y = 0;
 };
 
 }

@@ -19,10 +19,10 @@ constexpr std::string_view kLevelTag = "level12";
 std::size_t level12::findApples()
 {
     engine().world().findAllByTag(kAppleTag, m_found);
-    apples.clear();
+    m_apples.clear();
     for (GameObject* apple : m_found)
-        apples.push_back(apple->ref());
-    return apples.size();
+        m_apples.push_back(apple->ref());
+    return m_apples.size();
 }
 
 void level12::onFrame()
@@ -62,12 +62,12 @@ void level12::correct() { progress::completeLevel(engine(), 13); }
 void destroyapple::onSceneStart()
 {
     if (GameObject* found = engine().world().findByTag(kLevelTag))
-        level12 = found->ref();
+        m_level12 = found->ref();
 }
 
 void destroyapple::destroyer()
 {
-    GameObject* holder = level12.get();
+    GameObject* holder = m_level12.get();
     auto* script = holder ? holder->component<sidethink::level12>() : nullptr;
     if (!script)
         return;

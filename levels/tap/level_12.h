@@ -17,7 +17,9 @@ class level12 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level12>& d)
     {
-        d.field("positions", &level12::positions).field("numberCought", &level12::numberCought).field("applePrefab", &level12::applePrefab);
+        d.field("positions", &level12::positions).required()
+            .field("numberCought", &level12::numberCought)
+            .field("applePrefab", &level12::applePrefab).required();
         d.operation("correct", &level12::correct);
     }
 
@@ -39,7 +41,7 @@ private:
     // Looks the falling apples up again; answers how many there are.
     std::size_t findApples();
 
-    std::vector<ObjectRef> apples;
+    std::vector<ObjectRef> m_apples;
     std::vector<GameObject*> m_found;
 };
 
@@ -53,7 +55,7 @@ public:
     void destroyer();
 
 private:
-    ObjectRef level12;
+    ObjectRef m_level12;
 };
 
 }

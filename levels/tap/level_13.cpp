@@ -8,7 +8,7 @@ namespace sidethink {
 
 void level13::eatMushroom()
 {
-    shouldJump = true;
+    m_shouldJump = true;
     if (GameObject* eaten = mushroom.get())
         eaten->requestRemoval();
     setActive(catB, false);
@@ -17,7 +17,7 @@ void level13::eatMushroom()
 
 void level13::jump()
 {
-    if (shouldJump)
+    if (m_shouldJump)
         progress::completeLevel(engine(), 14);
     else
         engine().log().write("daha yemedin");

@@ -12,7 +12,9 @@ class level13 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level13>& d)
     {
-        d.field("mushroom", &level13::mushroom).field("catB", &level13::catB).field("catA", &level13::catA);
+        d.field("mushroom", &level13::mushroom).required()
+            .field("catB", &level13::catB).required()
+            .field("catA", &level13::catA).required();
         d.operation("eatMushroom", &level13::eatMushroom).operation("jump", &level13::jump);
     }
 
@@ -24,7 +26,7 @@ public:
     void jump();
 
 private:
-    bool shouldJump = false;
+    bool m_shouldJump = false;
 };
 
 }

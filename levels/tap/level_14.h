@@ -12,7 +12,10 @@ class level14 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level14>& d)
     {
-        d.field("light1", &level14::light1).required().field("light2", &level14::light2).required().field("light3", &level14::light3).required().field("kettle", &level14::kettle).required();
+        d.field("light1", &level14::light1).required()
+            .field("light2", &level14::light2).required()
+            .field("light3", &level14::light3).required()
+            .field("kettle", &level14::kettle).required();
         d.operation("correct", &level14::correct);
     }
     ObjectRef light1;

@@ -12,7 +12,10 @@ class level23 final : public Behaviour {
 public:
     static void describe(ClassBuilder<level23>& d)
     {
-        d.field("oldCloud", &level23::oldCloud).required().field("newCloud", &level23::newCloud).required().field("girlBefore", &level23::girlBefore).required().field("girlAfter", &level23::girlAfter).required();
+        d.field("oldCloud", &level23::oldCloud).required()
+            .field("newCloud", &level23::newCloud).required()
+            .field("girlBefore", &level23::girlBefore).required()
+            .field("girlAfter", &level23::girlAfter).required();
         d.operation("correct", &level23::correct);
     }
     ObjectRef oldCloud;

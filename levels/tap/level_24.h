@@ -11,7 +11,7 @@ namespace sidethink {
 // itself is answered on the keypad.
 class level24 final : public Behaviour {
 public:
-    static void describe(ClassBuilder<level24>& d) { d.field("cat", &level24::cat); }
+    static void describe(ClassBuilder<level24>& d) { d.field("cat", &level24::cat).required(); }
 
     // World units a second.
     static constexpr float kWalkSpeed = 300;

@@ -1,10 +1,10 @@
 #include "ads/ad_manager.h"
-#include "app/game_behaviours.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ GameContent adGame()
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest()
-        : game(adGame(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); }, { .simulatedAds = defaultSettings().testAds })
+        : game(adGame(), test::addGameBehaviours, { .simulatedAds = defaultSettings().testAds })
     {
         ads = dynamic_cast<SimulatedAdNetwork*>(&game.engine().adNetwork());
     }
@@ -81,11 +81,7 @@ protected:
     {
         seconds(settings().testAds.rewardAfterSeconds + 0.1);
         ASSERT_TRUE(ads->closeButton());
-        const Vec2 centre = frameOf(*ads->closeButton()).rect.centre();
-        game.engine().input().queuePointer({ PointerInput::Kind::Press, centre, 0 });
-        game.frame();
-        game.engine().input().queuePointer({ PointerInput::Kind::Release, centre, 0 });
-        game.frame();
+        game.tap(frameOf(*ads->closeButton()).rect.centre());
     }
 
     TestGame game;
@@ -153,10 +149,8 @@ TEST_F(AdManagerTest, ATapOnTheBannerLogsItsEvents)
     game.frame();
     seconds(1);
     const Vec2 onBanner { 540, TestAdScreen::kBannerHeight / 2 };
-    game.engine().input().queuePointer({ PointerInput::Kind::Press, onBanner, 0 });
-    game.frame();
-    game.engine().input().queuePointer({ PointerInput::Kind::Release, onBanner, 0 });
-    game.frames(3);
+    game.tap(onBanner);
+    game.frames(2);
     EXPECT_EQ(timesLogged("HandleAdOpened event received"), 1);
     EXPECT_EQ(timesLogged("HandleAdLeavingApplication event received"), 1);
     EXPECT_EQ(timesLogged("HandleAdClosed event received"), 1);
@@ -173,11 +167,7 @@ TEST_F(AdManagerTest, EachSlotShowsItsOwnUnitOnceInARun)
         ASSERT_TRUE(ads->onScreen().fullScreen) << "slot " << slot + 1;
         EXPECT_EQ(ads->onScreen().fullScreen->adUnitId, settings().adUnits.interstitials[slot]);
         seconds(0.1);
-        const Vec2 centre = frameOf(*ads->closeButton()).rect.centre();
-        game.engine().input().queuePointer({ PointerInput::Kind::Press, centre, 0 });
-        game.frame();
-        game.engine().input().queuePointer({ PointerInput::Kind::Release, centre, 0 });
-        game.frame();
+        game.tap(frameOf(*ads->closeButton()).rect.centre());
         // Nothing is reloaded: the slot's one advert has been used.
         (controller().*shows[slot])();
         EXPECT_FALSE(ads->onScreen().fullScreen) << "slot " << slot + 1;

@@ -9,22 +9,13 @@ using namespace sidethink::test;
 namespace {
 
 // Level 2 has no interstitial of its own, so nothing covers the offer.
-constexpr const char* kInLevel2 = R"(
-    ad fill always
-    set pref enteredBefore 1
-    set pref LastLevel 2
-    set pref points 30
-    wait 1
-    tap Canvas/Play
-    frames 1
-    expect scene "Level 2"
-)";
+const std::string kInLevel2 = openLevel(2, 30, Adverts::LoadedFirst);
 
 // An open box takes every tap, so a second box comes only from a second call.
 TEST(RewardOfferBox, OpensOnceForEveryCallAndEachBoxClosesOnItsOwn)
 {
     GamePlay game;
-    game.play(std::string(kInLevel2) + "tap \"Paper Bck\"\ntap \"Paper Bck\"\n");
+    game.play(kInLevel2 + "tap \"Paper Bck\"\ntap \"Paper Bck\"\n");
     EXPECT_EQ(game.countNamed("RewardOfferBox"), 1);
     game.engine().world().findByName("Top Bar")->component<rewardadboxHandler>()->create();
     EXPECT_EQ(game.countNamed("RewardOfferBox"), 2);
@@ -37,7 +28,7 @@ TEST(RewardOfferBox, OpensOnceForEveryCallAndEachBoxClosesOnItsOwn)
 TEST(RewardOfferBox, AcceptingClosesTheBoxAndThePointsComeWithTheReward)
 {
     GamePlay game;
-    game.play(std::string(kInLevel2) + "tap \"Paper Bck\"\ntap Canvas/RewardOfferBox/Panel/Watch\nexpect ad rewarded\nexpect pref points 30\n");
+    game.play(kInLevel2 + "tap \"Paper Bck\"\ntap Canvas/RewardOfferBox/Panel/Watch\nexpect ad rewarded\nexpect pref points 30\n");
     EXPECT_EQ(game.countNamed("RewardOfferBox"), 0);
     game.play("ad watch\nexpect pref points 40\nexpect text PointTxt \"40\"\nframes 2\nexpect ad banner\n");
 }
@@ -45,7 +36,7 @@ TEST(RewardOfferBox, AcceptingClosesTheBoxAndThePointsComeWithTheReward)
 TEST(RewardOfferBox, AcceptingWithNoAdvertReadyClosesTheBoxAndPaysNothing)
 {
     GamePlay game;
-    game.play(std::string(kInLevel2) + "ad fill never\n");
+    game.play(kInLevel2 + "ad fill never\n");
     // Spend the loaded advert first; the one asked for next finds no fill.
     game.play("tap \"Paper Bck\"\ntap Canvas/RewardOfferBox/Panel/Watch\nad watch\nexpect pref points 40\nwait 1\n");
     game.play("tap \"Paper Bck\"\ntap Canvas/RewardOfferBox/Panel/Watch\nexpect ad banner\nwait 10\nexpect pref points 40\n");
@@ -56,7 +47,7 @@ TEST(RewardOfferBox, AcceptingWithNoAdvertReadyClosesTheBoxAndPaysNothing)
 TEST(RewardOfferBox, IsGoneAtTheEndOfTheFrameThatAcceptedIt)
 {
     GamePlay game;
-    game.play(std::string(kInLevel2) + "tap \"Paper Bck\"\n");
+    game.play(kInLevel2 + "tap \"Paper Bck\"\n");
     GameObject* box = game.engine().world().findByName("RewardOfferBox");
     ASSERT_TRUE(box);
     const ObjectRef kept = box->ref();

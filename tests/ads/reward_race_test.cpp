@@ -1,10 +1,10 @@
 #include "ads/ad_manager.h"
-#include "app/game_behaviours.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ bool framesWhileScenesChange(TestGame& game, Done done)
 // reward must count exactly once.
 TEST(RewardRace, EveryRewardRaisedWhileScenesChangeCountsOnce)
 {
-    TestGame game(raceGame(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); },
+    TestGame game(raceGame(), test::addGameBehaviours,
         { .simulatedAds = SimulatedAdConfig { 1, 0, 0 }, .adPace = AdPace::RealTime });
     auto& ads = dynamic_cast<SimulatedAdNetwork&>(game.engine().adNetwork());
     game.frame();
@@ -69,11 +69,7 @@ TEST(RewardRace, EveryRewardRaisedWhileScenesChangeCountsOnce)
         }));
         ASSERT_TRUE(framesWhileScenesChange(game, [&] { return ads.onScreen().fullScreen->paid; }));
         EXPECT_EQ(game.engine().prefs().get(progress::kPoints), 10 * (show + 1));
-        const Vec2 close = frameOf(*ads.closeButton()).rect.centre();
-        game.engine().input().queuePointer({ PointerInput::Kind::Press, close, 0 });
-        game.frame();
-        game.engine().input().queuePointer({ PointerInput::Kind::Release, close, 0 });
-        game.frame();
+        game.tap(frameOf(*ads.closeButton()).rect.centre());
     }
     // Anything still on its way has time to arrive, and must not pay again.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);

@@ -75,18 +75,11 @@ protected:
     }
 
     void seconds(double duration) { game.frames(static_cast<int>(std::ceil(duration / TestGame::kStep))); }
-    void tapAt(Vec2 point)
-    {
-        game.engine().input().queuePointer({ PointerInput::Kind::Press, point, 0 });
-        game.frame();
-        game.engine().input().queuePointer({ PointerInput::Kind::Release, point, 0 });
-        game.frame();
-    }
     void tapClose()
     {
         GameObject* close = ads->closeButton();
         ASSERT_TRUE(close);
-        tapAt(frameOf(*close).rect.centre());
+        game.tap(frameOf(*close).rect.centre());
     }
     // A rewarded advert, loaded and on the screen, that counts its rewards; every
     // event it raises is heard.
@@ -165,17 +158,17 @@ TEST_F(SimulatedAdNetworkTest, ShowsAnInterstitialOnceAndOnlyOnceItHasLoaded)
 
 TEST_F(SimulatedAdNetworkTest, AFullScreenAdvertTakesEveryTapUntilItCloses)
 {
-    tapAt({ 540, 960 });
+    game.tap({ 540, 960 });
     EXPECT_EQ(pressesOfTheGame(), 1);
     InterstitialAd advert = ads->createInterstitial(kUnit);
     advert.load({});
     seconds(1);
     advert.show();
-    tapAt({ 540, 960 });
-    tapAt({ 100, 100 });
+    game.tap({ 540, 960 });
+    game.tap({ 100, 100 });
     EXPECT_EQ(pressesOfTheGame(), 1);
     tapClose();
-    tapAt({ 540, 960 });
+    game.tap({ 540, 960 });
     EXPECT_EQ(pressesOfTheGame(), 2);
 }
 
@@ -186,7 +179,7 @@ TEST_F(SimulatedAdNetworkTest, ATapOnTheInterstitialLeavesForTheAdvertiser)
     advert.load({});
     seconds(1);
     advert.show();
-    tapAt({ 540, 960 });
+    game.tap({ 540, 960 });
     game.frames(2);
     EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "leaving" }));
 }
@@ -223,7 +216,7 @@ TEST_F(SimulatedAdNetworkTest, ARewardedAdvertClosedBeforeItPaysNeverPays)
     EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "closed" }));
     EXPECT_TRUE(logged("was closed before it paid; no reward"));
     // The game goes on under it.
-    tapAt({ 540, 960 });
+    game.tap({ 540, 960 });
     EXPECT_EQ(pressesOfTheGame(), 1);
 }
 
@@ -263,7 +256,7 @@ TEST_F(SimulatedAdNetworkTest, ATapOnTheBannerOpensLeavesAndComesBack)
     heard.listenTo(banner);
     banner.load({});
     seconds(1);
-    tapAt({ 540, TestAdScreen::kBannerHeight / 2 });
+    game.tap({ 540, TestAdScreen::kBannerHeight / 2 });
     game.frames(2);
     EXPECT_EQ(heard.events, (std::vector<std::string> { "loaded", "opening", "leaving", "closed" }));
     EXPECT_EQ(pressesOfTheGame(), 0);

@@ -1,9 +1,8 @@
 #include "cells/cell_board.h"
 
-#include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "levels/cells/level_8.h"
 #include "platform/ui/rect_transform.h"
+#include "support/game_behaviours.h"
 
 #include <algorithm>
 
@@ -71,7 +70,7 @@ enginetest::GameContent boardContent()
 
 void addBoardBehaviours(ComponentRegistry& registry)
 {
-    registerGameBehaviours(registry, defaultSettings());
+    test::addGameBehaviours(registry);
     registry.add<Denier>("Denier");
     registry.add<FrameMarker>("FrameMarker");
 }

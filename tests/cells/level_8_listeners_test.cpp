@@ -1,7 +1,6 @@
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
-#include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "levels/cells/level_8.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ enginetest::GameContent roomContent()
 
 struct Room {
     Room()
-        : game(roomContent(), [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); })
+        : game(roomContent(), test::addGameBehaviours)
     {
         game.frame();
     }

@@ -1,6 +1,5 @@
-#include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +28,21 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
         { "a top bar in a scene without the points label",
             { object("Paper Bck"), object("Bar", { { { "type", "inGameCurrencyDisplayHandler" } } }) },
             sceneFileName(0) + ": Bar: inGameCurrencyDisplayHandler: inGameCurrencyDisplayHandler looks up an object named \"PointTxt\", and this file has none" },
+        { "a drop target without the object it switches", { object("Fence", { { { "type", "drop_level20" } } }) },
+            sceneFileName(0) + ": Fence: drop_level20.sheep: required, but missing" },
+        { "a drag follower whose canvas is null", { object("Cloud", { { { "type", "drag_level3" }, { "canvas", nullptr } } }) },
+            sceneFileName(0) + ": Cloud: drag_level3.canvas: required, but null" },
+        { "a touch-follow level with one collider", { object("Box"), object("Finger", { { { "type", "drag_level9" }, { "c1", "Box" } } }) },
+            sceneFileName(0) + ": Finger: drag_level9.c2: required, but missing" },
+        { "an answer level without its label", { object("Keypad", { { { "type", "level15" } } }) },
+            sceneFileName(0) + ": Keypad: level15.text: required, but missing" },
+        { "a level select with no level buttons",
+            { object("A"), object("Select", { { { "type", "levels" }, { "levelsUnlocked", { "A" } }, { "buttons", json::array() }, { "nxt", "A" }, { "bck", "A" } } }) },
+            sceneFileName(0) + ": Select: levels.buttons: required, but empty" },
     };
     for (const MissingData& c : cases) {
         SCOPED_TRACE(c.fault);
-        const ContentErrors errors = contentErrors({ "Level 1", { scene("Level 1", c.objects) } }, [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); });
+        const ContentErrors errors = contentErrors({ "Level 1", { scene("Level 1", c.objects) } }, test::addGameBehaviours);
         ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.front().describe());
         EXPECT_EQ(errors.front().describe(), c.expected);
     }

@@ -11,12 +11,6 @@ using namespace sidethink::test;
 
 namespace {
 
-std::string openLevel(int level)
-{
-    return "set pref enteredBefore 1\nset pref LastLevel " + std::to_string(level) + "\ntap Canvas/Play\nframes 1\nexpect scene \"Level " + std::to_string(level)
-        + "\"\n";
-}
-
 // The animation the pan's script plays; the rat itself is hidden at first.
 const Animation& ratAnimation(GamePlay& game)
 {

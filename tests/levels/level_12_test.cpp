@@ -1,8 +1,7 @@
 #include "support/engine_fixture.h"
+#include "support/game_behaviours.h"
 #include "support/game_play.h"
 
-#include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "hosts/headless/target_lookup.h"
 #include "levels/tap/level_12.h"
 
@@ -24,7 +23,7 @@ ObjectRef oldestApple(Engine& engine)
 TEST(Level12, AnAppleLeftAloneIsGoneAfterItsLife)
 {
     test::GamePlay game;
-    game.play("set pref LastLevel 12\nset pref enteredBefore 1\ntap Canvas/Play\nframes 1\nexpect scene \"Level 12\"");
+    game.play(test::openLevel(12));
     const ObjectRef first = oldestApple(game.engine());
     ASSERT_TRUE(first);
     const float startY = first->worldPosition().y;
@@ -53,7 +52,7 @@ TEST(Level12, WithOneSpawnPointEveryAppleStartsThere)
     nlohmann::json apple = object("Apple", { { { "type", "Rigidbody2D" } }, { { "type", "destroyapple" } } });
     apple["tag"] = "apple_level12";
     const GameContent content("Orchard", { scene("Orchard", { spawn, holder }) }, { { { "object", apple } } });
-    TestGame game(content, [](ComponentRegistry& registry) { registerGameBehaviours(registry, defaultSettings()); });
+    TestGame game(content, test::addGameBehaviours);
     std::set<std::uint32_t> seen;
     for (int frame = 0; frame < 400; ++frame) {
         game.frame();

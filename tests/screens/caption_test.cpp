@@ -24,9 +24,11 @@ GameContent betweenLevels(const json& captions)
                 object("Flow", json::array({ { { "type", "textchangeReal" }, { "texts", captions }, { "text", "Canvas/Caption" } } })) })) } };
 }
 
+void addCaption(ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); }
+
 std::string shownCaption(const json& captions, std::uint64_t seed)
 {
-    TestGame game(betweenLevels(captions), [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); }, { .seed = seed });
+    TestGame game(betweenLevels(captions), addCaption, { .seed = seed });
     game.frame();
     return game.object("Caption").component<Text>()->text;
 }
@@ -50,7 +52,6 @@ TEST(BetweenLevelsCaption, EveryEntryCanComeUp)
 // stale text; the content check refuses both before the game starts.
 TEST(BetweenLevelsCaption, TheContentCheckRefusesAnEmptyListOrNoLabel)
 {
-    const auto addCaption = [](ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); };
     const GameContent noLabel { "Next Level", { scene("Next Level", { object("Flow", { { { "type", "textchangeReal" }, { "texts", { "one" } } } }) }) } };
     const std::vector<std::pair<GameContent, ContentError>> cases {
         { betweenLevels(json::array()), { sceneFileName(0), "Flow", "textchangeReal.texts", "required, but empty" } },

@@ -1,10 +1,7 @@
 #include "screens/level_layout_check.h"
 
-#include "ads/settings.h"
-#include "app/game_behaviours.h"
-#include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
-#include "platform/content/platform_components.h"
+#include "support/game_behaviours.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +80,8 @@ TEST(LevelLayoutCheck, NamesEachPictureUnderABar)
     folder.write("game.json", R"({"firstScene": "Menu"})");
     folder.write("scenes/menu.json", kMenu);
     folder.write("scenes/level-01.json", level());
-    ComponentRegistry registry;
-    registerPlatformComponents(registry);
-    registerGameBehaviours(registry, defaultSettings());
     ContentErrors errors;
-    const ContentLibrary content = ContentLibrary::load(folder.path(), registry, errors);
+    const ContentLibrary content = ContentLibrary::load(folder.path(), test::gameRegistry(), errors);
     ASSERT_TRUE(errors.empty()) << errors.front().describe();
 
     checkLevelLayout(content, errors);

@@ -11,14 +11,7 @@ namespace {
 
 // Level 1 at 100 points: enough for a hint and a skip, and the ant, its answer, lies
 // under the middle of the screen where the boxes open.
-constexpr const char* kInLevel1 = R"(
-    set pref enteredBefore 1
-    set pref LastLevel 1
-    set pref points 100
-    tap Canvas/Play
-    frames 1
-    expect scene "Level 1"
-)";
+const std::string kInLevel1 = openLevel(1, 100);
 
 struct BoxCase {
     const char* opener; // the button that opens the box
@@ -41,7 +34,7 @@ TEST_P(OpenBox, TakesEveryTapUntilItIsClosed)
     const TapThroughCase& tap = GetParam();
     const std::string points = std::to_string(tap.box.pointsWhileOpen);
     GamePlay game;
-    game.play(std::string(kInLevel1) + "tap \"" + tap.box.opener + "\"\n");
+    game.play(kInLevel1 + "tap \"" + tap.box.opener + "\"\n");
     game.play("tap \"" + std::string(tap.target) + "\"\nframes 2\nexpect scene \"Level 1\"\nexpect pref LastLevel 1\nexpect pref points " + points
         + "\nexpect active Canvas/Picture/Tick no\n");
     EXPECT_EQ(game.countNamed("HintBox") + game.countNamed("RewardOfferBox"), 1) << tap.target;

@@ -53,7 +53,9 @@ TEST_P(RefusedFollowLink, OpensNothingSaysWhyAndPaysNothing)
     const std::string link = GetParam().link;
     Settings settings;
     settings.instagramLink = link;
-    enginetest::TestGame game({ "Settings", { enginetest::scene("Settings", { enginetest::object("Rewards", { { { "type", "sharing" } } }) }) } },
+    const nlohmann::json rewards = enginetest::object("Rewards", { { { "type", "sharing" }, { "face", "Rewards/Facebook" }, { "insta", "Rewards/Instagram" }, { "share", "Rewards/Share" } } },
+        { enginetest::object("Facebook"), enginetest::object("Instagram"), enginetest::object("Share") });
+    enginetest::TestGame game({ "Settings", { enginetest::scene("Settings", { rewards }) } },
         [&](ComponentRegistry& registry) { registerGameBehaviours(registry, settings); });
     game.frame();
     game.engine().prefs().set(progress::kPoints, 40);

@@ -13,12 +13,6 @@ using namespace sidethink::test;
 
 namespace {
 
-std::string inLevel(int level, int points)
-{
-    return "set pref enteredBefore 1\nset pref LastLevel " + std::to_string(level) + "\nset pref points " + std::to_string(points)
-        + "\ntap Canvas/Play\nframes 1\nexpect scene \"Level " + std::to_string(level) + "\"\n";
-}
-
 struct SkipCase {
     const char* scene;
     std::optional<std::int32_t> next;
@@ -40,13 +34,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SkipTable,
 TEST(SkipButton, RefusesBelowFiftyPoints)
 {
     GamePlay game;
-    game.play(inLevel(4, 49) + "tap \"Skip Button\"\nframes 2\nexpect scene \"Level 4\"\nexpect pref points 49\nexpect pref LastLevel 4\n");
+    game.play(openLevel(4, 49) + "tap \"Skip Button\"\nframes 2\nexpect scene \"Level 4\"\nexpect pref points 49\nexpect pref LastLevel 4\n");
 }
 
 TEST(SkipButton, SpendsFiftyAndOpensTheBetweenLevelsScreen)
 {
     GamePlay game;
-    game.play(inLevel(4, 50) + "tap \"Skip Button\"\nexpect pref points 0\nexpect pref LastLevel 5\nframes 1\nexpect scene \"Next Level\"\n");
+    game.play(openLevel(4, 50) + "tap \"Skip Button\"\nexpect pref points 0\nexpect pref LastLevel 5\nframes 1\nexpect scene \"Next Level\"\n");
 }
 
 struct SkipWriteCase {
@@ -61,7 +55,7 @@ class SkipWrites : public ::testing::TestWithParam<SkipWriteCase> { };
 TEST_P(SkipWrites, TheFollowingLevel)
 {
     GamePlay game;
-    game.play(inLevel(GetParam().level, 80) + "tap \"Skip Button\"\nexpect pref LastLevel " + std::to_string(GetParam().written)
+    game.play(openLevel(GetParam().level, 80) + "tap \"Skip Button\"\nexpect pref LastLevel " + std::to_string(GetParam().written)
         + "\nexpect pref points 30\nframes 1\nexpect scene \"Next Level\"\n");
 }
 
@@ -88,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HintLevelText,
 std::vector<std::string> hintTexts()
 {
     GamePlay game;
-    game.play(inLevel(1, 0));
+    game.play(openLevel(1, 0));
     return game.engine().world().findByName("Top Bar")->component<clueHandler>()->clues;
 }
 
@@ -104,7 +98,7 @@ TEST(HintTexts, AreThirtyAndEveryLevelHasAHintOfItsOwn)
 TEST(HintButton, RefusesBelowTwentyFivePoints)
 {
     GamePlay game;
-    game.play(inLevel(7, 24) + "tap \"Hint Button\"\nexpect pref points 24\nexpect text PointTxt \"24\"\n");
+    game.play(openLevel(7, 24) + "tap \"Hint Button\"\nexpect pref points 24\nexpect text PointTxt \"24\"\n");
     EXPECT_EQ(game.countNamed("HintBox"), 0);
 }
 
@@ -115,7 +109,7 @@ TEST_P(HintInLevel, OpensABoxWithThatLevelsHintForTwentyFivePoints)
     const int level = GetParam();
     const std::vector<std::string> hints = hintTexts();
     GamePlay game;
-    game.play(inLevel(level, 25) + "tap \"Hint Button\"\nexpect pref points 0\nexpect text PointTxt \"0\"\nexpect text Clue \""
+    game.play(openLevel(level, 25) + "tap \"Hint Button\"\nexpect pref points 0\nexpect text PointTxt \"0\"\nexpect text Clue \""
         + hints[static_cast<std::size_t>(level - 1)] + "\"\n");
     EXPECT_EQ(game.countNamed("HintBox"), 1);
 }
@@ -126,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, HintInLevel, ::testing::Values(1, 7, 9, 10, 12,
 TEST(HintButton, TwoRequestsAtAHundredPointsOpenTwoBoxesAndLeaveFifty)
 {
     GamePlay game;
-    game.play(inLevel(12, 100) + "tap \"Hint Button\"\n");
+    game.play(openLevel(12, 100) + "tap \"Hint Button\"\n");
     game.engine().world().findByName("Top Bar")->component<clueHandler>()->spawnClue();
     game.play("expect pref points 50\nexpect text PointTxt \"50\"\n");
     EXPECT_EQ(game.countNamed("HintBox"), 2);

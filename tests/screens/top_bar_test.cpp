@@ -8,13 +8,6 @@ using namespace sidethink::test;
 
 namespace {
 
-// Opens a level from the start screen once its adverts have loaded.
-std::string openLevel(int level, int points = 75)
-{
-    return "ad fill always\nset pref enteredBefore 1\nset pref LastLevel " + std::to_string(level) + "\nset pref points " + std::to_string(points)
-        + "\nwait 1\ntap Canvas/Play\nframes 1\nexpect scene \"Level " + std::to_string(level) + "\"\n";
-}
-
 // The slot each level's top bar shows, written out level by level.
 constexpr int kSlotOfLevel[31] = { 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 6, 0, 6, 0, 6, 0, 6, 0, 6, 0, 6, 0, 6, 0, 6, 0, 6, 0 };
 
@@ -24,7 +17,7 @@ TEST_P(TopBarOfLevel, ShowsThePointsRaisesThePaperAndShowsItsInterstitial)
 {
     const int level = GetParam();
     GamePlay game;
-    game.play(openLevel(level, 75 + level));
+    game.play(openLevel(level, 75 + level, Adverts::LoadedFirst));
     GameObject* display = game.engine().world().findByName("PointTxt");
     ASSERT_TRUE(display);
     EXPECT_EQ(display->component<Text>()->text, std::to_string(75 + level));
@@ -41,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, TopBarOfLevel, ::testing::Range(1, 31));
 TEST(TopBarInterstitial, ASlotShownOnceShowsNothingWhenItsLevelsAreEnteredAgain)
 {
     GamePlay game;
-    game.play(openLevel(15) + R"(
+    game.play(openLevel(15, 75, Adverts::LoadedFirst) + R"(
         expect ad interstitial 6
         ad close
         tap "Levels Button"
@@ -81,7 +74,7 @@ class TopBarNavigation : public ::testing::TestWithParam<NavigationCase> { };
 TEST_P(TopBarNavigation, OpensItsSceneAndChangesNothingElse)
 {
     GamePlay game;
-    game.play(openLevel(2, 40) + "tap \"" + GetParam().button + "\"\nframes 1\nexpect scene \"" + GetParam().scene
+    game.play(openLevel(2, 40, Adverts::LoadedFirst) + "tap \"" + GetParam().button + "\"\nframes 1\nexpect scene \"" + GetParam().scene
         + "\"\nexpect pref points 40\nexpect pref LastLevel 2\n");
 }
 

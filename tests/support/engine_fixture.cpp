@@ -123,6 +123,14 @@ void TestGame::frames(int count)
         frame();
 }
 
+void TestGame::tap(Vec2 at)
+{
+    m_engine->input().queuePointer({ PointerInput::Kind::Press, at, 0 });
+    frame();
+    m_engine->input().queuePointer({ PointerInput::Kind::Release, at, 0 });
+    frame();
+}
+
 GameObject& TestGame::object(std::string_view name)
 {
     if (GameObject* found = world().findByName(name))

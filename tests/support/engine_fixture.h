@@ -95,6 +95,8 @@ public:
 
     void frame() { m_engine->runFrame(kStep); }
     void frames(int count);
+    // A finger's tap at that screen point: the press, a frame, the release, a frame.
+    void tap(Vec2 at);
     // The active object of that name; throws when there is none, which fails the test.
     GameObject& object(std::string_view name);
 

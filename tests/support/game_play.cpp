@@ -1,10 +1,8 @@
 #include "support/game_play.h"
 
 #include "ads/settings.h"
-#include "app/game_behaviours.h"
 #include "hosts/headless/target_lookup.h"
-#include "platform/behaviour/component_registry.h"
-#include "platform/content/platform_components.h"
+#include "support/game_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +11,6 @@
 namespace sidethink::test {
 
 namespace {
-
-const ComponentRegistry& gameRegistry()
-{
-    static const ComponentRegistry registry = [] {
-        ComponentRegistry made;
-        registerPlatformComponents(made);
-        registerGameBehaviours(made, defaultSettings());
-        return made;
-    }();
-    return registry;
-}
 
 int countIn(const GameObject& object, std::string_view name)
 {
@@ -45,6 +32,18 @@ const ContentLibrary& gameContent()
         return loaded;
     }();
     return content;
+}
+
+std::string openLevel(int level, std::optional<std::int32_t> points, Adverts adverts)
+{
+    const std::string number = std::to_string(level);
+    std::string script = adverts == Adverts::LoadedFirst ? "ad fill always\n" : "";
+    script += "set pref enteredBefore 1\nset pref LastLevel " + number + "\n";
+    if (points)
+        script += "set pref points " + std::to_string(*points) + "\n";
+    if (adverts == Adverts::LoadedFirst)
+        script += "wait 1\n";
+    return script + "tap Canvas/Play\nframes 1\nexpect scene \"Level " + number + "\"\n";
 }
 
 GamePlay::GamePlay(std::uint64_t seed)

@@ -7,7 +7,9 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,14 @@ namespace sidethink::test {
 
 // The game's own content under content/, read once for every test that plays it.
 const ContentLibrary& gameContent();
+
+// Whether a script lets the adverts load before it opens a level, so that the
+// level's top bar finds them ready.
+enum class Adverts { NotWaitedFor, LoadedFirst };
+
+// Script lines that open the level from the start screen as a returning player, with
+// that balance written to the store, or none.
+std::string openLevel(int level, std::optional<std::int32_t> points = std::nullopt, Adverts adverts = Adverts::NotWaitedFor);
 
 // The game as the headless host runs it: the game's content, preferences kept in
 // memory, the simulated ad network moving in game time, and links recorded. Scripts played on it

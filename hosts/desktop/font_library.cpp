@@ -3,8 +3,8 @@
 #include "hosts/desktop/desktop_error.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 namespace sidethink::desktop {
 
@@ -14,13 +14,23 @@ namespace {
 // would otherwise keep one open font per size it passed through.
 constexpr std::uint64_t kKeepFrames = 600;
 
+// The whole file in one read into a buffer of its exact size: a font is a few
+// hundred kilobytes, read at every start.
 std::vector<unsigned char> readFont(const std::filesystem::path& file, const char* package)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw DesktopError(DesktopError::Kind::MissingFile,
+    auto unreadable = [&] {
+        return DesktopError(DesktopError::Kind::MissingFile,
             "the font " + file.string() + " is missing or unreadable (it comes with Debian's " + package + ")");
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    };
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(file, failed);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (failed || !in)
+        throw unreadable();
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size())
+        throw unreadable();
+    return bytes;
 }
 
 }

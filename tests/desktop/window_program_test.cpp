@@ -77,7 +77,8 @@ TEST_F(WindowProgramTest, WithNoDisplaySaysWhatToDoInsteadOnOneLine)
 TEST_F(WindowProgramTest, WithNoAudioDevicePlaysSilentAfterOneLine)
 {
     // No audio driver is named, so SDL tries the real ones, which find no device here.
-    const ProgramResult result = run({ "--frames", "3", "--data-dir", (scratch.path() / "data").string() }, { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" });
+    // The sound is tried beside the first frames, so the run lasts a second for its word.
+    const ProgramResult result = run({ "--frames", "60", "--data-dir", (scratch.path() / "data").string() }, { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" });
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("silent"), std::string::npos) << result.errorOutput;

@@ -141,15 +141,30 @@ int main(int argc, char** argv)
     registerGameBehaviours(registry, settings);
 
     const std::filesystem::path folder = contentFolder(options);
-    auto loadContent = [&]() -> std::optional<ContentLibrary> {
-        ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
-        checkLevelLayout(loaded, errors);
-        if (errors.empty())
-            return loaded;
+    auto report = [&](const ContentErrors& errors) {
         for (const ContentError& error : errors)
             std::cerr << error.describe() << "\n";
         std::cerr << "sidethink: the content in " << folder << " has " << errors.size() << " error(s); not starting\n";
+    };
+    // What a load that checks only the first scene leaves to check.
+    auto checkRest = [](const ContentLibrary& content) {
+        ContentErrors errors;
+        content.checkOtherScenes(errors);
+        checkLevelLayout(content, errors);
+        return errors;
+    };
+    auto loadContent = [&](ContentChecks checks) -> std::optional<ContentLibrary> {
+        ContentErrors errors;
+        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors, checks);
+        if (checks == ContentChecks::Everything)
+            checkLevelLayout(loaded, errors);
+        else if (!errors.empty())
+            // Every error is named, not only the first scene's.
+            for (ContentError& error : checkRest(loaded))
+                errors.push_back(std::move(error));
+        if (errors.empty())
+            return loaded;
+        report(errors);
         return std::nullopt;
     };
 
@@ -164,9 +179,9 @@ int main(int argc, char** argv)
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
-        return desktop::playInWindow(loadContent, std::move(std::get<PreferenceStore>(opened)), log, window);
+        return desktop::playInWindow({ loadContent, checkRest, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
     }
-    const std::optional<ContentLibrary> loaded = loadContent();
+    const std::optional<ContentLibrary> loaded = loadContent(ContentChecks::Everything);
     if (!loaded)
         return kInvalidContent;
     const ContentLibrary& content = *loaded;

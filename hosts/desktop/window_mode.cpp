@@ -16,11 +16,13 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace sidethink::desktop {
@@ -31,6 +33,41 @@ constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
 double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+// How long the first frames take to make, from the top of the loop to their
+// present, and which after the first was slowest: a frame over a display's
+// 16.7 ms is a hitch the player sees. Said in the debug log once, for benchmarks
+// and developers; the first frame's time is the start's.
+class FirstFrameTimes {
+public:
+    static constexpr std::uint64_t kFrames = 120;
+
+    void begin() { m_start = SDL_GetPerformanceCounter(); }
+    void presented(std::uint64_t frame, Log& log)
+    {
+        if (frame > kFrames)
+            return;
+        const double took = static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (frame == 1) {
+            log.write("the first frame is up");
+            return;
+        }
+        if (took > m_slowest) {
+            m_slowest = took;
+            m_slowestFrame = frame;
+        }
+        if (frame == kFrames || frame == m_last)
+            log.write("frames: the slowest of frames 2 to " + std::to_string(frame) + " took " + std::to_string(m_slowest * 1000) + " ms (frame " + std::to_string(m_slowestFrame) + ")");
+    }
+    // The run ends after this frame (--frames), so it says its figures then.
+    void setLast(std::uint64_t frame) { m_last = frame; }
+
+private:
+    std::uint64_t m_start = 0;
+    double m_slowest = 0;
+    std::uint64_t m_slowestFrame = 0;
+    std::uint64_t m_last = 0;
+};
 
 // The first accelerometer SDL knows of (phones, tablets, some laptops), opened for
 // as long as this lives; its readings arrive as events.
@@ -106,6 +143,23 @@ struct Prepared {
     std::unique_ptr<FontLibrary> fonts;
 };
 
+// What the check of the content beyond the first scene finds while it plays.
+struct RestChecked {
+    ContentErrors errors;
+    std::vector<SpriteUse> sprites;
+};
+
+// Content found invalid once the window shows: the window goes, every error is
+// said and the game ends as a start on invalid content does. The store has
+// written every change as it came, so nothing is lost by not closing the game.
+[[noreturn]] void endOnInvalidContent(SDL_Window* window, const std::function<void()>& sayErrors)
+{
+    SDL_HideWindow(window);
+    sayErrors();
+    std::fflush(nullptr);
+    std::_Exit(kInvalidContent);
+}
+
 int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     const std::unique_ptr<SdlSystem> sdl = [] {
@@ -113,15 +167,16 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         return std::make_unique<SdlSystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }();
     refuseInvisibleWindows();
-    // The content loads, the fonts open and the sprites are checked while the video
-    // system gets the window ready, which takes about as long as all of them. The
-    // window stays hidden until they pass, so a start that fails shows nothing.
+    // The content is read, what the first scene needs is checked, the fonts open
+    // and the first scene's sprites are checked while the video system gets the
+    // window ready. The window stays hidden until they pass, so a start that fails
+    // shows nothing.
     std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent]() -> std::optional<Prepared> {
-        std::optional<ContentLibrary> content = loadContent();
+        std::optional<ContentLibrary> content = loadContent.load(ContentChecks::FirstScene);
         if (!content)
             return std::nullopt;
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
-        checkSprites(*content, *fonts);
+        checkSprites(spritesInContent(*content, SpriteScenes::FirstOnly), *fonts);
         return Prepared { std::move(*content), std::move(fonts) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
@@ -137,6 +192,21 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         return kInvalidContent;
     const ContentLibrary& content = prepared->content;
     FontLibrary& fonts = *prepared->fonts;
+    // The rest of the content is checked while the first scene plays; it only
+    // reads the library and uses no font.
+    std::future<RestChecked> checking = std::async(std::launch::async, [&loadContent, &content] {
+        return RestChecked { loadContent.checkRest(content), spritesInContent(content) };
+    });
+    auto finishChecking = [&] {
+        RestChecked rest = checking.get();
+        if (!rest.errors.empty())
+            endOnInvalidContent(window.get(), [&] { loadContent.report(rest.errors); });
+        try {
+            checkSprites(rest.sprites, fonts);
+        } catch (const DesktopError& error) {
+            endOnInvalidContent(window.get(), [&] { reportFailure(error); });
+        }
+    };
     SDL_ShowWindow(window.get());
 
     SceneDrawer drawer(renderer.get(), fonts, log);
@@ -151,7 +221,11 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     FramePacer pacer(vsync);
 
     auto game = std::make_unique<Engine>(content, log,
-        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
+        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime,
+            .beforeSecondScene = [&] {
+                if (checking.valid())
+                    finishChecking();
+            } });
     Engine& engine = *game;
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
@@ -164,7 +238,11 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
 
     std::optional<MusicPlayer> music;
     std::uint64_t presented = 0;
+    FirstFrameTimes frameTimes;
+    if (options.frames)
+        frameTimes.setLast(*options.frames);
     for (;;) {
+        frameTimes.begin();
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
         SDL_GetRendererOutputSize(renderer.get(), &output.w, &output.h);
@@ -187,13 +265,16 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (quit)
             endTheRun(window.get(), std::move(game));
 
+        if (checking.valid() && checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            finishChecking();
         translator.beforeFrame();
         engine.runFrame(pacer.beginFrame());
         if (music)
             music->follow(engine.world());
         SDL_RenderPresent(renderer.get());
+        frameTimes.presented(++presented, log);
         drawer.endFrame();
-        if (options.frames && ++presented >= *options.frames)
+        if (options.frames && presented >= *options.frames)
             endTheRun(window.get(), std::move(game));
         // Sound starts once the first picture is up, so the window shows without waiting for it.
         if (!music)

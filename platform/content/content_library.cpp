@@ -99,7 +99,7 @@ void requireKind(const json& document, const char* key, json::value_t kind, std:
 
 }
 
-ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors)
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, ContentChecks checks)
 {
     ContentLibrary library;
     library.m_registry = &registry;
@@ -162,12 +162,19 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
             templateFiles.push_back(&loaded.document);
         buildTemplateFiles(templateFiles, registry, scratch, errors);
         for (const Loaded& loaded : scenes)
-            buildSceneFile(loaded.document, registry, scratch, errors);
+            if (checks == ContentChecks::Everything || (loaded.kept && loaded.name == library.m_firstScene))
+                buildSceneFile(loaded.document, registry, scratch, errors);
     }
 
-    for (Loaded& loaded : scenes)
-        if (loaded.kept)
+    for (Loaded& loaded : scenes) {
+        if (loaded.kept) {
+            if (checks == ContentChecks::FirstScene && *loaded.name != library.m_firstScene)
+                library.m_unbuilt.push_back(*loaded.name);
             library.m_scenes.emplace(*loaded.name, std::move(loaded.document));
+        } else if (checks == ContentChecks::FirstScene) {
+            library.m_unnamed.push_back(std::move(loaded.document));
+        }
+    }
     for (Loaded& loaded : templates)
         if (loaded.kept)
             library.m_templates.push_back(std::move(loaded.document));
@@ -175,6 +182,16 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     if (!library.m_firstScene.empty() && !library.hasScene(library.m_firstScene))
         report(errors, "game.json", "\"firstScene\": " + inQuotes(library.m_firstScene) + " names no scene");
     return library;
+}
+
+void ContentLibrary::checkOtherScenes(ContentErrors& errors) const
+{
+    World scratch(nullptr);
+    buildTemplates(scratch);
+    for (const std::string& name : m_unbuilt)
+        buildSceneFile(m_scenes.find(name)->second, *m_registry, scratch, errors);
+    for (const Document& file : m_unnamed)
+        buildSceneFile(file, *m_registry, scratch, errors);
 }
 
 std::vector<std::string> ContentLibrary::sceneNames() const

@@ -36,11 +36,26 @@ class World;
 // arrays and objects nested more than 256 deep, objects nested more than 64 deep,
 // a field value its component refuses (out of range, an unknown sprite name), and a
 // field its component marks required left out, null or empty.
+// How much of the content a load builds to check it.
+enum class ContentChecks {
+    // Everything: the game must not start unless no error is found.
+    Everything,
+    // Every file is read and its top level checked, but only the templates and the
+    // first scene are built: what the first frame needs. checkOtherScenes does the
+    // rest, and the game must not leave its first scene before that finds nothing.
+    FirstScene,
+};
+
 class ContentLibrary {
 public:
-    // Reads and checks everything under `folder`. Every error found is added to
-    // `errors`; the game must not start unless it stays empty.
-    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors);
+    // Reads and checks everything under `folder` (or what `checks` says). Every
+    // error found is added to `errors`.
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors,
+        ContentChecks checks = ContentChecks::Everything);
+    // Builds into a scratch world of its own every scene a FirstScene load left
+    // unbuilt, adding what it finds to `errors`. Only reads the library, so it may
+    // run on a thread of its own while the game plays the first scene.
+    void checkOtherScenes(ContentErrors& errors) const;
 
     const std::string& firstScene() const { return m_firstScene; }
     bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
@@ -74,6 +89,10 @@ private:
     std::string m_firstScene;
     std::map<std::string, Document, std::less<>> m_scenes;
     std::vector<Document> m_templates;
+    // Files a FirstScene load read but did not build: the other scenes, and those
+    // kept out under a name already taken.
+    std::vector<std::string> m_unbuilt;
+    std::vector<Document> m_unnamed;
 };
 
 }

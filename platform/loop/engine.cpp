@@ -4,6 +4,8 @@
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 
+#include <utility>
+
 namespace sidethink {
 
 Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definition)
@@ -13,6 +15,7 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_random(definition.seed)
     , m_world(this)
     , m_scenes([&content](std::string_view name) { return content.hasScene(name); }, log)
+    , m_beforeSecondScene(std::move(definition.beforeSecondScene))
 {
     if (definition.links)
         m_links = definition.links;
@@ -89,6 +92,8 @@ void Engine::applySceneLoad()
     std::optional<std::string> requested = m_scenes.takeRequest();
     if (!requested)
         return;
+    if (++m_scenesBuilt == 2 && m_beforeSecondScene)
+        std::exchange(m_beforeSecondScene, {})();
     m_world.removeSceneObjects();
     m_scenes.setActive(*requested);
     const std::vector<GameObject*> roots = m_content.buildScene(*requested, m_world);

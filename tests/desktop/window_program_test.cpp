@@ -173,6 +173,31 @@ TEST_F(WindowProgramTest, ASpriteNothingCanDrawStopsTheStartNamingIt)
     EXPECT_NE(result.errorOutput.find("U+0041"), std::string::npos) << result.errorOutput;
 }
 
+// The window checks only the first scene before it shows and the rest while it
+// plays: a fault in another scene still ends the game with status 3, naming it.
+TEST_F(WindowProgramTest, AFaultInASceneBeyondTheFirstEndsTheWindowNamingIt)
+{
+    struct Case {
+        const char* what;
+        std::string imageFields;
+        const char* named;
+    };
+    const Case cases[] = {
+        { "a colour no one can read", R"("color": "#zz0000")", "#zz0000" },
+        { "an emoji the font cannot draw", R"("sprite": "emoji:A")", "U+0041" },
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const SceneContent content("[" + canvas("Canvas", 0, picture("Red", 540, 960, 400, 400, R"("color": "#ff0000")")) + "]");
+        std::ofstream(content.folder() / "scenes" / "later.json")
+            << R"({"scene": "Later", "objects": [)" << canvas("Canvas", 0, picture("Letter", 540, 500, 100, 100, one.imageFields)) << "]}";
+        const ProgramResult result = runGame({ "--frames", "600", "--data-dir", (scratch.path() / "data").string(), "--content", content.folder().string() }, kOffscreen, scratch.path());
+        EXPECT_EQ(result.exitStatus, 3) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("Canvas/Letter"), std::string::npos) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find(one.named), std::string::npos) << result.errorOutput;
+    }
+}
+
 TEST_F(WindowProgramTest, AMissingFontIsNamedWithItsPackage)
 {
     desktop::FontFiles files = desktop::FontFiles::debian();

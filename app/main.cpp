@@ -146,12 +146,11 @@ int main(int argc, char** argv)
             std::cerr << error.describe() << "\n";
         std::cerr << "sidethink: the content in " << folder << " has " << errors.size() << " error(s); not starting\n";
     };
-    // What a load that checks only the first scene leaves to check.
-    auto checkRest = [](const ContentLibrary& content) {
+    auto checkAll = [&]() -> desktop::CheckedContent {
         ContentErrors errors;
-        content.checkOtherScenes(errors);
-        checkLevelLayout(content, errors);
-        return errors;
+        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
+        checkLevelLayout(loaded, errors);
+        return { std::move(loaded), std::move(errors) };
     };
     auto loadContent = [&](ContentChecks checks) -> std::optional<ContentLibrary> {
         ContentErrors errors;
@@ -159,9 +158,8 @@ int main(int argc, char** argv)
         if (checks == ContentChecks::Everything)
             checkLevelLayout(loaded, errors);
         else if (!errors.empty())
-            // Every error is named, not only the first scene's.
-            for (ContentError& error : checkRest(loaded))
-                errors.push_back(std::move(error));
+            // Every error is named, not only those of the first scene.
+            errors = checkAll().errors;
         if (errors.empty())
             return loaded;
         report(errors);
@@ -179,7 +177,7 @@ int main(int argc, char** argv)
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
-        return desktop::playInWindow({ loadContent, checkRest, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
+        return desktop::playInWindow({ loadContent, checkAll, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
     }
     const std::optional<ContentLibrary> loaded = loadContent(ContentChecks::Everything);
     if (!loaded)

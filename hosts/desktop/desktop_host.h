@@ -32,13 +32,19 @@ struct WindowOptions {
     SimulatedAdConfig testAds;
 };
 
+// All of the content, read and checked, and what the checks found.
+struct CheckedContent {
+    ContentLibrary content;
+    ContentErrors errors;
+};
+
 // The game's content as the window reads and checks it.
 struct ContentLoader {
     // Reads the content and checks what `checks` says; nothing when it is invalid,
     // having checked everything and said every error.
     std::function<std::optional<ContentLibrary>(ContentChecks)> load;
-    // The checks a FirstScene load leaves, run on any thread: the errors they find.
-    std::function<ContentErrors(const ContentLibrary&)> checkRest;
+    // Reads and checks everything and says nothing; may run on any thread.
+    std::function<CheckedContent()> checkAll;
     // Says every error, as a load that fails does.
     std::function<void(const ContentErrors&)> report;
 };

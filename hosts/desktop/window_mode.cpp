@@ -143,9 +143,9 @@ struct Prepared {
     std::unique_ptr<FontLibrary> fonts;
 };
 
-// What the check of the content beyond the first scene finds while it plays.
+// What the check of all the content finds while the first scene plays.
 struct RestChecked {
-    ContentErrors errors;
+    CheckedContent checked;
     std::vector<SpriteUse> sprites;
 };
 
@@ -190,22 +190,25 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     std::optional<Prepared> prepared = preparing.get();
     if (!prepared)
         return kInvalidContent;
-    const ContentLibrary& content = prepared->content;
+    ContentLibrary& content = prepared->content;
     FontLibrary& fonts = *prepared->fonts;
-    // The rest of the content is checked while the first scene plays; it only
-    // reads the library and uses no font.
-    std::future<RestChecked> checking = std::async(std::launch::async, [&loadContent, &content] {
-        return RestChecked { loadContent.checkRest(content), spritesInContent(content) };
+    // All the content is read and checked again while the first scene plays, on
+    // a library of its own and with no font.
+    std::future<RestChecked> checking = std::async(std::launch::async, [&loadContent] {
+        CheckedContent checked = loadContent.checkAll();
+        std::vector<SpriteUse> sprites = checked.errors.empty() ? spritesInContent(checked.content) : std::vector<SpriteUse>();
+        return RestChecked { std::move(checked), std::move(sprites) };
     });
     auto finishChecking = [&] {
         RestChecked rest = checking.get();
-        if (!rest.errors.empty())
-            endOnInvalidContent(window.get(), [&] { loadContent.report(rest.errors); });
+        if (!rest.checked.errors.empty())
+            endOnInvalidContent(window.get(), [&] { loadContent.report(rest.checked.errors); });
         try {
             checkSprites(rest.sprites, fonts);
         } catch (const DesktopError& error) {
             endOnInvalidContent(window.get(), [&] { reportFailure(error); });
         }
+        content.adoptScenes(std::move(rest.checked.content));
     };
     SDL_ShowWindow(window.get());
 
@@ -222,7 +225,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
 
     auto game = std::make_unique<Engine>(content, log,
         EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime,
-            .beforeSecondScene = [&] {
+            .beforeOtherScenes = [&] {
                 if (checking.valid())
                     finishChecking();
             } });

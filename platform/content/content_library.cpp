@@ -7,6 +7,7 @@
 #include "platform/core/small_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <optional>
 #include <system_error>
@@ -43,6 +44,15 @@ std::vector<std::string> jsonFilesIn(const fs::path& folder, const std::string& 
     for (std::string& name : names)
         name = subfolder + "/" + name;
     return names;
+}
+
+// "Level 14" is most likely in "level-14.json".
+std::string fileNameFor(std::string_view scene)
+{
+    std::string name;
+    for (const char c : scene)
+        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name + ".json";
 }
 
 // Every fault of reading is the file's, whatever the content folder is called.
@@ -132,13 +142,29 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     };
 
     std::vector<Loaded> scenes;
-    for (const std::string& file : jsonFilesIn(folder, "scenes")) {
-        auto document = readDocument(folder, file, errors);
-        if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
-            continue;
-        requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
-        auto name = requiredText(*document, "scene", file, errors);
-        add(scenes, { { file, std::move(*document) }, std::move(name) }, "scene");
+    auto readScenes = [&](const std::vector<std::string>& files) {
+        for (const std::string& file : files) {
+            auto document = readDocument(folder, file, errors);
+            if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
+                continue;
+            requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
+            auto name = requiredText(*document, "scene", file, errors);
+            add(scenes, { { file, std::move(*document) }, std::move(name) }, "scene");
+        }
+    };
+    const std::vector<std::string> sceneFiles = jsonFilesIn(folder, "scenes");
+    // The first frame needs only the first scene, most often in the file named
+    // after it; when that file names another, every file is read to find it.
+    const std::string guessed = "scenes/" + fileNameFor(library.m_firstScene);
+    const bool guessable = checks == ContentChecks::FirstScene && std::find(sceneFiles.begin(), sceneFiles.end(), guessed) != sceneFiles.end();
+    const std::size_t errorsBefore = errors.size();
+    if (guessable)
+        readScenes({ guessed });
+    if (!guessable || scenes.empty() || scenes.front().name != library.m_firstScene) {
+        // What the guess found is found again, in its place among the rest.
+        errors.resize(errorsBefore);
+        scenes.clear();
+        readScenes(sceneFiles);
     }
 
     std::vector<Loaded> templates;
@@ -166,15 +192,9 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
                 buildSceneFile(loaded.document, registry, scratch, errors);
     }
 
-    for (Loaded& loaded : scenes) {
-        if (loaded.kept) {
-            if (checks == ContentChecks::FirstScene && *loaded.name != library.m_firstScene)
-                library.m_unbuilt.push_back(*loaded.name);
+    for (Loaded& loaded : scenes)
+        if (loaded.kept)
             library.m_scenes.emplace(*loaded.name, std::move(loaded.document));
-        } else if (checks == ContentChecks::FirstScene) {
-            library.m_unnamed.push_back(std::move(loaded.document));
-        }
-    }
     for (Loaded& loaded : templates)
         if (loaded.kept)
             library.m_templates.push_back(std::move(loaded.document));
@@ -184,14 +204,9 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     return library;
 }
 
-void ContentLibrary::checkOtherScenes(ContentErrors& errors) const
+void ContentLibrary::adoptScenes(ContentLibrary&& checked)
 {
-    World scratch(nullptr);
-    buildTemplates(scratch);
-    for (const std::string& name : m_unbuilt)
-        buildSceneFile(m_scenes.find(name)->second, *m_registry, scratch, errors);
-    for (const Document& file : m_unnamed)
-        buildSceneFile(file, *m_registry, scratch, errors);
+    m_scenes = std::move(checked.m_scenes);
 }
 
 std::vector<std::string> ContentLibrary::sceneNames() const

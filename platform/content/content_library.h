@@ -40,9 +40,11 @@ class World;
 enum class ContentChecks {
     // Everything: the game must not start unless no error is found.
     Everything,
-    // Every file is read and its top level checked, but only the templates and the
-    // first scene are built: what the first frame needs. checkOtherScenes does the
-    // rest, and the game must not leave its first scene before that finds nothing.
+    // Only what the first frame needs is read and checked: game.json, the templates
+    // and the first scene's file (the one named after it, "Level 14" in
+    // level-14.json, or, when that file names another scene, whichever of them all
+    // does). The game must not leave its first scene before a load of everything
+    // has found nothing, and then takes its scenes with adoptScenes.
     FirstScene,
 };
 
@@ -52,10 +54,9 @@ public:
     // error found is added to `errors`.
     static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors,
         ContentChecks checks = ContentChecks::Everything);
-    // Builds into a scratch world of its own every scene a FirstScene load left
-    // unbuilt, adding what it finds to `errors`. Only reads the library, so it may
-    // run on a thread of its own while the game plays the first scene.
-    void checkOtherScenes(ContentErrors& errors) const;
+    // Takes every scene of `checked`, a load of everything that found no error, in
+    // place of the few a FirstScene load holds.
+    void adoptScenes(ContentLibrary&& checked);
 
     const std::string& firstScene() const { return m_firstScene; }
     bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
@@ -89,10 +90,6 @@ private:
     std::string m_firstScene;
     std::map<std::string, Document, std::less<>> m_scenes;
     std::vector<Document> m_templates;
-    // Files a FirstScene load read but did not build: the other scenes, and those
-    // kept out under a name already taken.
-    std::vector<std::string> m_unbuilt;
-    std::vector<Document> m_unnamed;
 };
 
 }

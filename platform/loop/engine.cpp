@@ -14,8 +14,8 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_prefs(std::move(definition.prefs))
     , m_random(definition.seed)
     , m_world(this)
-    , m_scenes([&content](std::string_view name) { return content.hasScene(name); }, log)
-    , m_beforeSecondScene(std::move(definition.beforeSecondScene))
+    , m_scenes([this](std::string_view name) { return sceneExists(name); }, log)
+    , m_beforeOtherScenes(std::move(definition.beforeOtherScenes))
 {
     if (definition.links)
         m_links = definition.links;
@@ -87,13 +87,18 @@ void Engine::runFrame(double deltaSeconds)
     m_world.carryOutRemovals();
 }
 
+bool Engine::sceneExists(std::string_view name)
+{
+    if (m_beforeOtherScenes && name != m_content.firstScene())
+        std::exchange(m_beforeOtherScenes, {})();
+    return m_content.hasScene(name);
+}
+
 void Engine::applySceneLoad()
 {
     std::optional<std::string> requested = m_scenes.takeRequest();
     if (!requested)
         return;
-    if (++m_scenesBuilt == 2 && m_beforeSecondScene)
-        std::exchange(m_beforeSecondScene, {})();
     m_world.removeSceneObjects();
     m_scenes.setActive(*requested);
     const std::vector<GameObject*> roots = m_content.buildScene(*requested, m_world);

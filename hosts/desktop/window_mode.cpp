@@ -193,14 +193,18 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     ContentLibrary& content = prepared->content;
     FontLibrary& fonts = *prepared->fonts;
     // All the content is read and checked again while the first scene plays, on
-    // a library of its own and with no font.
-    std::future<RestChecked> checking = std::async(std::launch::async, [&loadContent] {
+    // a library of its own and with no font. It starts once the first frame is up,
+    // so it takes neither time nor memory from the start.
+    auto checkEverything = [&loadContent] {
         CheckedContent checked = loadContent.checkAll();
         std::vector<SpriteUse> sprites = checked.errors.empty() ? spritesInContent(checked.content) : std::vector<SpriteUse>();
         return RestChecked { std::move(checked), std::move(sprites) };
-    });
+    };
+    std::future<RestChecked> checking;
+    bool checked = false;
     auto finishChecking = [&] {
-        RestChecked rest = checking.get();
+        checked = true;
+        RestChecked rest = checking.valid() ? checking.get() : checkEverything();
         if (!rest.checked.errors.empty())
             endOnInvalidContent(window.get(), [&] { loadContent.report(rest.checked.errors); });
         try {
@@ -226,7 +230,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     auto game = std::make_unique<Engine>(content, log,
         EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime,
             .beforeOtherScenes = [&] {
-                if (checking.valid())
+                if (!checked)
                     finishChecking();
             } });
     Engine& engine = *game;
@@ -282,6 +286,8 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         // Sound starts once the first picture is up, so the window shows without waiting for it.
         if (!music)
             music.emplace(log);
+        if (!checked && !checking.valid())
+            checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();
         pacer.endFrame();
     }

@@ -89,7 +89,7 @@ public:
         : m_file(file)
         , m_out(kChunkBytes)
     {
-        if (deflateInit(&m_stream, Z_BEST_SPEED) != Z_OK)
+        if (deflateInit2(&m_stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
             m_file.fail("zlib would not start");
     }
     ~ImageData() { deflateEnd(&m_stream); }

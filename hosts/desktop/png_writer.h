@@ -15,8 +15,9 @@ struct ArgbPixels {
 };
 
 // Writes the pixels as an 8-bit RGBA PNG. Pictures are taken of flat-coloured
-// scenes, which deflate's fastest level packs nearly as small as its best, in a
-// fraction of the time. Throws DesktopError naming the file, with the system's
+// scenes: each row is stored as its difference from the one above, which leaves
+// long runs of zeros that deflate's run-length mode packs nearly as small as its
+// best level, in a fraction of the time. Throws DesktopError naming the file, with the system's
 // reason, when it cannot be written.
 void writePng(const std::filesystem::path& file, const ArgbPixels& pixels);
 

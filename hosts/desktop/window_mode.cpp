@@ -35,19 +35,21 @@ constexpr int kWindowHeight = 960;
 double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 
 // How long the first frames take to make, from the top of the loop to their
-// present, and which after the first was slowest: a frame over a display's
-// 16.7 ms is a hitch the player sees. Said in the debug log once, for benchmarks
-// and developers; the first frame's time is the start's.
+// present (not the present itself, which waits for the display under vsync),
+// and which after the first was slowest: a frame over a display's 16.7 ms is a
+// hitch the player sees. Said in the debug log once, for benchmarks and
+// developers; the first frame's time is the start's.
 class FirstFrameTimes {
 public:
     static constexpr std::uint64_t kFrames = 120;
 
     void begin() { m_start = SDL_GetPerformanceCounter(); }
+    void made() { m_made = SDL_GetPerformanceCounter(); }
     void presented(std::uint64_t frame, Log& log)
     {
         if (frame > kFrames)
             return;
-        const double took = static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double took = static_cast<double>(m_made - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
         if (frame == 1) {
             log.write("the first frame is up");
             return;
@@ -64,6 +66,7 @@ public:
 
 private:
     std::uint64_t m_start = 0;
+    std::uint64_t m_made = 0;
     double m_slowest = 0;
     std::uint64_t m_slowestFrame = 0;
     std::uint64_t m_last = 0;
@@ -278,6 +281,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         engine.runFrame(pacer.beginFrame());
         if (music)
             music->follow(engine.world());
+        frameTimes.made();
         SDL_RenderPresent(renderer.get());
         frameTimes.presented(++presented, log);
         drawer.endFrame();

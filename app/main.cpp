@@ -152,12 +152,11 @@ int main(int argc, char** argv)
         checkLevelLayout(loaded, errors);
         return { std::move(loaded), std::move(errors) };
     };
-    auto loadContent = [&](ContentChecks checks) -> std::optional<ContentLibrary> {
+    auto loadContent = [&](ContentChecks checks, std::string_view alsoNeeded = {}) -> std::optional<ContentLibrary> {
         ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors, checks);
-        if (checks == ContentChecks::Everything)
-            checkLevelLayout(loaded, errors);
-        else if (!errors.empty())
+        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors, checks, alsoNeeded);
+        checkLevelLayout(loaded, errors);
+        if (checks == ContentChecks::FirstScene && !errors.empty())
             // Every error is named, not only those of the first scene.
             errors = checkAll().errors;
         if (errors.empty())
@@ -177,9 +176,13 @@ int main(int argc, char** argv)
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
-        return desktop::playInWindow({ loadContent, checkAll, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
+        return desktop::playInWindow({ [&](ContentChecks checks) { return loadContent(checks); }, checkAll, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
     }
-    const std::optional<ContentLibrary> loaded = loadContent(ContentChecks::Everything);
+    // A screenshot reads and checks what it shows: the first scene, which runs
+    // first, and the scene it is of. Everything else is read and checked in full.
+    const std::optional<ContentLibrary> loaded = options.mode == CommandLine::Mode::Screenshot
+        ? loadContent(ContentChecks::FirstScene, options.screenshotScene)
+        : loadContent(ContentChecks::Everything);
     if (!loaded)
         return kInvalidContent;
     const ContentLibrary& content = *loaded;

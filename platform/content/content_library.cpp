@@ -109,7 +109,7 @@ void requireKind(const json& document, const char* key, json::value_t kind, std:
 
 }
 
-ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, ContentChecks checks)
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, ContentChecks checks, std::string_view alsoNeeded)
 {
     ContentLibrary library;
     library.m_registry = &registry;
@@ -153,14 +153,25 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         }
     };
     const std::vector<std::string> sceneFiles = jsonFilesIn(folder, "scenes");
-    // The first frame needs only the first scene, most often in the file named
-    // after it; when that file names another, every file is read to find it.
-    const std::string guessed = "scenes/" + fileNameFor(library.m_firstScene);
-    const bool guessable = checks == ContentChecks::FirstScene && std::find(sceneFiles.begin(), sceneFiles.end(), guessed) != sceneFiles.end();
+    // The first frame needs only the first scene (and a picture the scene it
+    // shows), most often in the file named after it; when such a file is missing
+    // or names another scene, every file is read to find them.
+    std::vector<std::string> needed { library.m_firstScene };
+    if (!alsoNeeded.empty() && alsoNeeded != library.m_firstScene)
+        needed.emplace_back(alsoNeeded);
+    auto isNeeded = [&](const Loaded& loaded) { return loaded.kept && std::find(needed.begin(), needed.end(), loaded.name) != needed.end(); };
     const std::size_t errorsBefore = errors.size();
-    if (guessable)
-        readScenes({ guessed });
-    if (!guessable || scenes.empty() || scenes.front().name != library.m_firstScene) {
+    bool guessed = checks == ContentChecks::FirstScene;
+    for (const std::string& scene : needed) {
+        const std::string file = "scenes/" + fileNameFor(scene);
+        if (!guessed || std::find(sceneFiles.begin(), sceneFiles.end(), file) == sceneFiles.end()) {
+            guessed = false;
+            break;
+        }
+        readScenes({ file });
+        guessed = !scenes.empty() && scenes.back().name == scene;
+    }
+    if (!guessed) {
         // What the guess found is found again, in its place among the rest.
         errors.resize(errorsBefore);
         scenes.clear();
@@ -188,7 +199,7 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
             templateFiles.push_back(&loaded.document);
         buildTemplateFiles(templateFiles, registry, scratch, errors);
         for (const Loaded& loaded : scenes)
-            if (checks == ContentChecks::Everything || (loaded.kept && loaded.name == library.m_firstScene))
+            if (checks == ContentChecks::Everything || isNeeded(loaded))
                 buildSceneFile(loaded.document, registry, scratch, errors);
     }
 

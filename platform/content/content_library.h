@@ -52,8 +52,9 @@ class ContentLibrary {
 public:
     // Reads and checks everything under `folder` (or what `checks` says). Every
     // error found is added to `errors`.
+    // A FirstScene load also reads and checks `alsoNeeded`, when it names a scene.
     static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors,
-        ContentChecks checks = ContentChecks::Everything);
+        ContentChecks checks = ContentChecks::Everything, std::string_view alsoNeeded = {});
     // Takes every scene of `checked`, a load of everything that found no error, in
     // place of the few a FirstScene load holds.
     void adoptScenes(ContentLibrary&& checked);

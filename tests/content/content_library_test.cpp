@@ -447,6 +447,7 @@ TEST(ContentLibrary, AFirstSceneLoadReadsOnlyWhatTheFirstFrameNeeds)
         Files files;
         std::vector<std::string> scenes;
         std::size_t errors;
+        std::string alsoNeeded = {};
     };
     const Case cases[] = {
         { "in the file named after it", { kGame, menu("[" + kBox + "]"), brokenLevel }, { "Menu" }, 0 },
@@ -454,12 +455,14 @@ TEST(ContentLibrary, AFirstSceneLoadReadsOnlyWhatTheFirstFrameNeeds)
             { "Menu", "Other" }, 0 },
         { "in another file, the one named after it broken", { kGame, { "scenes/start.json", R"({"scene": "Menu", "objects": []})" }, { "scenes/menu.json", R"({"scene": "Menu", "objects": [)" } },
             { "Menu" }, 1 },
+        { "with the scene a picture shows", { kGame, menu("[" + kBox + "]"), { "scenes/level-1.json", R"({"scene": "Level 1", "objects": []})" }, brokenLevel },
+            { "Level 1", "Menu" }, 0, "Level 1" },
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.where);
         const ContentFolder folder(one.files);
         ContentErrors errors;
-        const ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors, ContentChecks::FirstScene);
+        const ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors, ContentChecks::FirstScene, one.alsoNeeded);
         EXPECT_EQ(library.sceneNames(), one.scenes);
         EXPECT_EQ(errors.size(), one.errors) << (errors.empty() ? "" : errors.front().describe() + " / " + errors.back().describe());
         EXPECT_TRUE(library.hasScene("Menu"));

@@ -18,9 +18,11 @@ namespace sidethink::desktop {
 // Plays the game's own music loop through SDL_mixer. Without an audio device the
 // game runs silent, after one log line saying so.
 //
-// Opening the mixer and the sound device and composing the loop take tens of
-// milliseconds, so they run on a thread of their own and the music starts when
-// they are done; until then frames go on as usual, in silence.
+// Loading the mixer and composing the loop take tens of milliseconds, so each
+// runs on a thread of its own and the music starts once both are done; frames
+// go on meanwhile, in silence. The sound device is opened on the frame loop's
+// thread in between: the sound libraries' complaints are kept off standard error
+// while it opens, which only that thread may do.
 class MusicPlayer {
 public:
     explicit MusicPlayer(Log& log);
@@ -29,33 +31,30 @@ public:
     MusicPlayer& operator=(const MusicPlayer&) = delete;
 
     // False while the music is still getting ready, and for good without sound.
-    bool audible() const { return m_playing && m_playing->channel >= 0; }
-    // Sets the mixer's volume from the world, once the music plays; call once a frame.
+    bool audible() const { return m_channel >= 0; }
+    // Moves the start along and sets the mixer's volume from the world; call once a frame.
     void follow(const World& world);
 
 private:
-    // The sound as the starting thread leaves it; only the frame loop's thread
-    // touches it after that.
-    struct Playing {
+    struct Opened {
         std::unique_ptr<MixerLibrary> mixer;
-        MusicLoop loop;
-        Mix_Chunk* chunk = nullptr;
-        int channel = -1;
-        bool audioOpen = false;
-        bool subsystem = false;
-        // Why the game runs silent; empty when the music plays.
-        std::string silence;
-
-        ~Playing();
+        std::string error;
     };
-    static std::unique_ptr<Playing> start();
-    void collect();
+    void openDevice();
+    void play();
+    void silent(const std::string& why);
 
     Log& m_log;
-    std::future<std::unique_ptr<Playing>> m_starting;
-    std::unique_ptr<Playing> m_playing;
+    std::future<Opened> m_opening;
+    std::future<MusicLoop> m_composing;
+    std::unique_ptr<MixerLibrary> m_mixer;
     MusicVolume m_wanted;
+    MusicLoop m_loop;
+    Mix_Chunk* m_chunk = nullptr;
+    int m_channel = -1;
     int m_volume = -1;
+    bool m_audioOpen = false;
+    bool m_subsystem = false;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "desktop_fixture.h"
 #include "program_run.h"
+#include "support/temp_folder.h"
 
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/sdl_handles.h"
@@ -10,7 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
+
+#include <sys/wait.h>
 
 using namespace sidethink;
 using namespace sidethink::desktoptest;
@@ -77,11 +82,24 @@ TEST_F(WindowProgramTest, WithNoDisplaySaysWhatToDoInsteadOnOneLine)
 TEST_F(WindowProgramTest, WithNoAudioDevicePlaysSilentAfterOneLine)
 {
     // No audio driver is named, so SDL tries the real ones, which find no device here.
-    // The sound is tried beside the first frames, so the run lasts a second for its word.
-    const ProgramResult result = run({ "--frames", "60", "--data-dir", (scratch.path() / "data").string() }, { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" });
-    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
-    EXPECT_NE(result.errorOutput.find("silent"), std::string::npos) << result.errorOutput;
+    // The sound is tried beside the first frames, so the game plays on until it has
+    // said its word, and is then closed as a player would.
+    const std::filesystem::path errors = scratch.path() / "errors.txt";
+    const pid_t game = startGame({ "--frames", "100000", "--data-dir", (scratch.path() / "data").string(), "--content", scene.folder().string() },
+        { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" }, errors);
+    ASSERT_GT(game, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (test::readFile(errors).find("silent") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A few more frames, for any second line.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(game, SIGTERM);
+    int status = 0;
+    waitpid(game, &status, 0);
+    const std::string said = test::readFile(errors);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("silent"), std::string::npos) << said;
 }
 
 TEST_F(WindowProgramTest, DebugLinesGoToTheDebugFileAndToTheTerminalOnlyWhenVerbose)

@@ -144,15 +144,27 @@ int main(int argc, char** argv)
     registerGameBehaviours(registry, settings);
 
     const std::filesystem::path folder = contentFolder(options);
-    auto loadContent = [&]() -> std::optional<ContentLibrary> {
-        ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
-        checkLevelLayout(loaded, errors);
-        if (errors.empty())
-            return loaded;
+    auto report = [&](const ContentErrors& errors) {
         for (const ContentError& error : errors)
             std::cerr << error.describe() << "\n";
         std::cerr << "sidethink: the content in " << folder << " has " << errors.size() << " error(s); not starting\n";
+    };
+    auto checkAll = [&]() -> desktop::CheckedContent {
+        ContentErrors errors;
+        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
+        checkLevelLayout(loaded, errors);
+        return { std::move(loaded), std::move(errors) };
+    };
+    auto loadContent = [&](ContentChecks checks, std::string_view alsoNeeded = {}) -> std::optional<ContentLibrary> {
+        ContentErrors errors;
+        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors, checks, alsoNeeded);
+        checkLevelLayout(loaded, errors);
+        if (checks == ContentChecks::FirstScene && !errors.empty())
+            // Every error is named, not only those of the first scene.
+            errors = checkAll().errors;
+        if (errors.empty())
+            return loaded;
+        report(errors);
         return std::nullopt;
     };
 
@@ -163,13 +175,17 @@ int main(int argc, char** argv)
         if (!log.writeToFile(defaultDebugLogFile(), problem))
             log.write("no debug log file: " + problem);
         // The window loads the content itself, while its video system starts.
-        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink.svg" };
+        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink-128.bmp" };
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
-        return desktop::playInWindow(loadContent, std::move(std::get<PreferenceStore>(opened)), log, window);
+        return desktop::playInWindow({ [&](ContentChecks checks) { return loadContent(checks); }, checkAll, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
     }
-    const std::optional<ContentLibrary> loaded = loadContent();
+    // A screenshot reads and checks what it shows: the first scene, which runs
+    // first, and the scene it is of. Everything else is read and checked in full.
+    const std::optional<ContentLibrary> loaded = options.mode == CommandLine::Mode::Screenshot
+        ? loadContent(ContentChecks::FirstScene, options.screenshotScene)
+        : loadContent(ContentChecks::Everything);
     if (!loaded)
         return kInvalidContent;
     const ContentLibrary& content = *loaded;

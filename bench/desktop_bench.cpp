@@ -1,3 +1,4 @@
+#include "allocation_counter.h"
 #include "spawned_program.h"
 
 #include "ads/settings.h"
@@ -14,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -22,9 +25,30 @@ using namespace sidethink::bench;
 
 namespace {
 
-// The game and the yardstick run the same way: SDL's offscreen video driver, so
-// no display is needed and none is measured.
-const std::vector<std::string> kOffscreen { "SDL_VIDEODRIVER=offscreen" };
+// The two ways a window is measured. Software: SDL's offscreen video driver with
+// GL kept out, so the software renderer draws into memory and no display is
+// needed. GL: the X server named by DISPLAY (Xvfb with llvmpipe on a machine
+// without a GPU: `xvfb-run -s "-screen 0 1280x1024x24" build/release/sidethink_bench`).
+enum class Display { Software, GL };
+
+std::vector<std::string> environmentFor(Display display)
+{
+    if (display == Display::Software)
+        return { "SDL_VIDEODRIVER=offscreen", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_VIDEO_EGL_DRIVER=none", "SDL_AUDIODRIVER=dummy" };
+    return { "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy" };
+}
+
+// False, with the benchmark skipped, when the display asked for is not there.
+bool displayReady(benchmark::State& state, Display display)
+{
+    if (display == Display::GL && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run the benchmarks under xvfb-run for the GL rows");
+        return false;
+    }
+    return true;
+}
+
+const char* const kFirstFrameLine = "the first frame is up";
 
 std::string scratchDataFolder()
 {
@@ -36,54 +60,127 @@ std::string scratchDataFolder()
 void expectSuccess(const ProgramRun& run, const char* what)
 {
     if (run.exitStatus != 0)
-        throw std::runtime_error(std::string(what) + " exited with status " + std::to_string(run.exitStatus));
+        throw std::runtime_error(std::string(what) + " exited with status " + std::to_string(run.exitStatus) + ": " + run.output);
 }
 
-// Target: the game within 1.3x of the yardstick. From starting the program to its
-// first presented frame (and its exit), side by side with a program that only
-// opens a window and presents once. Without a GPU the renderer compiles its texture
-// shaders at the first textured draw, which the bare yardstick never makes, so a
-// second yardstick also draws one small picture ("textured").
-void coldStartToFirstFrame(benchmark::State& state)
+double median(std::vector<double> values)
 {
-    const std::string data = scratchDataFolder();
-    double game = 0, minimal = 0, textured = 0;
-    for (auto _ : state) {
-        const ProgramRun played = runProgram({ SIDETHINK_BINARY, "--frames", "1", "--data-dir", data }, kOffscreen);
-        const ProgramRun yardstick = runProgram({ SDL_MINIMAL_BINARY }, kOffscreen);
-        const ProgramRun withPicture = runProgram({ SDL_MINIMAL_BINARY, "--texture" }, kOffscreen);
-        expectSuccess(played, "sidethink --frames 1");
-        expectSuccess(yardstick, "sdl_minimal");
-        expectSuccess(withPicture, "sdl_minimal --texture");
-        game += played.seconds;
-        minimal += yardstick.seconds;
-        textured += withPicture.seconds;
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["game_ms"] = game / runs * 1000;
-    state.counters["sdl_minimal_ms"] = minimal / runs * 1000;
-    state.counters["textured_ms"] = textured / runs * 1000;
-    state.counters["ratio"] = minimal > 0 ? game / minimal : 0;
-    state.counters["ratio_textured"] = textured > 0 ? game / textured : 0;
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-BENCHMARK(coldStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
-// Target: none. The game's largest resident set over a second of play.
-void peakMemory(benchmark::State& state)
+std::vector<std::string> gameArguments(std::uint64_t frames, const std::string& data)
 {
-    const std::string data = scratchDataFolder();
-    long game = 0, minimal = 0;
-    for (auto _ : state) {
-        const ProgramRun played = runProgram({ SIDETHINK_BINARY, "--frames", "60", "--data-dir", data }, kOffscreen);
-        const ProgramRun yardstick = runProgram({ SDL_MINIMAL_BINARY }, kOffscreen);
-        expectSuccess(played, "sidethink --frames 60");
-        game = std::max(game, played.peakMemoryKiB);
-        minimal = std::max(minimal, yardstick.peakMemoryKiB);
-    }
-    state.counters["game_MiB"] = static_cast<double>(game) / 1024;
-    state.counters["sdl_minimal_MiB"] = static_cast<double>(minimal) / 1024;
+    return { SIDETHINK_BINARY, "--verbose", "--frames", std::to_string(frames), "--data-dir", data };
 }
-BENCHMARK(peakMemory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+ProgramRun runGame(Display display, std::uint64_t frames, const std::string& data)
+{
+    ProgramRun run = runProgram(gameArguments(frames, data), environmentFor(display), kFirstFrameLine);
+    expectSuccess(run, "sidethink");
+    return run;
+}
+
+ProgramRun runBare(Display display, std::uint64_t frames)
+{
+    ProgramRun run = runProgram({ SDL_MINIMAL_BINARY, "--frames", std::to_string(frames) }, environmentFor(display), kFirstFrameLine);
+    expectSuccess(run, "sdl_minimal");
+    return run;
+}
+
+// Goal: the game's first present within 1.15x of the bare program's under GL and
+// 1.8x in software; its peak memory then within 1.05x and 1.6x. From starting the
+// program to the line each writes once its first frame is presented, side by side
+// with a program that opens the same window and presents once, in turns, medians.
+void firstPresent(benchmark::State& state, Display display)
+{
+    if (!displayReady(state, display))
+        return;
+    const std::string data = scratchDataFolder();
+    std::vector<double> game, bare, ratios, gameMemory, bareMemory;
+    for (auto _ : state) {
+        const ProgramRun played = runGame(display, 1, data);
+        const ProgramRun yardstick = runBare(display, 1);
+        game.push_back(played.markerSeconds.value_or(played.seconds) * 1000);
+        bare.push_back(yardstick.markerSeconds.value_or(yardstick.seconds) * 1000);
+        ratios.push_back(game.back() / bare.back());
+        gameMemory.push_back(static_cast<double>(played.peakMemoryKiB) / 1024);
+        bareMemory.push_back(static_cast<double>(yardstick.peakMemoryKiB) / 1024);
+    }
+    state.counters["game_ms"] = median(game);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = median(ratios);
+    state.counters["game_MiB"] = median(gameMemory);
+    state.counters["bare_MiB"] = median(bareMemory);
+    state.counters["memory_ratio"] = median(bareMemory) > 0 ? median(gameMemory) / median(bareMemory) : 0;
+}
+BENCHMARK_CAPTURE(firstPresent, software, Display::Software)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK_CAPTURE(firstPresent, gl, Display::GL)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// The figure the game writes in its debug log at the end of a --frames run.
+double slowestFrameMs(const std::string& output)
+{
+    const std::string said = "frames: the slowest of frames 2 to ";
+    const std::size_t at = output.find(said);
+    const std::size_t took = at == std::string::npos ? at : output.find(" took ", at);
+    return took == std::string::npos ? -1 : std::stod(output.substr(took + 6));
+}
+
+// Goals: no frame after the first over 16.7 ms; peak memory after 120 frames within
+// 1.1x of the bare program's (GL); the CPU a drawn frame costs over all threads
+// within 1.5x of a bare frame's. A frame's CPU is the difference between a run of
+// 240 frames and one of 120, over 120, so the start's cost drops out.
+void first120Frames(benchmark::State& state, Display display)
+{
+    if (!displayReady(state, display))
+        return;
+    const std::string data = scratchDataFolder();
+    std::vector<double> slowest, memory, bareMemory, frameCpu, bareFrameCpu;
+    for (auto _ : state) {
+        const ProgramRun short120 = runGame(display, 120, data);
+        const ProgramRun long240 = runGame(display, 240, data);
+        const ProgramRun bare120 = runBare(display, 120);
+        const ProgramRun bare240 = runBare(display, 240);
+        slowest.push_back(slowestFrameMs(short120.output));
+        memory.push_back(static_cast<double>(short120.peakMemoryKiB) / 1024);
+        bareMemory.push_back(static_cast<double>(bare120.peakMemoryKiB) / 1024);
+        frameCpu.push_back((long240.cpuSeconds - short120.cpuSeconds) / 120 * 1000);
+        bareFrameCpu.push_back((bare240.cpuSeconds - bare120.cpuSeconds) / 120 * 1000);
+    }
+    state.counters["slowest_frame_ms"] = *std::max_element(slowest.begin(), slowest.end());
+    state.counters["slowest_frame_median_ms"] = median(slowest);
+    state.counters["peak_MiB_120"] = median(memory);
+    state.counters["bare_peak_MiB"] = median(bareMemory);
+    state.counters["memory_ratio"] = median(bareMemory) > 0 ? median(memory) / median(bareMemory) : 0;
+    state.counters["cpu_per_frame_ms"] = median(frameCpu);
+    state.counters["bare_cpu_per_frame_ms"] = median(bareFrameCpu);
+    state.counters["cpu_ratio"] = median(bareFrameCpu) > 0 ? median(frameCpu) / median(bareFrameCpu) : 0;
+}
+BENCHMARK_CAPTURE(first120Frames, software, Display::Software)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(first120Frames, gl, Display::GL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Goal: a screenshot of the menu, from start to exit, within 3x of the bare
+// program's whole run in software.
+void screenshotToExit(benchmark::State& state)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "sidethink-bench-menu.png";
+    std::vector<double> game, bare, ratios;
+    for (auto _ : state) {
+        const ProgramRun shot = runProgram({ SIDETHINK_BINARY, "--screenshot", "Menu", file.string() }, environmentFor(Display::Software));
+        const ProgramRun yardstick = runProgram({ SDL_MINIMAL_BINARY }, environmentFor(Display::Software));
+        expectSuccess(shot, "sidethink --screenshot");
+        game.push_back(shot.seconds * 1000);
+        bare.push_back(yardstick.seconds * 1000);
+        ratios.push_back(game.back() / bare.back());
+    }
+    state.counters["game_ms"] = median(game);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = median(ratios);
+}
+BENCHMARK(screenshotToExit)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 // The scene with the most pictures and labels: the most work a frame's drawing does.
 std::string busiestScene(const ContentLibrary& content)
@@ -136,13 +233,22 @@ void drawBusiestScene(benchmark::State& state)
     engine.runFrame(1.0 / 60);
     engine.scenes().load(scene);
     engine.runFrame(1.0 / 60);
+    // A first drawing opens the fonts and makes the textures the scene needs.
+    drawer.clear(box, { 0, 0, 1080, 1920 });
+    drawer.draw(engine.world(), box);
+    drawer.endFrame();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = allocationCount();
         drawer.clear(box, { 0, 0, 1080, 1920 });
         drawer.draw(engine.world(), box);
         SDL_RenderFlush(picture.renderer());
         drawer.endFrame();
+        allocations += allocationCount() - before;
     }
     state.SetLabel(scene);
+    // Goal: 0. What our code (and the C++ library it calls) allocates in a drawn frame.
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(engine.world().objectCount());
 }
 BENCHMARK(drawBusiestScene)->Unit(benchmark::kMillisecond);

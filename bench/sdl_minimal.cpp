@@ -6,11 +6,21 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
-    const bool texture = argc > 1 && std::strcmp(argv[1], "--texture") == 0;
+    bool texture = false;
+    // With --frames N it goes on clearing and presenting N frames in all, for the
+    // cost of a frame that draws nothing.
+    long frames = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--texture") == 0)
+            texture = true;
+        else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
+            frames = std::strtol(argv[++i], nullptr, 10);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "sdl_minimal: %s\n", SDL_GetError());
         return 1;
@@ -38,6 +48,17 @@ int main(int argc, char** argv)
         SDL_FreeSurface(picture);
     }
     SDL_RenderPresent(renderer);
+    // The benchmarks time the start to this line, as they do the game's first frame.
+    std::fputs("the first frame is up\n", stderr);
+    for (long frame = 1; frame < frames; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        // The game's pace without vsync.
+        SDL_Delay(16);
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,17 @@ namespace sidethink::bench {
 struct ProgramRun {
     double seconds = 0;     // wall clock, from start to exit
     long peakMemoryKiB = 0; // its largest resident set
+    double cpuSeconds = 0;  // user and system time over all its threads
     int exitStatus = -1;
+    // Seconds from the start until `marker` first appeared in its output, if it did.
+    std::optional<double> markerSeconds;
+    // Its standard output and error together, when they were read.
+    std::string output;
 };
 
-// Runs a program to its end with its output thrown away and `environment` added to
-// ours ("NAME=value" each).
-ProgramRun runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+// Runs a program to its end with `environment` added to ours ("NAME=value" each).
+// Without a marker its output is thrown away; with one it is read as it comes, and
+// the moment the marker's text first shows is noted.
+ProgramRun runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::string& marker = {});
 
 }

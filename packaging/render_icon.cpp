@@ -1,8 +1,9 @@
-// Draws the game's icon at one size for the desktop's icon theme, at build time:
-//     render_icon ICON.svg SIZE OUT.png
-// The same drawing the window's own icon gets, so the two never differ.
+// Draws the game's icon at one size, at build time: PNGs for the desktop's icon
+// theme, and the BMP the window shows (content/icon/sidethink-128.bmp, which SDL
+// reads with no picture library):
+//     render_icon ICON.svg SIZE OUT.png|OUT.bmp
 #include "hosts/desktop/desktop_error.h"
-#include "hosts/desktop/svg_picture.h"
+#include "packaging/svg_picture.h"
 
 #include <SDL_image.h>
 
@@ -13,7 +14,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::cerr << "usage: render_icon ICON.svg SIZE OUT.png\n";
+        std::cerr << "usage: render_icon ICON.svg SIZE OUT.png|OUT.bmp\n";
         return 2;
     }
     const std::string_view sizeText = argv[2];
@@ -28,7 +29,9 @@ int main(int argc, char** argv)
         std::cerr << "render_icon: " << icon.error().describe() << "\n";
         return 1;
     }
-    if (IMG_SavePNG(icon.value().get(), argv[3]) != 0) {
+    const std::string_view out = argv[3];
+    const bool bmp = out.ends_with(".bmp");
+    if ((bmp ? SDL_SaveBMP(icon.value().get(), argv[3]) : IMG_SavePNG(icon.value().get(), argv[3])) != 0) {
         std::cerr << "render_icon: cannot write " << argv[3] << ": " << sidethink::desktop::sdlError() << "\n";
         return 1;
     }

@@ -34,11 +34,28 @@ struct WindowOptions {
     std::filesystem::path icon;
 };
 
-// Reads and checks the game's content; nothing when it is invalid, having said why.
-using ContentLoader = std::function<std::optional<ContentLibrary>()>;
+// All of the content, read and checked, and what the checks found.
+struct CheckedContent {
+    ContentLibrary content;
+    ContentErrors errors;
+};
+
+// The game's content as the window reads and checks it.
+struct ContentLoader {
+    // Reads the content and checks what `checks` says; nothing when it is invalid,
+    // having checked everything and said every error.
+    std::function<std::optional<ContentLibrary>(ContentChecks)> load;
+    // Reads and checks everything and says nothing; may run on any thread.
+    std::function<CheckedContent()> checkAll;
+    // Says every error, as a load that fails does.
+    std::function<void(const ContentErrors&)> report;
+};
 
 // Plays the game in a resizable portrait window until it is closed. The content is
-// loaded on a thread of its own while the window gets ready, which takes as long.
+// read on a thread of its own while the window gets ready; what the first scene
+// needs is checked before the window shows, the rest while the first scene plays,
+// and the game leaves it only once that check is done. Invalid content, found at
+// either time, ends the game with every error said.
 int playInWindow(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options);
 
 // Frames a picture runs before it is taken, so entrances have settled.

@@ -20,7 +20,24 @@ struct FontFiles {
     static FontFiles debian();
 };
 
-// The game's fonts. The text faces are read into memory once and opened at each
+// A file's bytes, mapped read-only for as long as this lives; no bytes when it
+// cannot be opened or mapped.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file);
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&&) = delete;
+    ~MappedFile();
+
+    const void* bytes() const { return m_bytes; }
+    std::size_t size() const { return m_size; }
+
+private:
+    void* m_bytes = nullptr;
+    std::size_t m_size = 0;
+};
+
+// The game's fonts. The text faces are mapped into memory once and opened at each
 // pixel size on first use; the emoji face has a single bitmap strike (136x128),
 // opened once at the size that selects it, and its glyphs are scaled when drawn.
 // TTF_Init must have been called; the library must go before TTF_Quit.
@@ -45,8 +62,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    std::vector<unsigned char> m_regular;
-    std::vector<unsigned char> m_bold;
+    MappedFile m_regular;
+    MappedFile m_bold;
     std::filesystem::path m_regularFile;
     std::filesystem::path m_boldFile;
     FontPtr m_emoji;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace sidethink::desktop {
@@ -14,17 +15,53 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 
+template <typename T>
+bool isReady(const std::future<T>& future)
+{
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }
 
 MusicPlayer::MusicPlayer(Log& log)
+    : m_log(log)
+    , m_opening(std::async(std::launch::async, [] {
+        Opened opened;
+        opened.mixer = MixerLibrary::open(opened.error);
+        return opened;
+    }))
 {
-    auto silent = [&](const std::string& why) { log.tellPlayer("no sound: " + why + "; the game runs silent"); };
-    std::string error;
-    m_mixer = MixerLibrary::open(error);
-    if (!m_mixer) {
-        silent("SDL_mixer is missing (" + error + ")");
+}
+
+MusicPlayer::~MusicPlayer()
+{
+    if (m_opening.valid())
+        m_opening.wait();
+    if (m_composing.valid())
+        m_composing.wait();
+    if (m_channel >= 0)
+        m_mixer->haltChannel(m_channel);
+    if (m_chunk)
+        m_mixer->freeChunk(m_chunk);
+    if (m_audioOpen)
+        m_mixer->closeAudio();
+    if (m_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MusicPlayer::silent(const std::string& why)
+{
+    m_log.tellPlayer("no sound: " + why + "; the game runs silent");
+}
+
+void MusicPlayer::openDevice()
+{
+    Opened opened = m_opening.get();
+    if (!opened.mixer) {
+        silent("SDL_mixer is missing (" + opened.error + ")");
         return;
     }
+    m_mixer = std::move(opened.mixer);
     {
         const QuietStandardError quiet;
         m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -39,12 +76,19 @@ MusicPlayer::MusicPlayer(Log& log)
         silent("no audio device (" + sdlError() + ")");
         return;
     }
-    m_loop = composeMusicLoop(kSampleRate);
+    m_composing = std::async(std::launch::async, [] { return composeMusicLoop(kSampleRate); });
+}
+
+void MusicPlayer::play()
+{
+    m_loop = m_composing.get();
     m_chunk = m_mixer->quickLoadRaw(reinterpret_cast<Uint8*>(m_loop.samples.data()), static_cast<Uint32>(m_loop.samples.size() * sizeof(std::int16_t)));
     if (!m_chunk) {
         silent("the music would not load (" + sdlError() + ")");
         return;
     }
+    // It starts silent; follow sets its volume from the game.
+    m_mixer->volume(-1, 0);
     m_channel = m_mixer->playChannelTimed(-1, m_chunk, -1, -1);
     if (m_channel < 0) {
         silent("the music would not play (" + sdlError() + ")");
@@ -54,21 +98,13 @@ MusicPlayer::MusicPlayer(Log& log)
     m_volume = 0;
 }
 
-MusicPlayer::~MusicPlayer()
-{
-    if (m_channel >= 0)
-        m_mixer->haltChannel(m_channel);
-    if (m_chunk)
-        m_mixer->freeChunk(m_chunk);
-    if (m_audioOpen)
-        m_mixer->closeAudio();
-    if (m_subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
 void MusicPlayer::follow(const World& world)
 {
-    if (m_channel < 0)
+    if (isReady(m_opening))
+        openDevice();
+    if (isReady(m_composing))
+        play();
+    if (!audible())
         return;
     const int volume = static_cast<int>(std::lround(m_wanted.current(world) * MIX_MAX_VOLUME));
     if (volume != m_volume) {

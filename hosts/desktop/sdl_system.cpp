@@ -3,7 +3,6 @@
 #include "hosts/desktop/desktop_error.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 namespace sidethink::desktop {
@@ -21,13 +20,10 @@ SdlSystem::SdlSystem(std::uint32_t subsystems)
         throw DesktopError(DesktopError::Kind::Failed, "the font library would not start: " + why);
     }
     m_ttf = true;
-    m_image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 }
 
 SdlSystem::~SdlSystem()
 {
-    if (m_image)
-        IMG_Quit();
     if (m_ttf)
         TTF_Quit();
     SDL_Quit();

@@ -4,7 +4,7 @@
 
 namespace sidethink::desktop {
 
-// SDL with its font and picture libraries, started for as long as this lives.
+// SDL with its font library, started for as long as this lives.
 // Throws DesktopError when the parts asked for cannot start: NoDisplay when the
 // video system finds no display.
 class SdlSystem {
@@ -20,7 +20,6 @@ public:
 
 private:
     bool m_ttf = false;
-    bool m_image = false;
 };
 
 }

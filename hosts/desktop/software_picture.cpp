@@ -1,12 +1,11 @@
 #include "hosts/desktop/software_picture.h"
 
 #include "hosts/desktop/desktop_error.h"
+#include "hosts/desktop/png_writer.h"
 #include "hosts/desktop/scene_drawer.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/content/content_library.h"
 #include "platform/loop/engine.h"
-
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
@@ -37,8 +36,7 @@ SDL_Color SoftwarePicture::pixel(int x, int y) const
 
 void SoftwarePicture::savePng(const std::filesystem::path& file) const
 {
-    if (IMG_SavePNG(m_surface.get(), file.string().c_str()) != 0)
-        throw DesktopError(DesktopError::Kind::Failed, "cannot write the picture " + file.string() + ": " + sdlError());
+    writePng(file, { static_cast<const std::uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h, m_surface->pitch });
 }
 
 void drawScene(const ContentLibrary& content, std::string_view scene, PreferenceStore prefs, Log& log, int frames, SceneDrawer& drawer, const Letterbox& box)

@@ -26,7 +26,7 @@ void collect(const GameObject& object, const std::string& parentPath, const std:
 
 }
 
-std::vector<SpriteUse> spritesInContent(const ContentLibrary& content)
+std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteScenes scenes)
 {
     std::set<std::string, std::less<>> seen;
     std::vector<SpriteUse> uses;
@@ -35,6 +35,8 @@ std::vector<SpriteUse> spritesInContent(const ContentLibrary& content)
     for (const GameObject* root : scratch.templateRoots())
         collect(*root, {}, "template \"" + root->name() + "\"", seen, uses);
     for (const std::string& scene : content.sceneNames()) {
+        if (scenes == SpriteScenes::FirstOnly && scene != content.firstScene())
+            continue;
         for (const GameObject* root : content.buildScene(scene, scratch))
             collect(*root, {}, "scene \"" + scene + "\"", seen, uses);
         scratch.removeSceneObjects();
@@ -62,7 +64,12 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, T
 // the game before it starts.
 void checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
 {
-    const std::vector<std::string> problems = undrawableSprites(spritesInContent(content), fonts.emoji());
+    checkSprites(spritesInContent(content), fonts);
+}
+
+void checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts)
+{
+    const std::vector<std::string> problems = undrawableSprites(uses, fonts.emoji());
     if (problems.empty())
         return;
     std::string message;

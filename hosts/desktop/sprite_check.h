@@ -18,9 +18,13 @@ struct SpriteUse {
     std::string where;
 };
 
-// Every distinct sprite name of every scene and template, found by building each
-// into a scratch world, so what is checked is exactly what a load makes.
-std::vector<SpriteUse> spritesInContent(const ContentLibrary& content);
+// Which scenes' sprites are collected: all, or only those the first frame needs.
+enum class SpriteScenes { All, FirstOnly };
+
+// Every distinct sprite name of every scene (or the first) and template, found by
+// building each into a scratch world, so what is checked is exactly what a load
+// makes. Only reads the content and uses no font, so it may run on any thread.
+std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteScenes scenes = SpriteScenes::All);
 
 // One message for each sprite that the desktop host cannot draw; none when all are fine.
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, TTF_Font* emojiFont);
@@ -29,5 +33,7 @@ class FontLibrary;
 
 // Throws DesktopError listing every sprite of the content that cannot be drawn.
 void checkSprites(const ContentLibrary& content, const FontLibrary& fonts);
+// The same for sprites already collected; on the thread that uses the fonts.
+void checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts);
 
 }

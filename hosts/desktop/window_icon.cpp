@@ -1,17 +1,22 @@
 #include "hosts/desktop/window_icon.h"
 
-#include "hosts/desktop/svg_picture.h"
+#include "hosts/desktop/desktop_error.h"
+#include "platform/core/small_file.h"
 #include "platform/log/log.h"
 
 namespace sidethink::desktop {
 
-namespace {
-
-constexpr int kIconSize = 128;
-
+Result<SurfacePtr> loadWindowIcon(const std::filesystem::path& bmp)
+{
+    Result<std::string> source = readSmallFile(bmp);
+    if (!source)
+        return source.error();
+    SDL_RWops* bytes = SDL_RWFromConstMem(source.value().data(), static_cast<int>(source.value().size()));
+    SurfacePtr picture(bytes ? SDL_LoadBMP_RW(bytes, 1) : nullptr);
+    if (!picture)
+        return Error { Error::Kind::Malformed, bmp.string(), "", "cannot read it: " + sdlError() };
+    return picture;
 }
-
-Result<SurfacePtr> drawWindowIcon(const std::filesystem::path& svg) { return drawSvg(svg, kIconSize); }
 
 void setWindowIcon(SDL_Window* window, const Result<SurfacePtr>& icon, Log& log)
 {

@@ -11,9 +11,10 @@ class Log;
 
 namespace sidethink::desktop {
 
-// The game's icon drawn from its SVG at a size window managers scale down well.
-// Plain pixels, so it may be drawn on any thread while the window opens.
-Result<SurfacePtr> drawWindowIcon(const std::filesystem::path& svg);
+// The game's icon, drawn from its SVG at build time at a size window managers scale
+// down well, and kept as a BMP so the start loads no picture library. Plain pixels,
+// so it may be read on any thread while the window opens.
+Result<SurfacePtr> loadWindowIcon(const std::filesystem::path& bmp);
 
 // Gives the window the icon. Without one the window keeps the system's default
 // icon, and the debug log says why.

@@ -17,11 +17,13 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace sidethink::desktop {
@@ -32,6 +34,44 @@ constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
 double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+// How long the first frames take to make, from the top of the loop to their
+// present (not the present itself, which waits for the display under vsync),
+// and which after the first was slowest: a frame over a display's 16.7 ms is a
+// hitch the player sees. Said in the debug log once, for benchmarks and
+// developers; the first frame's time is the start's.
+class FirstFrameTimes {
+public:
+    static constexpr std::uint64_t kFrames = 120;
+
+    void begin() { m_start = SDL_GetPerformanceCounter(); }
+    void made() { m_made = SDL_GetPerformanceCounter(); }
+    void presented(std::uint64_t frame, Log& log)
+    {
+        if (frame > kFrames)
+            return;
+        const double took = static_cast<double>(m_made - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (frame == 1) {
+            log.write("the first frame is up");
+            return;
+        }
+        if (took > m_slowest) {
+            m_slowest = took;
+            m_slowestFrame = frame;
+        }
+        if (frame == kFrames || frame == m_last)
+            log.write("frames: the slowest of frames 2 to " + std::to_string(frame) + " took " + std::to_string(m_slowest * 1000) + " ms (frame " + std::to_string(m_slowestFrame) + ")");
+    }
+    // The run ends after this frame (--frames), so it says its figures then.
+    void setLast(std::uint64_t frame) { m_last = frame; }
+
+private:
+    std::uint64_t m_start = 0;
+    std::uint64_t m_made = 0;
+    double m_slowest = 0;
+    std::uint64_t m_slowestFrame = 0;
+    std::uint64_t m_last = 0;
+};
 
 // The first accelerometer SDL knows of (phones, tablets, some laptops), opened for
 // as long as this lives; its readings arrive as events.
@@ -108,6 +148,23 @@ struct Prepared {
     Result<SurfacePtr> icon;
 };
 
+// What the check of all the content finds while the first scene plays.
+struct RestChecked {
+    CheckedContent checked;
+    std::vector<SpriteUse> sprites;
+};
+
+// Content found invalid once the window shows: the window goes, every error is
+// said and the game ends as a start on invalid content does. The store has
+// written every change as it came, so nothing is lost by not closing the game.
+[[noreturn]] void endOnInvalidContent(SDL_Window* window, const std::function<void()>& sayErrors)
+{
+    SDL_HideWindow(window);
+    sayErrors();
+    std::fflush(nullptr);
+    std::_Exit(kInvalidContent);
+}
+
 int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     const std::unique_ptr<SdlSystem> sdl = [] {
@@ -115,16 +172,17 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         return std::make_unique<SdlSystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }();
     refuseInvisibleWindows();
-    // The content loads, the fonts open and the sprites are checked while the video
-    // system gets the window ready, which takes about as long as all of them. The
-    // window stays hidden until they pass, so a start that fails shows nothing.
+    // The content is read, what the first scene needs is checked, the fonts open
+    // and the first scene's sprites are checked while the video system gets the
+    // window ready. The window stays hidden until they pass, so a start that fails
+    // shows nothing.
     std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options]() -> std::optional<Prepared> {
-        std::optional<ContentLibrary> content = loadContent();
+        std::optional<ContentLibrary> content = loadContent.load(ContentChecks::FirstScene);
         if (!content)
             return std::nullopt;
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
-        checkSprites(*content, *fonts);
-        return Prepared { std::move(*content), std::move(fonts), drawWindowIcon(options.icon) };
+        checkSprites(spritesInContent(*content, SpriteScenes::FirstOnly), *fonts);
+        return Prepared { std::move(*content), std::move(fonts), loadWindowIcon(options.icon) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -137,9 +195,31 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     std::optional<Prepared> prepared = preparing.get();
     if (!prepared)
         return kInvalidContent;
-    const ContentLibrary& content = prepared->content;
+    ContentLibrary& content = prepared->content;
     FontLibrary& fonts = *prepared->fonts;
     setWindowIcon(window.get(), prepared->icon, log);
+    // All the content is read and checked again while the first scene plays, on
+    // a library of its own and with no font. It starts once the first frame is up,
+    // so it takes neither time nor memory from the start.
+    auto checkEverything = [&loadContent] {
+        CheckedContent checked = loadContent.checkAll();
+        std::vector<SpriteUse> sprites = checked.errors.empty() ? spritesInContent(checked.content) : std::vector<SpriteUse>();
+        return RestChecked { std::move(checked), std::move(sprites) };
+    };
+    std::future<RestChecked> checking;
+    bool checked = false;
+    auto finishChecking = [&] {
+        checked = true;
+        RestChecked rest = checking.valid() ? checking.get() : checkEverything();
+        if (!rest.checked.errors.empty())
+            endOnInvalidContent(window.get(), [&] { loadContent.report(rest.checked.errors); });
+        try {
+            checkSprites(rest.sprites, fonts);
+        } catch (const DesktopError& error) {
+            endOnInvalidContent(window.get(), [&] { reportFailure(error); });
+        }
+        content.adoptScenes(std::move(rest.checked.content));
+    };
     SDL_ShowWindow(window.get());
 
     SceneDrawer drawer(renderer.get(), fonts, log);
@@ -154,7 +234,11 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     FramePacer pacer(vsync);
 
     auto game = std::make_unique<Engine>(content, log,
-        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
+        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime,
+            .beforeOtherScenes = [&] {
+                if (!checked)
+                    finishChecking();
+            } });
     Engine& engine = *game;
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
@@ -167,7 +251,11 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
 
     std::optional<MusicPlayer> music;
     std::uint64_t presented = 0;
+    FirstFrameTimes frameTimes;
+    if (options.frames)
+        frameTimes.setLast(*options.frames);
     for (;;) {
+        frameTimes.begin();
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
         SDL_GetRendererOutputSize(renderer.get(), &output.w, &output.h);
@@ -190,17 +278,23 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (quit)
             endTheRun(window.get(), std::move(game));
 
+        if (checking.valid() && checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            finishChecking();
         translator.beforeFrame();
         engine.runFrame(pacer.beginFrame());
         if (music)
             music->follow(engine.world());
+        frameTimes.made();
         SDL_RenderPresent(renderer.get());
+        frameTimes.presented(++presented, log);
         drawer.endFrame();
-        if (options.frames && ++presented >= *options.frames)
+        if (options.frames && presented >= *options.frames)
             endTheRun(window.get(), std::move(game));
         // Sound starts once the first picture is up, so the window shows without waiting for it.
         if (!music)
             music.emplace(log);
+        if (!checked && !checking.valid())
+            checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();
         pacer.endFrame();
     }

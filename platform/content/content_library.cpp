@@ -7,6 +7,7 @@
 #include "platform/core/small_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <optional>
 #include <system_error>
@@ -43,6 +44,15 @@ std::vector<std::string> jsonFilesIn(const fs::path& folder, const std::string& 
     for (std::string& name : names)
         name = subfolder + "/" + name;
     return names;
+}
+
+// "Level 14" is most likely in "level-14.json".
+std::string fileNameFor(std::string_view scene)
+{
+    std::string name;
+    for (const char c : scene)
+        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name + ".json";
 }
 
 // Every fault of reading is the file's, whatever the content folder is called.
@@ -99,7 +109,7 @@ void requireKind(const json& document, const char* key, json::value_t kind, std:
 
 }
 
-ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors)
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, ContentChecks checks, std::string_view alsoNeeded)
 {
     ContentLibrary library;
     library.m_registry = &registry;
@@ -132,13 +142,40 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     };
 
     std::vector<Loaded> scenes;
-    for (const std::string& file : jsonFilesIn(folder, "scenes")) {
-        auto document = readDocument(folder, file, errors);
-        if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
-            continue;
-        requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
-        auto name = requiredText(*document, "scene", file, errors);
-        add(scenes, { { file, std::move(*document) }, std::move(name) }, "scene");
+    auto readScenes = [&](const std::vector<std::string>& files) {
+        for (const std::string& file : files) {
+            auto document = readDocument(folder, file, errors);
+            if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
+                continue;
+            requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
+            auto name = requiredText(*document, "scene", file, errors);
+            add(scenes, { { file, std::move(*document) }, std::move(name) }, "scene");
+        }
+    };
+    const std::vector<std::string> sceneFiles = jsonFilesIn(folder, "scenes");
+    // The first frame needs only the first scene (and a picture the scene it
+    // shows), most often in the file named after it; when such a file is missing
+    // or names another scene, every file is read to find them.
+    std::vector<std::string> needed { library.m_firstScene };
+    if (!alsoNeeded.empty() && alsoNeeded != library.m_firstScene)
+        needed.emplace_back(alsoNeeded);
+    auto isNeeded = [&](const Loaded& loaded) { return loaded.kept && std::find(needed.begin(), needed.end(), loaded.name) != needed.end(); };
+    const std::size_t errorsBefore = errors.size();
+    bool guessed = checks == ContentChecks::FirstScene;
+    for (const std::string& scene : needed) {
+        const std::string file = "scenes/" + fileNameFor(scene);
+        if (!guessed || std::find(sceneFiles.begin(), sceneFiles.end(), file) == sceneFiles.end()) {
+            guessed = false;
+            break;
+        }
+        readScenes({ file });
+        guessed = !scenes.empty() && scenes.back().name == scene;
+    }
+    if (!guessed) {
+        // What the guess found is found again, in its place among the rest.
+        errors.resize(errorsBefore);
+        scenes.clear();
+        readScenes(sceneFiles);
     }
 
     std::vector<Loaded> templates;
@@ -162,7 +199,8 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
             templateFiles.push_back(&loaded.document);
         buildTemplateFiles(templateFiles, registry, scratch, errors);
         for (const Loaded& loaded : scenes)
-            buildSceneFile(loaded.document, registry, scratch, errors);
+            if (checks == ContentChecks::Everything || isNeeded(loaded))
+                buildSceneFile(loaded.document, registry, scratch, errors);
     }
 
     for (Loaded& loaded : scenes)
@@ -175,6 +213,11 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     if (!library.m_firstScene.empty() && !library.hasScene(library.m_firstScene))
         report(errors, "game.json", "\"firstScene\": " + inQuotes(library.m_firstScene) + " names no scene");
     return library;
+}
+
+void ContentLibrary::adoptScenes(ContentLibrary&& checked)
+{
+    m_scenes = std::move(checked.m_scenes);
 }
 
 std::vector<std::string> ContentLibrary::sceneNames() const

@@ -36,11 +36,28 @@ class World;
 // arrays and objects nested more than 256 deep, objects nested more than 64 deep,
 // a field value its component refuses (out of range, an unknown sprite name), and a
 // field its component marks required left out, null or empty.
+// How much of the content a load builds to check it.
+enum class ContentChecks {
+    // Everything: the game must not start unless no error is found.
+    Everything,
+    // Only what the first frame needs is read and checked: game.json, the templates
+    // and the first scene's file (the one named after it, "Level 14" in
+    // level-14.json, or, when that file names another scene, whichever of them all
+    // does). The game must not leave its first scene before a load of everything
+    // has found nothing, and then takes its scenes with adoptScenes.
+    FirstScene,
+};
+
 class ContentLibrary {
 public:
-    // Reads and checks everything under `folder`. Every error found is added to
-    // `errors`; the game must not start unless it stays empty.
-    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors);
+    // Reads and checks everything under `folder` (or what `checks` says). Every
+    // error found is added to `errors`.
+    // A FirstScene load also reads and checks `alsoNeeded`, when it names a scene.
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors,
+        ContentChecks checks = ContentChecks::Everything, std::string_view alsoNeeded = {});
+    // Takes every scene of `checked`, a load of everything that found no error, in
+    // place of the few a FirstScene load holds.
+    void adoptScenes(ContentLibrary&& checked);
 
     const std::string& firstScene() const { return m_firstScene; }
     bool hasScene(std::string_view name) const { return m_scenes.contains(name); }

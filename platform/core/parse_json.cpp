@@ -1,7 +1,5 @@
 #include "platform/core/parse_json.h"
 
-#include "platform/core/fast_json.h"
-
 #include <exception>
 #include <optional>
 #include <set>
@@ -129,8 +127,6 @@ Error malformed(std::string source, std::string where, std::string message)
 
 Result<json> parseJson(std::string_view text, std::string source)
 {
-    if (auto document = readJsonFast(text))
-        return std::move(*document);
     if (auto deep = tooDeepAt(text))
         return malformed(std::move(source), {},
             "arrays and objects nest more than " + std::to_string(kDeepestJsonNesting) + " deep at byte " + std::to_string(*deep));

@@ -4,6 +4,8 @@
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 
+#include <utility>
+
 namespace sidethink {
 
 Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definition)
@@ -12,7 +14,8 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_prefs(std::move(definition.prefs))
     , m_random(definition.seed)
     , m_world(this)
-    , m_scenes([&content](std::string_view name) { return content.hasScene(name); }, log)
+    , m_scenes([this](std::string_view name) { return sceneExists(name); }, log)
+    , m_beforeOtherScenes(std::move(definition.beforeOtherScenes))
 {
     if (definition.links)
         m_links = definition.links;
@@ -83,6 +86,13 @@ void Engine::runFrame(double deltaSeconds)
 
     m_world.sequences().resumeAtEndOfFrame(m_world.clock());
     m_world.carryOutRemovals();
+}
+
+bool Engine::sceneExists(std::string_view name)
+{
+    if (m_beforeOtherScenes && name != m_content.firstScene())
+        std::exchange(m_beforeOtherScenes, {})();
+    return m_content.hasScene(name);
 }
 
 void Engine::applySceneLoad()

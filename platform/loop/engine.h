@@ -42,6 +42,9 @@ struct EngineDefinition {
     // never starts, so the game runs without adverts.
     std::optional<SimulatedAdConfig> simulatedAds {};
     AdPace adPace = AdPace::GameTime;
+    // Called once, when a scene other than the first is first asked for: the window
+    // waits there for the content check that runs while the first scene plays.
+    std::function<void()> beforeOtherScenes {};
 };
 
 // The engine: the world of scene objects and the services behaviours use, driven
@@ -89,6 +92,7 @@ public:
 
 private:
     void applySceneLoad();
+    bool sceneExists(std::string_view name);
 
     const ContentLibrary& m_content;
     Log& m_log;
@@ -102,6 +106,7 @@ private:
     MainThreadQueue m_mainThread;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;
+    std::function<void()> m_beforeOtherScenes;
     LoggedLinks m_loggedLinks { m_log };
     SystemLinks* m_links = &m_loggedLinks;
     // Last, so it goes first: its thread stops before anything it hands work to.

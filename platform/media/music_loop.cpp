@@ -105,19 +105,20 @@ private:
     void add(std::size_t at, double value, double pan)
     {
         const std::size_t i = at % m_left.size();
-        m_left[i] += value * (1 - pan) * 0.5;
-        m_right[i] += value * (1 + pan) * 0.5;
+        m_left[i] += static_cast<float>(value * (1 - pan) * 0.5);
+        m_right[i] += static_cast<float>(value * (1 + pan) * 0.5);
     }
-    static std::int16_t toSample(double value)
+    static std::int16_t toSample(float value)
     {
         // A soft knee rather than a hard clip, in case voices pile up.
-        const double shaped = std::tanh(value);
-        return static_cast<std::int16_t>(std::lround(shaped * 32000));
+        const float shaped = std::tanh(value);
+        return static_cast<std::int16_t>(std::lround(shaped * 32000.0f));
     }
 
     int m_rate;
-    std::vector<double> m_left;
-    std::vector<double> m_right;
+    // Floats hold far more than the 16 bits played, at half the memory of doubles.
+    std::vector<float> m_left;
+    std::vector<float> m_right;
 };
 
 }

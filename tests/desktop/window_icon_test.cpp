@@ -17,7 +17,7 @@ namespace {
 TEST(WindowIcon, ComesFromTheContentOrTheLogSaysWhichFileIsMissing)
 {
     const SceneContent withoutIcon("[" + canvas("Canvas", 0, picture("Red", 540, 960, 400, 400, R"("sprite": "shape:rounded")")) + "]");
-    const std::filesystem::path missing = withoutIcon.folder() / "icon" / "sidethink.svg";
+    const std::filesystem::path missing = withoutIcon.folder() / "icon" / "sidethink-128.bmp";
     struct Case {
         const char* name;
         std::vector<std::string> content;

@@ -1,5 +1,6 @@
 #include "desktop_fixture.h"
 #include "program_run.h"
+#include "support/temp_folder.h"
 
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/sdl_handles.h"
@@ -10,7 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
+
+#include <sys/wait.h>
 
 using namespace sidethink;
 using namespace sidethink::desktoptest;
@@ -77,10 +82,24 @@ TEST_F(WindowProgramTest, WithNoDisplaySaysWhatToDoInsteadOnOneLine)
 TEST_F(WindowProgramTest, WithNoAudioDevicePlaysSilentAfterOneLine)
 {
     // No audio driver is named, so SDL tries the real ones, which find no device here.
-    const ProgramResult result = run({ "--frames", "3", "--data-dir", (scratch.path() / "data").string() }, { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" });
-    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
-    EXPECT_NE(result.errorOutput.find("silent"), std::string::npos) << result.errorOutput;
+    // The sound is tried beside the first frames, so the game plays on until it has
+    // said its word, and is then closed as a player would.
+    const std::filesystem::path errors = scratch.path() / "errors.txt";
+    const pid_t game = startGame({ "--frames", "100000", "--data-dir", (scratch.path() / "data").string(), "--content", scene.folder().string() },
+        { "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0" }, errors);
+    ASSERT_GT(game, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (test::readFile(errors).find("silent") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A few more frames, for any second line.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(game, SIGTERM);
+    int status = 0;
+    waitpid(game, &status, 0);
+    const std::string said = test::readFile(errors);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("silent"), std::string::npos) << said;
 }
 
 TEST_F(WindowProgramTest, DebugLinesGoToTheDebugFileAndToTheTerminalOnlyWhenVerbose)
@@ -173,6 +192,31 @@ TEST_F(WindowProgramTest, ASpriteNothingCanDrawStopsTheStartNamingIt)
     EXPECT_NE(result.errorOutput.find("Canvas/Letter"), std::string::npos) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("\"emoji:A\""), std::string::npos) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("U+0041"), std::string::npos) << result.errorOutput;
+}
+
+// The window checks only the first scene before it shows and the rest while it
+// plays: a fault in another scene still ends the game with status 3, naming it.
+TEST_F(WindowProgramTest, AFaultInASceneBeyondTheFirstEndsTheWindowNamingIt)
+{
+    struct Case {
+        const char* what;
+        std::string imageFields;
+        const char* named;
+    };
+    const Case cases[] = {
+        { "a colour no one can read", R"("color": "#zz0000")", "#zz0000" },
+        { "an emoji the font cannot draw", R"("sprite": "emoji:A")", "U+0041" },
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const SceneContent content("[" + canvas("Canvas", 0, picture("Red", 540, 960, 400, 400, R"("color": "#ff0000")")) + "]");
+        std::ofstream(content.folder() / "scenes" / "later.json")
+            << R"({"scene": "Later", "objects": [)" << canvas("Canvas", 0, picture("Letter", 540, 500, 100, 100, one.imageFields)) << "]}";
+        const ProgramResult result = runGame({ "--frames", "600", "--data-dir", (scratch.path() / "data").string(), "--content", content.folder().string() }, kOffscreen, scratch.path());
+        EXPECT_EQ(result.exitStatus, 3) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("Canvas/Letter"), std::string::npos) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find(one.named), std::string::npos) << result.errorOutput;
+    }
 }
 
 TEST_F(WindowProgramTest, AMissingFontIsNamedWithItsPackage)

@@ -1,4 +1,4 @@
-#include "hosts/desktop/svg_picture.h"
+#include "packaging/svg_picture.h"
 
 #include "hosts/desktop/desktop_error.h"
 #include "platform/core/small_file.h"

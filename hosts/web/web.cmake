@@ -4,9 +4,12 @@
 # sound and reads input itself (hosts/web/page_library.js).
 
 # Debian's emscripten keeps coroutines under std::experimental (hosts/web/compat)
-# and warns that this will change; the coroutine frames need tail calls.
+# and warns that this will change; the coroutine frames need tail calls. Only those:
+# an ordinary call made a tail call hands its callee a by-value argument (a
+# string_view, say) kept in the caller's stack frame, which is gone by then; the
+# Instagram reward was stored under the link's address instead of its own key.
 set(web_flags -mtail-call -fwasm-exceptions)
-add_compile_options(${web_flags} -Wno-deprecated-experimental-coroutine)
+add_compile_options(${web_flags} -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/hosts/web/compat)
 
 # The JSON library is headers only: the system's copy, seen alone, so none of the

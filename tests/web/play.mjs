@@ -10,16 +10,39 @@ import assert from 'node:assert/strict';
 const [site, screenshot] = process.argv.slice(2);
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const timeout = 20000;
+// The settings screen's Instagram button leads here (ads/settings.cpp); the test
+// answers it itself, so nothing leaves the machine.
+const instagramPage = 'https://www.instagram.com/sidethink.puzzles/?hl=en';
+const standardGravity = 9.80665;
 
 const server = await serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox', '--mute-audio'] });
 const failures = [];
 let step = 'loading';
+let page = null;
 
 try {
   const context = await browser.newContext(phone);
-  const page = await context.newPage();
+  await context.route('https://www.instagram.com/**', (route) => route.fulfill({ contentType: 'text/html', body: '<title>followed</title>' }));
+  // What a phone's browser would do: note each new tab the page opens, and answer
+  // the accelerometer's permission, as a phone that asks for one does once the
+  // player allows it. Each is noted with whether a player's tap had just happened,
+  // as both need one on a phone.
+  await context.addInitScript(() => {
+    window.sidethinkNoted = { opened: [], motionAsked: [] };
+    const open = window.open;
+    window.open = function (url, target) {
+      window.sidethinkNoted.opened.push({ url: String(url), target: target, byTap: navigator.userActivation.isActive });
+      return open.apply(window, arguments);
+    };
+    if (window.DeviceMotionEvent)
+      window.DeviceMotionEvent.requestPermission = function () {
+        window.sidethinkNoted.motionAsked.push({ byTap: navigator.userActivation.isActive });
+        return Promise.resolve('granted');
+      };
+  });
+  page = await context.newPage();
   const problems = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   page.on('pageerror', (error) => problems.push(String(error)));
@@ -38,6 +61,15 @@ try {
     await page.waitForTimeout(80);
     await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   };
+  // Odd levels open with an advert that takes every tap until it is closed, if one
+  // had loaded by then: the adverts load half a second after the game starts, so a
+  // quick player gets none and a busy machine shows one. It is on screen in the very
+  // frame the level opens, or not at all; a player seeing one closes it first.
+  const closeAnyAdvert = async () => {
+    if (!await page.evaluate(() => window.sidethinkTest.rect('Test Interstitial Close'))) return;
+    await tap('Test Interstitial Close');
+    await page.waitForFunction(() => !window.sidethinkTest.rect('Test Interstitial'), null, { timeout });
+  };
   const drag = async (from, to) => {
     const start = await centreOf(from);
     const end = await centreOf(to);
@@ -54,6 +86,37 @@ try {
     const text = window.localStorage.getItem('sidethink.preferences');
     return text ? (JSON.parse(text).values[name] ?? 0) : 0;
   }, key);
+  const storedPreferenceIs = (key, wanted) => page.waitForFunction(([name, value]) => {
+    const text = window.localStorage.getItem('sidethink.preferences');
+    return text !== null && JSON.parse(text).values[name] === value;
+  }, [key, wanted], { timeout });
+  // Kept as the game keeps them, so the next load starts from there.
+  const storePreferences = (values) => page.evaluate((changed) => {
+    const stored = JSON.parse(window.localStorage.getItem('sidethink.preferences'));
+    Object.assign(stored.values, changed);
+    window.localStorage.setItem('sidethink.preferences', JSON.stringify(stored));
+  }, values);
+  const musicRunning = () => page.waitForFunction(() => window.Module.sidethinkSound && window.Module.sidethinkSound.audio.state === 'running', null, { timeout });
+  const musicGainIs = (wanted) => page.waitForFunction((value) => window.Module.sidethinkSound && window.Module.sidethinkSound.gain.gain.value === value, wanted, { timeout });
+  // A phone's accelerometer reports about sixty times a second, in m/s², the push
+  // that holds the phone up: lying face up that is 9.8 up out of the screen. The page
+  // keeps sending the latest reading, as the phone would; `hold` sends a new one at
+  // once and waits until the game has drawn a few frames with it.
+  const startMotion = () => page.evaluate((gravity) => {
+    window.sidethinkMotion = {
+      reading: { x: 0, y: 0, z: gravity },
+      send() { window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: this.reading, interval: 16 })); },
+    };
+    setInterval(() => window.sidethinkMotion.send(), 16);
+  }, standardGravity);
+  const hold = async (reading, frames) => {
+    const from = await page.evaluate((next) => {
+      window.sidethinkMotion.reading = next;
+      window.sidethinkMotion.send();
+      return window.sidethinkTest.framesDrawn();
+    }, reading);
+    await page.waitForFunction((until) => window.sidethinkTest.framesDrawn() >= until, from + frames, { timeout });
+  };
 
   step = 'the start screen';
   await page.goto(address);
@@ -63,8 +126,9 @@ try {
   await tap('Play');
   await sceneIs('Level 1');
   step = 'the music starts with the first tap';
-  await page.waitForFunction(() => window.Module.sidethinkSound && window.Module.sidethinkSound.audio.state === 'running', null, { timeout });
+  await musicRunning();
   step = 'level 1, solved by tapping the ant';
+  await closeAnyAdvert();
   await tap('Ant');
   await sceneIs('Next Level');
   assert.equal(await storedPreference('LastLevel'), 2, 'the progress reached the browser storage');
@@ -112,10 +176,54 @@ try {
   await tap('Play');
   await sceneIs('Level 1');
 
+  step = 'the settings screen mutes and unmutes the music';
+  await page.reload();
+  await sceneIs('Menu');
+  await tap('Settings');
+  await sceneIs('Settings');
+  await musicRunning();
+  await musicGainIs(1);
+  await tap('Mute');
+  await musicGainIs(0);
+  await tap('Unmute');
+  await musicGainIs(1);
+
+  step = 'the settings screen\'s Instagram button opens the game\'s page in a new tab, for 25 points';
+  const pointsBefore = await storedPreference('points');
+  assert.equal(await storedPreference('insta'), 0, 'the Instagram reward starts untaken');
+  const newTab = context.waitForEvent('page', { timeout });
+  await tap('Instagram');
+  const followed = await newTab;
+  await followed.waitForURL(instagramPage, { timeout });
+  assert.equal(await followed.evaluate(() => window.opener), null, 'the new tab can reach back into the game');
+  await followed.close();
+  assert.deepEqual(await page.evaluate(() => window.sidethinkNoted.opened), [{ url: instagramPage, target: '_blank', byTap: true }]);
+  await storedPreferenceIs('insta', 1);
+  assert.equal(await storedPreference('points'), pointsBefore + 25);
+  await sceneIs('Settings');
+
+  step = 'level 27, solved by shaking the phone';
+  await storePreferences({ LastLevel: 27, enteredBefore: 1 });
+  await page.reload();
+  await sceneIs('Menu');
+  await tap('Play');
+  await sceneIs('Level 27');
+  await closeAnyAdvert();
+  await page.waitForFunction(() => window.sidethinkNoted.motionAsked.length > 0, null, { timeout });
+  assert.deepEqual(await page.evaluate(() => window.sidethinkNoted.motionAsked), [{ byTap: true }], 'the accelerometer was asked for once, on the first tap');
+  await startMotion();
+  await hold({ x: 0, y: 0, z: standardGravity }, 30);
+  assert.equal(await page.evaluate(() => window.sidethinkTest.scene()), 'Level 27', 'a phone lying still threw the dice');
+  await hold({ x: 3 * standardGravity, y: 0, z: standardGravity }, 1);
+  await hold({ x: 0, y: 0, z: standardGravity }, 1);
+  await sceneIs('Next Level');
+  assert.equal(await storedPreference('LastLevel'), 28);
+
   step = 'no console errors';
   assert.deepEqual(problems, [], 'the page wrote errors to its console');
 } catch (error) {
-  failures.push(`${step}: ${error.message}`);
+  const shown = page && await page.evaluate(() => window.sidethinkTest && window.sidethinkTest.scene()).catch(() => null);
+  failures.push(`${step}: ${error.message} (the scene shown: ${shown})`);
 } finally {
   await browser.close();
   server.close();
@@ -125,4 +233,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside');
+console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');

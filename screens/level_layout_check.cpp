@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -122,19 +121,16 @@ void checkLevelLayout(const ContentLibrary& content, ContentErrors& errors)
 {
     World scratch(nullptr);
     content.buildTemplates(scratch);
-    std::map<std::string, std::vector<GameObject*>> scenes;
-    for (const std::string& name : content.sceneNames())
-        scenes.emplace(name, content.buildScene(name, scratch));
-
+    // Only the level scenes have bars to keep clear; the others are not built at all.
     for (std::int32_t level = 1; level <= progress::kLevelCount; ++level) {
         const std::string name = progress::levelScene(level);
-        auto found = scenes.find(name);
-        if (found == scenes.end())
+        if (!content.hasScene(name))
             continue;
+        const std::vector<GameObject*> roots = content.buildScene(name, scratch);
         const std::string file = content.sceneFile(name);
-        const GameObject* bar = topBarOf(found->second);
+        const GameObject* bar = topBarOf(roots);
         const std::vector<Place> bars = barPlaces(bar);
-        forEachPlaced(found->second, [&](const GameObject& object, const LayoutFrame& frame) {
+        forEachPlaced(roots, [&](const GameObject& object, const LayoutFrame& frame) {
             if (!frame.hasRect || isInside(object, bar))
                 return;
             if (!showsPuzzle(object))

@@ -1,7 +1,7 @@
 #include "hosts/desktop/event_translator.h"
 
+#include "platform/core/vector.h"
 #include "platform/input/input.h"
-#include "platform/ui/layout_frame.h"
 
 #include <algorithm>
 

@@ -184,9 +184,10 @@ void PointerRouter::release(World& world, const PointerInput& event)
 void PointerRouter::cancel(const PointerInput& event)
 {
     const std::optional<Capture> taken = takeCapture(event.pointerId);
-    if (taken)
-        noteRelease(taken->lastPosition);
-    if (!taken || !taken->dragging)
+    if (!taken)
+        return;
+    noteRelease(taken->lastPosition);
+    if (!taken->dragging)
         return;
     const PointerEvent end = eventFor(*taken, taken->lastPosition, {});
     deliverTo<DragHandler>(taken->dragged, [&](DragHandler& handler) { handler.onDragEnd(end); });

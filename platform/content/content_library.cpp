@@ -1,5 +1,7 @@
 #include "platform/content/content_library.h"
 
+#include "platform/content/feel_reader.h"
+
 #include "platform/content/object_builder.h"
 #include "platform/content/value_parser.h"
 #include "platform/core/parse_json.h"
@@ -122,6 +124,12 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     if (auto game = readDocument(folder, "game.json", errors); game && checkTopLevel(*game, { "firstScene" }, "game.json", errors))
         if (auto first = requiredText(*game, "firstScene", "game.json", errors))
             library.m_firstScene = *first;
+
+    // The feel of the game is tuned in one optional file; without it every default holds.
+    std::error_code noFeelFile;
+    if (fs::exists(fs::symlink_status(folder / "feel.json", noFeelFile)))
+        if (auto feel = readDocument(folder, "feel.json", errors))
+            library.m_feel = readFeelSettings(*feel, "feel.json", errors);
 
     // A read file with the name it goes by. Files without a usable name, or with
     // one an earlier file took, are kept out of the library but still built once

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/content_error.h"
+#include "platform/feel/feel_settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@ class World;
 // The game's content: every scene and template file, read and checked once at
 // start. The folder holds
 //     game.json        {"firstScene": "Menu"}
+//     feel.json        the sizes and timings of the game's feedback (optional, see feel_reader.h)
 //     scenes/*.json    {"scene": "Level 1", "objects": [ object, ... ]}
 //     templates/*.json {"object": object}   (the template is known by its object's name)
 // and an object is
@@ -60,6 +62,8 @@ public:
     void adoptScenes(ContentLibrary&& checked);
 
     const std::string& firstScene() const { return m_firstScene; }
+    // The sizes and timings of the game's feedback, from feel.json.
+    const FeelSettings& feel() const { return m_feel; }
     bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
     std::vector<std::string> sceneNames() const;
     // The file a scene was read from, relative to the content folder, for messages;
@@ -89,6 +93,7 @@ private:
 
     const ComponentRegistry* m_registry = nullptr;
     std::string m_firstScene;
+    FeelSettings m_feel;
     std::map<std::string, Document, std::less<>> m_scenes;
     std::vector<Document> m_templates;
 };

@@ -15,6 +15,7 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_random(definition.seed)
     , m_world(this)
     , m_scenes([this](std::string_view name) { return sceneExists(name); }, log)
+    , m_effects(content.feel())
     , m_beforeOtherScenes(std::move(definition.beforeOtherScenes))
 {
     if (definition.links)
@@ -46,13 +47,15 @@ void Engine::start()
 //  5. Per-frame callbacks (scene-start callbacks first for behaviours new since then).
 //  6. Timed sequences whose wait for seconds or for the next frame is over.
 //  7. After-update callbacks, which see what every per-frame callback did.
-//  8. Drawing.
+//  8. The passing effects move on, then drawing.
 //  9. Sequences waiting for the end of the frame.
 // 10. Removals asked for during the frame, so no list is changed while it is walked.
 void Engine::runFrame(double deltaSeconds)
 {
     m_world.advanceClock(deltaSeconds);
     m_deltaTime = deltaSeconds;
+    // The host played last frame's sound effects when it drew.
+    m_soundEffects.clear();
 
     applySceneLoad();
     m_mainThread.runPosted();
@@ -81,6 +84,7 @@ void Engine::runFrame(double deltaSeconds)
             behaviour->onLateFrame();
     }
 
+    m_effects.advance(deltaSeconds);
     if (m_renderer)
         m_renderer(*this);
 

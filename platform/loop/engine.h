@@ -4,8 +4,10 @@
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/main_thread_queue.h"
+#include "platform/feel/effects.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
+#include "platform/media/sound_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
@@ -73,6 +75,10 @@ public:
     MainThreadQueue& mainThread() { return m_mainThread; }
     Physics& physics() { return m_physics; }
     const ContentLibrary& content() const { return m_content; }
+    // The passing feedback drawn over the scene, moved on once a frame before drawing.
+    Effects& effects() { return m_effects; }
+    // The sound effects asked for this frame; the host plays them and empties it.
+    SoundEffectQueue& soundEffects() { return m_soundEffects; }
 
     // Seconds of game time between the previous frame and this one.
     double deltaTime() const { return m_deltaTime; }
@@ -104,6 +110,8 @@ private:
     PointerRouter m_pointer;
     Physics m_physics;
     MainThreadQueue m_mainThread;
+    Effects m_effects;
+    SoundEffectQueue m_soundEffects;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;
     std::function<void()> m_beforeOtherScenes;

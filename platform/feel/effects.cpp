@@ -1,0 +1,41 @@
+#include "platform/feel/effects.h"
+
+#include "platform/scene/game_object.h"
+
+#include <algorithm>
+
+namespace sidethink {
+
+Effects::Active& Effects::add(Kind kind, float seconds)
+{
+    Active& active = m_active.emplace_back();
+    active.kind = kind;
+    active.seconds = seconds;
+    return active;
+}
+
+void Effects::wobble(const GameObject& object)
+{
+    add(Kind::Wobble, m_settings.wobble.seconds).object = object.ref();
+}
+
+void Effects::risingText(std::string text, Vec2 from)
+{
+    Active& active = add(Kind::RisingText, m_settings.risingPoints.seconds);
+    active.at = from;
+    active.text = std::move(text);
+}
+
+void Effects::advance(double seconds)
+{
+    for (Active& active : m_active)
+        active.age += float(seconds);
+    std::erase_if(m_active, [](const Active& active) { return active.age >= active.seconds; });
+}
+
+std::size_t Effects::showing(Kind kind) const
+{
+    return std::size_t(std::count_if(m_active.begin(), m_active.end(), [kind](const Active& active) { return active.kind == kind; }));
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/vector.h"
+#include "platform/feel/feel_settings.h"
+#include "platform/scene/object_ref.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace sidethink {
+
+class GameObject;
+class World;
+
+// The passing feedback shown over the scene: bursts, ripples, wobbles, rising texts,
+// confetti and the fade from one scene to the next. The engine keeps one and moves
+// it on once a frame; every host draws what it shows after the scene. None of it
+// changes the game: the objects it points at never move, and it takes no input.
+class Effects {
+public:
+    enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Fade };
+
+    explicit Effects(const FeelSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    const FeelSettings& settings() const { return m_settings; }
+
+    // A burst of ticks where a right answer was tapped or dropped (logical screen, y up).
+    void rightAnswer(Vec2 at) { add(Kind::RightAnswer, m_settings.rightAnswer.seconds).at = at; }
+    // A small ring where a tap hit nothing.
+    void ripple(Vec2 at) { add(Kind::Ripple, m_settings.ripple.seconds).at = at; }
+    // A wrong picture shaking from side to side; it is drawn aside, never moved.
+    void wobble(const GameObject& object);
+    // A text such as "+10" rising and fading from a point.
+    void risingText(std::string text, Vec2 from);
+    // Confetti falling over the whole screen.
+    void confetti() { add(Kind::Confetti, m_settings.confetti.seconds); }
+
+    // Moves everything on by a frame's time and drops what has run its course.
+    void advance(double seconds);
+
+    // How many effects of a kind are showing, for scripts and tests.
+    std::size_t showing(Kind kind) const;
+
+private:
+    struct Active {
+        Kind kind = Kind::Ripple;
+        float age = 0;
+        float seconds = 0;
+        Vec2 at;
+        std::string text;
+        ObjectRef object;
+    };
+
+    Active& add(Kind kind, float seconds);
+
+    FeelSettings m_settings;
+    std::vector<Active> m_active;
+};
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace sidethink {
+
+// The short sounds the game makes, composed by the game itself like its music.
+enum class SoundEffect {
+    Chime, // a right answer
+    Thud,  // a tap on a wrong picture
+    Coin,  // the points balance moving
+    Cheer, // the confetti of a solved level and of the finish
+};
+
+std::string_view soundEffectName(SoundEffect effect);
+
+// The sound effects asked for during a frame. Behaviours add to it at any point of
+// the frame; the host plays them when it draws, over the music and at the music's
+// volume (so muting the music mutes them too), and the next frame starts empty.
+class SoundEffectQueue {
+public:
+    void play(SoundEffect effect) { m_pending.push_back(effect); }
+    std::span<const SoundEffect> pending() const { return m_pending; }
+    void clear() { m_pending.clear(); }
+
+private:
+    std::vector<SoundEffect> m_pending;
+};
+
+}

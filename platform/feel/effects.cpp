@@ -19,6 +19,19 @@ void Effects::wobble(const GameObject& object)
     add(Kind::Wobble, m_settings.wobble.seconds).object = object.ref();
 }
 
+void Effects::countTo(const GameObject& label, std::int64_t from, std::int64_t to)
+{
+    Active& active = add(Kind::Counter, m_settings.pointsCounter.seconds);
+    active.object = label.ref();
+    active.from = from;
+    active.to = to;
+}
+
+void Effects::easeIn(const GameObject& object)
+{
+    add(Kind::EaseIn, m_settings.caption.seconds).object = object.ref();
+}
+
 void Effects::risingText(std::string text, Vec2 from)
 {
     Active& active = add(Kind::RisingText, m_settings.risingPoints.seconds);

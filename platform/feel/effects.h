@@ -5,6 +5,7 @@
 #include "platform/scene/object_ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class World;
 // changes the game: the objects it points at never move, and it takes no input.
 class Effects {
 public:
-    enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Fade };
+    enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Counter, EaseIn, Fade };
 
     explicit Effects(const FeelSettings& settings)
         : m_settings(settings)
@@ -38,6 +39,11 @@ public:
     void risingText(std::string text, Vec2 from);
     // Confetti falling over the whole screen.
     void confetti() { add(Kind::Confetti, m_settings.confetti.seconds); }
+    // A label whose text already holds `to` is drawn running from `from` to it; the
+    // text itself, which the game reads and writes, is never touched.
+    void countTo(const GameObject& label, std::int64_t from, std::int64_t to);
+    // An object drawn rising into its place and fading in, such as a caption.
+    void easeIn(const GameObject& object);
 
     // Moves everything on by a frame's time and drops what has run its course.
     void advance(double seconds);
@@ -53,6 +59,8 @@ private:
         Vec2 at;
         std::string text;
         ObjectRef object;
+        std::int64_t from = 0;
+        std::int64_t to = 0;
     };
 
     Active& add(Kind kind, float seconds);

@@ -195,6 +195,21 @@ const BrokenContent kBrokenContent[] = {
     { "sprite name no host can draw",
         { kGame, menu(R"([{"name": "Star", "components": [{"type": "Image", "sprite": "shape:star"}]}])") },
         { "scenes/menu.json", "Star", "Image.sprite", "unknown sprite \"shape:star\" (sprites are \"emoji:<emoji>\" or shape:rect, shape:rounded, shape:circle, shape:line)" } },
+    { "feel section no one reads",
+        { kGame, menu("[]"), { "feel.json", R"({"sparkles": {}})" } },
+        { "feel.json", "", "", "unknown section \"sparkles\"" } },
+    { "feel key no one reads",
+        { kGame, menu("[]"), { "feel.json", R"({"fade": {"second": 0.3}})" } },
+        { "feel.json", "", "fade.second", "unknown key" } },
+    { "feel time below zero",
+        { kGame, menu("[]"), { "feel.json", R"({"fade": {"seconds": -1}})" } },
+        { "feel.json", "", "fade.seconds", "expected a number from 0 to 1000000, got -1" } },
+    { "feel count that is no whole number",
+        { kGame, menu("[]"), { "feel.json", R"({"confetti": {"pieces": 2.5}})" } },
+        { "feel.json", "", "confetti.pieces", "expected a whole number from 0 to 1000, got 2.5" } },
+    { "feel colour that is no colour",
+        { kGame, menu("[]"), { "feel.json", R"({"ripple": {"color": "grey"}})" } },
+        { "feel.json", "", "ripple.color", "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"grey\"" } },
     { "fill beyond the whole picture",
         { kGame, menu(R"([{"name": "Bar", "components": [{"type": "Image", "fillAmount": 1.5}]}])") },
         { "scenes/menu.json", "Bar", "Image.fillAmount", "must lie in 0..1" } },
@@ -577,6 +592,18 @@ TEST_F(GoodContent, LoadsWithoutErrors)
     EXPECT_EQ(library.sceneNames(), (std::vector<std::string> { "Level 1", "Menu" }));
     EXPECT_TRUE(library.hasScene("Level 1"));
     EXPECT_FALSE(library.hasScene("Level 2"));
+}
+
+TEST(ContentLibrary, FeelTakesWhatItsFileSaysAndKeepsTheRest)
+{
+    const ComponentRegistry registry = testRegistry();
+    ContentFolder folder({ kGame, menu("[]"), { "feel.json", R"({"fade": {"seconds": 0.5}, "ripple": {"color": "#ff000080"}})" } });
+    ContentErrors errors;
+    const ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors);
+    ASSERT_EQ(partsOf(errors), std::vector<ErrorParts> {});
+    EXPECT_FLOAT_EQ(library.feel().fade.seconds, 0.5f);
+    EXPECT_EQ(library.feel().ripple.color, (Color { 1, 0, 0, float(0x80) / 255 }));
+    EXPECT_EQ(library.feel().confetti.pieces, FeelSettings {}.confetti.pieces);
 }
 
 TEST_F(GoodContent, BuildsTheHierarchyInFileOrderWithoutBringingItToLife)

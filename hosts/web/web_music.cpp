@@ -14,20 +14,27 @@ void WebMusic::start(int sampleRate)
     if (m_started || sampleRate <= 0)
         return;
     m_started = true;
-    // The page copies each into a buffer of its own, so none is kept here.
-    for (SoundEffect effect : kEverySoundEffect) {
-        const SoundClip clip = composeSoundEffect(effect, sampleRate);
-        st_sound_effect_keep(static_cast<int>(soundEffectIndex(effect)), clip.samples.data(), static_cast<int>(clip.samples.size()), clip.sampleRate);
-    }
+    m_sampleRate = sampleRate;
     const MusicLoop loop = composeMusicLoop(sampleRate);
     // The page copies the samples into its own buffer, so the loop can go.
     st_music_start(loop.samples.data(), static_cast<int>(loop.frames()), loop.sampleRate);
+}
+
+// The page has no thread to compose on, so one effect a frame is composed (about a
+// millisecond each) and handed over; the page copies it into a buffer of its own.
+void WebMusic::composeNextEffect()
+{
+    const SoundEffect effect = kEverySoundEffect[m_effectsKept++];
+    const SoundClip clip = composeSoundEffect(effect, m_sampleRate);
+    st_sound_effect_keep(static_cast<int>(soundEffectIndex(effect)), clip.samples.data(), static_cast<int>(clip.samples.size()), clip.sampleRate);
 }
 
 void WebMusic::follow(Engine& engine)
 {
     if (!m_started)
         return;
+    if (m_effectsKept < kEverySoundEffect.size())
+        composeNextEffect();
     const float volume = m_wanted.current(engine.world());
     if (volume != m_volume) {
         m_volume = volume;

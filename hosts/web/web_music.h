@@ -2,6 +2,8 @@
 
 #include "platform/media/music_volume.h"
 
+#include <cstddef>
+
 namespace sidethink {
 class Engine;
 }
@@ -13,17 +15,20 @@ namespace sidethink::web {
 // has touched it, so it starts on the first tap.
 class WebMusic {
 public:
-    // Composes the loop and the effects at the page's audio rate, hands the effects
-    // to the page to keep and starts the loop; once only.
+    // Composes the loop at the page's audio rate and starts it; once only.
     void start(int sampleRate);
-    // Sets the volume from the world and plays the frame's sound effects; call once
-    // a frame, after it has run.
+    // Sets the volume from the world and plays the frame's sound effects, composing
+    // them at the same rate over the first frames; call once a frame, after it has run.
     void follow(Engine& engine);
 
 private:
+    void composeNextEffect();
+
     MusicVolume m_wanted;
     float m_volume = -1;
     bool m_started = false;
+    int m_sampleRate = 0;
+    std::size_t m_effectsKept = 0;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "hosts/desktop/effect_channels.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,11 @@ class EffectChannelsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // SDL_mixer keeps a few bytes in its own globals after the device closes; were
+        // the library unloaded at the end of a test, the leak checker would find them
+        // lost. The game closes it only as it ends.
+        static void* const kept = ::dlopen(MixerLibrary::kLibraryFile, RTLD_NOW | RTLD_LOCAL);
+        (void)kept;
         std::string error;
         m_mixer = MixerLibrary::open(error);
         if (!m_mixer)

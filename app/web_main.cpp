@@ -81,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE void web_frame(double now, int width, int height)
     game.lastFrame = now;
     game.engine->runFrame(step);
     game.store.saveChanges(game.engine->prefs(), game.log);
-    game.music.follow(game.engine->world());
+    game.music.follow(*game.engine);
 }
 
 // A contact with the screen: 0 down, 1 moved, 2 up, 3 lost; at canvas pixels.

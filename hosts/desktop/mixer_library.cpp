@@ -33,7 +33,9 @@ std::unique_ptr<MixerLibrary> MixerLibrary::open(std::string& error)
         && find(handle, "Mix_FreeChunk", library->freeChunk, error)
         && find(handle, "Mix_PlayChannelTimed", library->playChannelTimed, error)
         && find(handle, "Mix_Volume", library->volume, error)
-        && find(handle, "Mix_HaltChannel", library->haltChannel, error);
+        && find(handle, "Mix_HaltChannel", library->haltChannel, error)
+        && find(handle, "Mix_AllocateChannels", library->allocateChannels, error)
+        && find(handle, "Mix_Playing", library->playing, error);
     return complete ? std::move(library) : nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
     decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
     decltype(&Mix_Volume) volume = nullptr;
     decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
 
 private:
     MixerLibrary() = default;

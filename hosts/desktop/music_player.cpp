@@ -2,7 +2,9 @@
 
 #include "hosts/desktop/desktop_error.h"
 #include "hosts/desktop/quiet_standard_error.h"
+#include "platform/content/content_library.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
 
 #include <SDL.h>
 
@@ -39,6 +41,9 @@ MusicPlayer::~MusicPlayer()
         m_opening.wait();
     if (m_composing.valid())
         m_composing.wait();
+    if (m_composingEffects.valid())
+        m_composingEffects.wait();
+    m_effects.reset();
     if (m_channel >= 0)
         m_mixer->haltChannel(m_channel);
     if (m_chunk)
@@ -77,6 +82,7 @@ void MusicPlayer::openDevice()
         return;
     }
     m_composing = std::async(std::launch::async, [] { return composeMusicLoop(kSampleRate); });
+    m_composingEffects = std::async(std::launch::async, [] { return composeEffectSamples(kSampleRate); });
 }
 
 void MusicPlayer::play()
@@ -98,7 +104,16 @@ void MusicPlayer::play()
     m_volume = 0;
 }
 
-void MusicPlayer::follow(const World& world)
+// Once the music plays, so the effects never take the channel it would have had.
+void MusicPlayer::loadEffects()
+{
+    std::string error;
+    m_effects.emplace(*m_mixer, m_composingEffects.get(), error);
+    if (!error.empty())
+        m_log.tellPlayer("no sound effects: " + error);
+}
+
+void MusicPlayer::follow(Engine& engine)
 {
     if (isReady(m_opening))
         openDevice();
@@ -106,11 +121,17 @@ void MusicPlayer::follow(const World& world)
         play();
     if (!audible())
         return;
-    const int volume = static_cast<int>(std::lround(m_wanted.current(world) * MIX_MAX_VOLUME));
+    if (isReady(m_composingEffects))
+        loadEffects();
+    const float musicVolume = m_wanted.current(engine.world());
+    const int volume = static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME));
     if (volume != m_volume) {
         m_mixer->volume(m_channel, volume);
         m_volume = volume;
     }
+    const auto asked = engine.soundEffects().pending();
+    if (m_effects && !asked.empty())
+        m_effects->play(soundsToPlay(asked, musicVolume, engine.content().feel().sounds.volume));
 }
 
 }

@@ -283,7 +283,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         translator.beforeFrame();
         engine.runFrame(pacer.beginFrame());
         if (music)
-            music->follow(engine.world());
+            music->follow(engine);
         frameTimes.made();
         SDL_RenderPresent(renderer.get());
         frameTimes.presented(++presented, log);

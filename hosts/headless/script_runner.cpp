@@ -40,7 +40,7 @@ bool parseNumber(const std::string& word, double& value)
 std::string quote(const std::string& text) { return "\"" + text + "\""; }
 
 // The shape of each command: its words after the command name, and what each must be.
-enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot };
+enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Sound };
 
 struct CommandShape {
     std::vector<std::string> name;
@@ -76,6 +76,8 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "children" }, { Word::Target, Word::Count } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
+        { { "expect", "sound" }, { Word::Sound } },
+        { { "expect", "no-sound" }, { Word::Sound } },
         { { "print", "tree" }, {} },
         { { "print", "screen" }, {} },
         { { "print", "prefs" }, {} },
@@ -195,6 +197,10 @@ void ScriptRunner::check(const ScriptLine& line) const
             if (!parseInt(word, integer) || integer < 1 || integer > 6)
                 bad(line, "expected an interstitial slot from 1 to 6, found " + quote(word));
             break;
+        case Word::Sound:
+            if (!soundEffectNamed(word))
+                bad(line, "expected " + everySoundEffectName() + ", found " + quote(word));
+            break;
         case Word::Key:
         case Word::Target:
             break;
@@ -233,6 +239,7 @@ void ScriptRunner::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
         m_engine.runFrame(m_frameTime);
+        m_sounds.follow(m_engine);
         ++m_frames;
     }
 }
@@ -427,6 +434,8 @@ void ScriptRunner::expect(const ScriptLine& line)
             fail(line, "expected " + w[3] + " active children of " + quote(w[2]) + ", found " + std::to_string(active));
     } else if (what == "ad") {
         expectAd(line);
+    } else if (what == "sound" || what == "no-sound") {
+        expectSound(line);
     } else if (what == "log" || what == "no-log") {
         const Log& log = m_engine.log();
         std::size_t matched = log.lineCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/headless/heard_sounds.h"
 #include "hosts/headless/script.h"
 #include "platform/core/vector.h"
 
@@ -66,6 +67,8 @@ private:
     // The simulated ad network's commands, in ad_commands.cpp.
     void adCommand(const ScriptLine& line);
     void expectAd(const ScriptLine& line);
+    // `expect sound` and `expect no-sound`, in heard_sounds.cpp.
+    void expectSound(const ScriptLine& line);
 
     GameObject& target(const ScriptLine& line, const std::string& name) const;
     Image& imageOf(const ScriptLine& line, const std::string& name) const;
@@ -84,6 +87,8 @@ private:
     std::size_t m_logCursor = 0;
     std::size_t m_linkCursor = 0;
     std::size_t m_sharedCursor = 0;
+    HeardSounds m_sounds;
+    std::size_t m_soundCursor = 0;
     bool m_touching = false;
     Vec2 m_touchPosition;
 };

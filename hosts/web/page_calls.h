@@ -37,4 +37,8 @@ void st_share_text(const char* text, int length);
 // The music loop, interleaved stereo 16-bit, looped through Web Audio from now on.
 void st_music_start(const std::int16_t* samples, int frames, int sampleRate);
 void st_music_volume(float volume);
+// A sound effect, mono samples from -1 to 1, kept by the page under its number.
+void st_sound_effect_keep(int effect, const float* samples, int count, int sampleRate);
+// Plays a kept sound effect once, over the music, at that volume (0 to 1).
+void st_sound_effect_play(int effect, float volume);
 }

@@ -201,4 +201,26 @@ mergeInto(LibraryManager.library, {
     const sound = Module['sidethinkSound'];
     if (sound) sound.gain.gain.value = volume;
   },
+  st_sound_effect_keep: function (effect, samples, count, rate) {
+    const sound = Module['sidethinkSound'];
+    if (!sound) return;
+    const buffer = sound.audio.createBuffer(1, count, rate);
+    buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
+    if (!sound['effects']) sound['effects'] = [];
+    sound['effects'][effect] = buffer;
+  },
+  // Each on a source of its own straight to the speakers, beside the music's gain,
+  // since its volume already has the music's in it.
+  st_sound_effect_play: function (effect, volume) {
+    const sound = Module['sidethinkSound'];
+    const buffer = sound && sound['effects'] && sound['effects'][effect];
+    if (!buffer) return;
+    const source = sound.audio.createBufferSource();
+    source.buffer = buffer;
+    const gain = sound.audio.createGain();
+    gain.gain.value = volume;
+    source.connect(gain);
+    gain.connect(sound.audio.destination);
+    source.start();
+  },
 });

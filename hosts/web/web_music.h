@@ -2,25 +2,33 @@
 
 #include "platform/media/music_volume.h"
 
+#include <cstddef>
+
 namespace sidethink {
-class World;
+class Engine;
 }
 
 namespace sidethink::web {
 
-// The game's own music loop through Web Audio. Browsers let a page make sound only
-// after the player has touched it, so it starts on the first tap.
+// The game's own music loop through Web Audio, and the frame's sound effects over
+// it at the music's volume. Browsers let a page make sound only after the player
+// has touched it, so it starts on the first tap.
 class WebMusic {
 public:
     // Composes the loop at the page's audio rate and starts it; once only.
     void start(int sampleRate);
-    // Sets the volume from the world; call once a frame.
-    void follow(const World& world);
+    // Sets the volume from the world and plays the frame's sound effects, composing
+    // them at the same rate over the first frames; call once a frame, after it has run.
+    void follow(Engine& engine);
 
 private:
+    void composeNextEffect();
+
     MusicVolume m_wanted;
     float m_volume = -1;
     bool m_started = false;
+    int m_sampleRate = 0;
+    std::size_t m_effectsKept = 0;
 };
 
 }

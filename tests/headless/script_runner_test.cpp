@@ -6,6 +6,7 @@
 #include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/media/sound_source.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ public:
     }
 };
 
+// Rings a chime twice and a coin in one frame, as a right answer that scores might;
+// or turns the scene's music down to nothing, as the mute switch does.
+class Bell final : public Behaviour {
+public:
+    static void describe(ClassBuilder<Bell>& d) { d.operation("ring", &Bell::ring).operation("hush", &Bell::hush); }
+    void ring()
+    {
+        engine().soundEffects().play(SoundEffect::Chime);
+        engine().soundEffects().play(SoundEffect::Chime);
+        engine().soundEffects().play(SoundEffect::Coin);
+    }
+    void hush() { engine().world().findByName("Speaker")->component<SoundSource>()->volume = 0; }
+};
+
 // Menu
 //   Canvas
 //     Go      (button, 200x200 at the centre)
@@ -69,6 +84,10 @@ public:
 //   Greeter   (Greeter)
 //   Speaker   (sound source at half volume)
 //   Fingers   (FingerWatcher)
+//   Bells     (a canvas of its own)
+//     Ring    (button, 200x200 at -300, 400)
+//     Hush    (button, 200x200 at 300, 400)
+//   Bell      (Bell)
 // Other
 //   Canvas
 //     Again   (button, 200x200 away from the centre)
@@ -80,6 +99,7 @@ protected:
         registerPlatformComponents(registry);
         registry.add<Greeter>("Greeter");
         registry.add<FingerWatcher>("FingerWatcher");
+        registry.add<Bell>("Bell");
         folder.write("game.json", R"({"firstScene": "Menu"})");
         folder.write("scenes/menu.json", R"({"scene": "Menu", "objects": [
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -92,7 +112,14 @@ protected:
             ]},
             {"name": "Greeter", "components": [{"type": "Greeter"}]},
             {"name": "Speaker", "components": [{"type": "SoundSource", "clip": "tune", "volume": 0.5}]},
-            {"name": "Fingers", "components": [{"type": "FingerWatcher"}]}
+            {"name": "Fingers", "components": [{"type": "FingerWatcher"}]},
+            {"name": "Bells", "components": [{"type": "Canvas"}], "children": [
+                {"name": "Ring", "components": [{"type": "RectTransform", "size": [200, 200], "anchoredPosition": [-300, 400]}, {"type": "Image"},
+                    {"type": "Button", "target": "Bell", "behaviour": "Bell", "operation": "ring"}]},
+                {"name": "Hush", "components": [{"type": "RectTransform", "size": [200, 200], "anchoredPosition": [300, 400]}, {"type": "Image"},
+                    {"type": "Button", "target": "Bell", "behaviour": "Bell", "operation": "hush"}]}
+            ]},
+            {"name": "Bell", "components": [{"type": "Bell"}]}
         ]})");
         folder.write("scenes/other.json", R"({"scene": "Other", "objects": [
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -190,6 +217,26 @@ TEST_F(ScriptRunnerTest, ATapWhileASceneLoadIsPendingAimsAtTheSceneThatIsComing)
     EXPECT_EQ(dragged.status, ScriptStatus::Passed) << dragged.message;
 }
 
+// A sound asked for twice in a frame is heard once; sounds are matched in order.
+TEST_F(ScriptRunnerTest, ExpectsTheSoundsAWindowWouldPlayAndNoneOnceMuted)
+{
+    const ScriptOutcome heard = play(R"(
+        expect no-sound chime
+        tap Ring
+        expect sound chime
+        expect sound coin
+        expect no-sound chime
+        tap Ring
+        expect sound chime
+        expect sound coin
+        tap Hush
+        tap Ring
+        expect no-sound chime
+        expect no-sound coin
+    )");
+    EXPECT_EQ(heard.status, ScriptStatus::Passed) << heard.message;
+}
+
 TEST_F(ScriptRunnerTest, PrintScreenShowsWhatThePlayerSees)
 {
     // The label is shown, the switched-off object is not, and nor are names.
@@ -254,6 +301,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
         FailureCase { "wait -1", ScriptStatus::BadScript, "t.play:1: a wait lasts from 0 to 86400 seconds" },
         FailureCase { "frame-rate 0", ScriptStatus::BadScript, "t.play:1: a frame rate is from 1 to 1000 frames a second" },
         FailureCase { "frame-rate 1e9", ScriptStatus::BadScript, "t.play:1: a frame rate is from 1 to 1000 frames a second" },
+        // At the speaker's half volume times the effects' share of 0.7.
+        FailureCase { "tap Ring\nexpect sound thud", ScriptStatus::ExpectationFailed,
+            "t.play:2: expected the sound thud; heard since the last one expected:\n    chime at volume 0.35\n    coin at volume 0.35" },
+        FailureCase { "tap Ring\nexpect sound coin\nexpect sound chime", ScriptStatus::ExpectationFailed,
+            "t.play:3: expected the sound chime, heard none since the last one expected" },
+        FailureCase { "tap Ring\nexpect no-sound coin", ScriptStatus::ExpectationFailed, "t.play:2: did not expect the sound coin" },
+        FailureCase { "expect sound boom", ScriptStatus::BadScript, "t.play:1: expected chime, thud, coin or cheer, found \"boom\"" },
         // Switched-off children do not count.
         FailureCase { "expect children Canvas 4", ScriptStatus::ExpectationFailed, "t.play:1: expected 4 active children of \"Canvas\", found 3" },
         FailureCase { "drag-by Go 5 5 steps 5000000000", ScriptStatus::BadScript, "t.play:1: a drag may end in \"steps N\" with N from 1 to 100000" },

@@ -127,6 +127,11 @@ try {
   await sceneIs('Level 1');
   step = 'the music starts with the first tap';
   await musicRunning();
+  step = 'the page keeps the four composed sound effects, each under a second';
+  await page.waitForFunction(() => (window.Module.sidethinkSound.effects || []).filter(Boolean).length === 4, null, { timeout });
+  const effectSeconds = await page.evaluate(() => (window.Module.sidethinkSound.effects || []).map((buffer) => buffer.duration));
+  assert.equal(effectSeconds.length, 4, 'four sound effects: ' + effectSeconds);
+  assert.ok(effectSeconds.every((seconds) => seconds > 0.05 && seconds < 1), 'their lengths: ' + effectSeconds);
   step = 'level 1, solved by tapping the ant';
   await closeAnyAdvert();
   await tap('Ant');

@@ -1,6 +1,7 @@
 #include "platform/ui/draw_list.h"
 
 #include "platform/scene/world.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
@@ -25,7 +26,8 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
         alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
     if (alpha <= 0)
         return;
-    const LayoutFrame frame = childFrame(parentFrame, object);
+    LayoutFrame frame = childFrame(parentFrame, object);
+    alpha *= showPlayingClip(object, frame);
     if (frame.hasRect) {
         if (ui.image)
             addPicture(object, *ui.image, frame, alpha);

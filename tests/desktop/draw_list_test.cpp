@@ -1,6 +1,9 @@
 #include "desktop_fixture.h"
 
+#include "platform/ui/animation.h"
+#include "platform/scene/world.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/layout_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +72,65 @@ TEST(DrawList, ListsWhatShowsBottomFirstWithGroupAlphasAndKeepsItsStorage)
     const DrawCommand* storage = list.commands().data();
     EXPECT_EQ(described(list.build(engine.world())), expected);
     EXPECT_EQ(list.commands().data(), storage);
+}
+
+// Picture [Canvas] ├── Rat, 200×200 at (540, 500), with an Animation playing "peek"
+//                  │   └── Whiskers, a label on the rat
+//                  └── Wall, a picture beside it with no clip
+// A playing clip moves what is drawn, the rat with what it carries, and only that:
+// the rat itself stays where the scene put it, and so do its hit tests.
+TEST(DrawList, ShowsAPlayingClipsMotionWithoutMovingTheObject)
+{
+    const std::string whiskers = R"({"name": "Whiskers", "components": [{"type": "RectTransform", "size": [100, 40]}, {"type": "Text", "text": "squeak"}]})";
+    const std::string rat = picture("Rat", 540, 500, 200, 200, R"("sprite": "shape:circle")", R"({"type": "Animation", "clip": "peek"})");
+    const SceneContent scene("[" + canvas("Picture", 0, rat.substr(0, rat.size() - 1) + R"(, "children": [)" + whiskers + "]}," + picture("Wall", 200, 500, 100, 100, "")) + "]");
+    Log log(LogEcho::Off);
+    Engine engine(scene.content(), log);
+    engine.start();
+    engine.runFrame(1.0 / 60);
+
+    GameObject& ratObject = *engine.world().findByName("Rat");
+    const Vec3 placed = ratObject.worldPosition();
+    const Rect rest { { 440, 400 }, { 640, 600 } };
+    auto drawnRat = [&](DrawList& list) -> const DrawCommand* {
+        for (const DrawCommand& command : list.build(engine.world()))
+            if (command.object == &ratObject && command.kind == DrawCommand::Kind::Picture)
+                return &command;
+        return nullptr;
+    };
+    DrawList list;
+    ASSERT_NE(drawnRat(list), nullptr);
+    EXPECT_EQ(drawnRat(list)->rect.centre(), rest.centre()) << "not playing: drawn in its place";
+
+    const AnimationClip& peek = *findClip(kAnimationClips, "peek");
+    ratObject.component<Animation>()->play();
+    EXPECT_EQ(drawnRat(list), nullptr) << "the clip starts fully faded";
+
+    // A third of the way through, the rat is drawn below its place, smaller and faint,
+    // its label with it; the wall beside it is not touched.
+    engine.runFrame(peek.seconds / 3);
+    const DrawCommand* midway = drawnRat(list);
+    ASSERT_NE(midway, nullptr);
+    EXPECT_LT(midway->rect.centre().y, rest.centre().y);
+    EXPECT_FLOAT_EQ(midway->rect.centre().x, rest.centre().x);
+    EXPECT_LT(midway->rect.size().x, rest.size().x);
+    EXPECT_GT(midway->color.a, 0);
+    EXPECT_LT(midway->color.a, 1);
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::Label) {
+            EXPECT_EQ(command.rect.centre(), midway->rect.centre()) << "the label moves with its picture";
+        }
+        if (command.object->name() == "Wall") {
+            EXPECT_EQ(command.rect.centre(), (Vec2 { 200, 500 }));
+        }
+    }
+    EXPECT_EQ(ratObject.worldPosition(), placed) << "only the drawing moves";
+    EXPECT_EQ(frameOf(ratObject).rect.centre(), rest.centre());
+
+    // Once the clip has run its course the rat is drawn in its place, fully there.
+    engine.runFrame(peek.seconds);
+    ASSERT_NE(drawnRat(list), nullptr);
+    EXPECT_EQ(drawnRat(list)->rect.centre(), rest.centre());
+    EXPECT_EQ(drawnRat(list)->rect.size(), rest.size());
+    EXPECT_EQ(drawnRat(list)->color.a, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
@@ -12,8 +13,10 @@ namespace sidethink {
 std::span<const DrawCommand> DrawList::build(const World& world)
 {
     m_commands.clear();
-    for (const GameObject* root : m_canvasOrder.bottomFirst(world))
-        addObject(*root, LayoutFrame::screen(), 1);
+    for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
+        const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
+        addObject(*layer, start.parentFrame, start.alpha);
+    }
     return m_commands;
 }
 
@@ -35,7 +38,8 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
             addLabel(object, *ui.text, frame, alpha);
     }
     for (const GameObject* child : object.children())
-        addObject(*child, frame, alpha);
+        if (!Canvas::startsNestedLayer(*child)) // drawn in its own layer's turn
+            addObject(*child, frame, alpha);
 }
 
 DrawCommand& DrawList::add(DrawCommand::Kind kind, const GameObject& object, const LayoutFrame& frame, Color color)

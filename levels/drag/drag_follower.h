@@ -5,6 +5,7 @@
 #include "platform/input/pointer_handlers.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_order.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sidethink {
@@ -12,8 +13,10 @@ namespace sidethink {
 // A UI object the player drags with a finger. It moves by exactly the pointer's
 // movement, turned from screen pixels into its canvas's units, so it stays under
 // the finger on any canvas. While it is dragged its group lets pointer hits pass,
-// so the drop lands on whatever lies beneath. Nothing snaps back: it stays where
-// it is let go. The level classes derive from this and add their own step.
+// so the drop lands on whatever lies beneath. It stays where it is let go, except
+// where a press could never pick it up again: under a bar's button or the banner,
+// which stay over the level and take every press there, it goes back to where it
+// was picked up. The level classes derive from this and add their own step.
 class DragFollower : public Behaviour, public PointerDownHandler, public DragHandler {
 public:
     // Scenes set up the object when it is created; the level-7 slider waits for the scene.
@@ -21,9 +24,9 @@ public:
 
     // Present so a press on the object stops here, and does nothing.
     void onPointerDown(const PointerEvent&) override { }
-    void onDragBegin(const PointerEvent&) override { setBlocksRaycasts(false); }
+    void onDragBegin(const PointerEvent&) override;
     void onDragMove(const PointerEvent& event) override;
-    void onDragEnd(const PointerEvent&) override { setBlocksRaycasts(true); }
+    void onDragEnd(const PointerEvent&) override;
 
 protected:
     // Every follower class names the same scene field.
@@ -37,9 +40,13 @@ protected:
     void setBlocksRaycasts(bool blocks);
 
 private:
+    bool coveredByAControl();
+
     ComponentRef<Canvas> canvas;
     ComponentRef<RectTransform> m_rectTransform;
     ComponentRef<CanvasGroup> m_canvasGroup;
+    Vec2 m_pickedUpAt;
+    CanvasOrder m_canvasOrder; // kept, so a release allocates nothing once it has grown
 };
 
 }

@@ -2,7 +2,7 @@
 
 #include "levels/drag/drag_follower.h"
 #include "levels/drag/drop_target.h"
-#include "platform/media/animation.h"
+#include "platform/ui/animation.h"
 #include "platform/scene/object_ref.h"
 
 // The cooker level: food dropped on a cooker that is switched on draws the rat

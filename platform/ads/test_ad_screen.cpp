@@ -113,8 +113,9 @@ TestAdScreen::TestAdScreen(World& world, TestAdScreenActions actions)
 TestAdScreen::~TestAdScreen()
 {
     disconnect();
-    if (GameObject* canvas = m_parts.canvas.get())
-        canvas->requestRemoval();
+    for (const ObjectRef* canvas : { &m_parts.canvas, &m_parts.bannerCanvas })
+        if (GameObject* found = canvas->get())
+            found->requestRemoval();
 }
 
 void TestAdScreen::connect(GameObject& object, std::function<void()> TestAdScreenActions::*action)
@@ -128,7 +129,9 @@ void TestAdScreen::build(World& world)
     canvas.addComponent<Canvas>().sortingOrder = kSortingOrder;
     canvas.addComponent<TestAdFrameHook>(m_actions);
 
-    GameObject& banner = picture(world, "Test Banner", canvas, { { 0.5f, 0 }, { 0.5f, 0 }, { 0.5f, 0 }, { kBannerWidth, kBannerHeight }, { 0, 0 } }, kBannerColour);
+    GameObject& bannerCanvas = world.build("Test Banner Canvas", nullptr);
+    bannerCanvas.addComponent<Canvas>().sortingOrder = kBannerSortingOrder;
+    GameObject& banner = picture(world, "Test Banner", bannerCanvas, { { 0.5f, 0 }, { 0.5f, 0 }, { 0.5f, 0 }, { kBannerWidth, kBannerHeight }, { 0, 0 } }, kBannerColour);
     connect(banner, &TestAdScreenActions::bannerTapped);
     label(world, "Test Banner Title", banner, { { 0, 0.5f }, { 0, 0.5f }, { 0, 0.5f }, { 300, 120 }, { 20, 0 } }, "Test advert", 48, kInk);
     GameObject& bannerUnit = label(world, "Test Banner Unit", banner, { { 1, 0.5f }, { 1, 0.5f }, { 1, 0.5f }, { 620, 120 }, { -20, 0 } }, "", 24, kMuted);
@@ -167,10 +170,12 @@ void TestAdScreen::build(World& world)
     countdown.component<Text>()->alignment = Text::Alignment::Right;
     rewarded.setActive(false);
 
-    world.bringToLife(canvas);
-    canvas.keepAcrossSceneLoads();
+    for (GameObject* layer : { &bannerCanvas, &canvas }) {
+        world.bringToLife(*layer);
+        layer->keepAcrossSceneLoads();
+    }
 
-    m_parts = { canvas.ref(), banner.ref(), bannerUnit.ref(), interstitial.ref(), interstitialUnit.ref(), interstitialClose.ref(),
+    m_parts = { canvas.ref(), bannerCanvas.ref(), banner.ref(), bannerUnit.ref(), interstitial.ref(), interstitialUnit.ref(), interstitialClose.ref(),
         rewarded.ref(), rewardedUnit.ref(), countdown.ref(), rewardedClose.ref() };
 }
 

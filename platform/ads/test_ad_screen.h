@@ -21,12 +21,16 @@ struct TestAdScreenActions {
 
 // What a test advert looks like: a banner strip at the bottom of the screen, a
 // full-screen interstitial with a close button, and a rewarded view with a close
-// button and, beside it, the seconds left until it pays. They sit on a canvas of their own above
-// every scene and kept across scene loads, so every host draws them, and while a
+// button and, beside it, the seconds left until it pays. They sit on canvases of their own
+// above every scene and kept across scene loads, so every host draws them, and while a
 // full-screen advert is up it takes every tap: the game goes on, but cannot be touched.
+// The banner's canvas lies lower than the full-screen adverts', so that the game's
+// boxes, which dim everything beneath them, can lie between the two: an open box
+// dims the banner too and takes its taps, as it does the scene's.
 class TestAdScreen {
 public:
     static constexpr int kSortingOrder = 30000;
+    static constexpr int kBannerSortingOrder = 10000;
     // The standard banner, 320 by 50 points, on the 1080-pixel-wide logical screen.
     static constexpr float kBannerWidth = 960;
     static constexpr float kBannerHeight = 150;
@@ -55,6 +59,7 @@ public:
 private:
     struct Parts {
         ObjectRef canvas;
+        ObjectRef bannerCanvas;
         ObjectRef banner;
         ObjectRef bannerUnit;
         ObjectRef interstitial;

@@ -6,6 +6,7 @@
 #include "platform/content/value_parser.h"
 #include "platform/core/parse_json.h"
 #include "platform/scene/world.h"
+#include "platform/ui/animation.h"
 #include "platform/core/small_file.h"
 
 #include <algorithm>
@@ -242,6 +243,19 @@ std::string ContentLibrary::sceneFile(std::string_view name) const
     return found == m_scenes.end() ? std::string() : found->second.file;
 }
 
+namespace {
+
+// Every clip a built object plays moves as feel.json tunes it.
+void tuneClips(GameObject& object, const AnimationClips& clips)
+{
+    if (Animation* animation = object.ui().animation)
+        animation->tune(clips);
+    for (GameObject* child : object.children())
+        tuneClips(*child, clips);
+}
+
+}
+
 void ContentLibrary::buildTemplates(World& world) const
 {
     std::vector<const Document*> files;
@@ -250,6 +264,8 @@ void ContentLibrary::buildTemplates(World& world) const
     // Loading reported every fault already; the game does not start with any.
     ContentErrors reported;
     buildTemplateFiles(files, *m_registry, world, reported);
+    for (GameObject* root : world.templateRoots())
+        tuneClips(*root, m_feel.clips);
 }
 
 std::vector<GameObject*> ContentLibrary::buildScene(std::string_view name, World& world) const
@@ -258,7 +274,10 @@ std::vector<GameObject*> ContentLibrary::buildScene(std::string_view name, World
     if (found == m_scenes.end())
         return {};
     ContentErrors reported;
-    return buildSceneFile(found->second, *m_registry, world, reported);
+    std::vector<GameObject*> roots = buildSceneFile(found->second, *m_registry, world, reported);
+    for (GameObject* root : roots)
+        tuneClips(*root, m_feel.clips);
+    return roots;
 }
 
 void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors)

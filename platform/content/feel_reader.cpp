@@ -10,7 +10,7 @@ namespace sidethink {
 
 namespace {
 
-using Setting = std::variant<float*, int*, Color*>;
+using Setting = std::variant<float*, int*, Color*, Vec2*>;
 
 struct Key {
     std::string_view name;
@@ -45,6 +45,49 @@ void readKey(const nlohmann::json& value, const Key& key, std::string_view secti
         if (!parsed)
             return refuse("a colour \"#rrggbb\" or \"#rrggbbaa\"");
         **colour = *parsed;
+    } else if (Vec2* const* offset = std::get_if<Vec2*>(&key.setting)) {
+        // An offset may point any way, but stays on the screen's scale.
+        auto within = [](const nlohmann::json& n) { return n.is_number() && n.get<double>() >= -1e4 && n.get<double>() <= 1e4; };
+        if (!value.is_array() || value.size() != 2 || !within(value[0]) || !within(value[1]))
+            return refuse("[x, y], each from -10000 to 10000");
+        **offset = { value[0].get<float>(), value[1].get<float>() };
+    }
+}
+
+void readSection(const nlohmann::json& value, const Section& section, const std::string& file, ContentErrors& errors)
+{
+    if (!value.is_object()) {
+        errors.push_back({ file, {}, std::string(section.name), "expected a JSON object, got " + describeJson(value) });
+        return;
+    }
+    for (const auto& [keyName, keyValue] : value.items()) {
+        const Key* key = nullptr;
+        for (const Key& candidate : section.keys)
+            if (candidate.name == keyName)
+                key = &candidate;
+        if (!key)
+            complain(errors, file, section.name, keyName, "unknown key");
+        else
+            readKey(keyValue, *key, section.name, file, errors);
+    }
+}
+
+// Each named clip is a section of its own inside "clips".
+void readClips(const nlohmann::json& clips, FeelSettings& feel, const std::string& file, ContentErrors& errors)
+{
+    if (!clips.is_object()) {
+        errors.push_back({ file, {}, "clips", "expected a JSON object, got " + describeJson(clips) });
+        return;
+    }
+    for (const auto& [clipName, value] : clips.items()) {
+        const std::string section = "clips." + clipName;
+        AnimationClip* clip = findClip(feel.clips, clipName);
+        if (!clip) {
+            errors.push_back({ file, {}, section, "unknown clip; " + clipNameProblem(clipName) });
+            continue;
+        }
+        readSection(value, { section, { { "seconds", &clip->seconds }, { "startOffset", &clip->startOffset },
+            { "startScale", &clip->startScale }, { "startAlpha", &clip->startAlpha } } }, file, errors);
     }
 }
 
@@ -78,6 +121,10 @@ FeelSettings readFeelSettings(const nlohmann::json& document, const std::string&
         return feel;
     }
     for (const auto& [sectionName, sectionValue] : document.items()) {
+        if (sectionName == "clips") {
+            readClips(sectionValue, feel, file, errors);
+            continue;
+        }
         const Section* section = nullptr;
         for (const Section& candidate : sections)
             if (candidate.name == sectionName)
@@ -86,20 +133,7 @@ FeelSettings readFeelSettings(const nlohmann::json& document, const std::string&
             errors.push_back({ file, {}, {}, "unknown section \"" + sectionName + "\"" });
             continue;
         }
-        if (!sectionValue.is_object()) {
-            errors.push_back({ file, {}, sectionName, "expected a JSON object, got " + describeJson(sectionValue) });
-            continue;
-        }
-        for (const auto& [keyName, value] : sectionValue.items()) {
-            const Key* key = nullptr;
-            for (const Key& candidate : section->keys)
-                if (candidate.name == keyName)
-                    key = &candidate;
-            if (!key)
-                complain(errors, file, sectionName, keyName, "unknown key");
-            else
-                readKey(value, *key, sectionName, file, errors);
-        }
+        readSection(sectionValue, *section, file, errors);
     }
     return feel;
 }

@@ -13,6 +13,7 @@ namespace sidethink {
 // "rightAnswer", ...), each holding some of its numbers and "#rrggbb[aa]" colours.
 // Unknown sections and keys, values of the wrong kind and negative sizes or times
 // are content errors naming the file and the key; what is left out keeps its default.
+// "clips" holds one section per named clip ("clips": {"peek": {...}}), offsets as [x, y].
 FeelSettings readFeelSettings(const nlohmann::json& document, const std::string& file, ContentErrors& errors);
 
 }

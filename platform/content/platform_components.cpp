@@ -1,7 +1,7 @@
 #include "platform/content/platform_components.h"
 
 #include "platform/behaviour/component_registry.h"
-#include "platform/media/animation.h"
+#include "platform/ui/animation.h"
 #include "platform/media/sound_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/button.h"

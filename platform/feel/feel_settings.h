@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/vector.h"
+#include "platform/ui/animation_clips.h"
 
 namespace sidethink {
 
@@ -69,6 +70,9 @@ struct FeelSettings {
     struct Sounds {
         float volume = 0.7f;
     } sounds;
+
+    // The animation clips, as content names them; feel.json tunes them under "clips".
+    AnimationClips clips = kAnimationClips;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "platform/input/hit_test.h"
 
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_order.h"
 #include "platform/ui/image.h"
@@ -28,8 +29,9 @@ GameObject* hitIn(GameObject& object, const LayoutFrame& parentFrame, Vec2 point
     const LayoutFrame frame = childFrame(parentFrame, object);
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (GameObject* hit = hitIn(**it, frame, point))
-            return hit;
+        if (!Canvas::startsNestedLayer(**it)) // hit in its own layer's turn
+            if (GameObject* hit = hitIn(**it, frame, point))
+                return hit;
     if (frame.hasRect && frame.rect.contains(point) && catchesPointer(object))
         return &object;
     return nullptr;
@@ -40,9 +42,13 @@ GameObject* hitIn(GameObject& object, const LayoutFrame& parentFrame, Vec2 point
 GameObject* hitTest(const World& world, Vec2 point, CanvasOrder& order)
 {
     const std::span<GameObject* const> canvases = order.bottomFirst(world);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (GameObject* hit = hitIn(**it, LayoutFrame::screen(), point))
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const CanvasOrder::Start start = CanvasOrder::startOf(**it);
+        if (!start.blocksRaycasts)
+            continue;
+        if (GameObject* hit = hitIn(**it, start.parentFrame, point))
             return hit;
+    }
     return nullptr;
 }
 

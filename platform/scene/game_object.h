@@ -12,6 +12,7 @@
 
 namespace sidethink {
 
+class Animation;
 class Canvas;
 class CanvasGroup;
 class Engine;
@@ -31,6 +32,7 @@ struct UiParts {
     CanvasGroup* group = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
+    Animation* animation = nullptr;
 
     // The first of each kind counts, as component<T>() would find it.
     template<typename T>

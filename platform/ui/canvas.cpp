@@ -8,6 +8,7 @@ namespace sidethink {
 void Canvas::describe(ClassBuilder<Canvas>& d)
 {
     d.field("sortingOrder", &Canvas::sortingOrder);
+    d.field("overrideSorting", &Canvas::overrideSorting);
     d.field<float>("scaleFactor", [](Canvas& canvas, float scale) {
         canvas.m_scaleFactor = scale;
         return std::string();
@@ -30,9 +31,17 @@ void Canvas::setScaleFactor(float scale)
 
 // A canvas at the top of the hierarchy is centred on the screen and scaled by its
 // factor, so that its children's units are screen pixels over the scale factor.
+bool Canvas::startsNestedLayer(const GameObject& object)
+{
+    const Canvas* canvas = object.ui().canvas;
+    return canvas && canvas->overrideSorting && object.parent();
+}
+
+// A canvas that overrides sorting is meant to sit inside another (a template's
+// root is copied under one), so it is never placed as a screen.
 void Canvas::place()
 {
-    if (owner().parent())
+    if (owner().parent() || overrideSorting)
         return;
     owner().setLocalPosition({ kScreenSize.x / 2, kScreenSize.y / 2, 0 });
     owner().setLocalScale(m_scaleFactor);

@@ -1,6 +1,8 @@
 #include "platform/ui/draw_list.h"
 
 #include "platform/scene/world.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
@@ -11,8 +13,10 @@ namespace sidethink {
 std::span<const DrawCommand> DrawList::build(const World& world)
 {
     m_commands.clear();
-    for (const GameObject* root : m_canvasOrder.bottomFirst(world))
-        addObject(*root, LayoutFrame::screen(), 1);
+    for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
+        const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
+        addObject(*layer, start.parentFrame, start.alpha);
+    }
     return m_commands;
 }
 
@@ -25,7 +29,8 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
         alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
     if (alpha <= 0)
         return;
-    const LayoutFrame frame = childFrame(parentFrame, object);
+    LayoutFrame frame = childFrame(parentFrame, object);
+    alpha *= showPlayingClip(object, frame);
     if (frame.hasRect) {
         if (ui.image)
             addPicture(object, *ui.image, frame, alpha);
@@ -33,7 +38,8 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
             addLabel(object, *ui.text, frame, alpha);
     }
     for (const GameObject* child : object.children())
-        addObject(*child, frame, alpha);
+        if (!Canvas::startsNestedLayer(*child)) // drawn in its own layer's turn
+            addObject(*child, frame, alpha);
 }
 
 DrawCommand& DrawList::add(DrawCommand::Kind kind, const GameObject& object, const LayoutFrame& frame, Color color)

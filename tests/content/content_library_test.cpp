@@ -5,6 +5,7 @@
 #include "platform/behaviour/component_registry.h"
 #include "platform/scene/world.h"
 #include "platform/core/small_file.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -210,6 +211,15 @@ const BrokenContent kBrokenContent[] = {
     { "feel colour that is no colour",
         { kGame, menu("[]"), { "feel.json", R"({"ripple": {"color": "grey"}})" } },
         { "feel.json", "", "ripple.color", "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"grey\"" } },
+    { "clip name no animation has",
+        { kGame, menu(R"([{"name": "Rat", "components": [{"type": "Animation", "clip": "peak"}]}])") },
+        { "scenes/menu.json", "Rat", "Animation.clip", "no clip is named \"peak\"; the clips are \"peek\"" } },
+    { "feel tuning a clip there is not",
+        { kGame, menu("[]"), { "feel.json", R"({"clips": {"wave": {"seconds": 1}}})" } },
+        { "feel.json", "", "clips.wave", "unknown clip; no clip is named \"wave\"; the clips are \"peek\"" } },
+    { "clip offset that is not a pair",
+        { kGame, menu("[]"), { "feel.json", R"({"clips": {"peek": {"startOffset": [0]}}})" } },
+        { "feel.json", "", "clips.peek.startOffset", "expected [x, y], each from -10000 to 10000, got [0]" } },
     { "fill beyond the whole picture",
         { kGame, menu(R"([{"name": "Bar", "components": [{"type": "Image", "fillAmount": 1.5}]}])") },
         { "scenes/menu.json", "Bar", "Image.fillAmount", "must lie in 0..1" } },
@@ -738,6 +748,36 @@ TEST_F(GoodContent, EachBuildMakesFreshObjects)
     EXPECT_NE(first[1], second[1]);
     // References point within the build they belong to.
     EXPECT_EQ(second[1]->component<Scoreboard>()->label.get(), child(*second[0], 1).component<Text>());
+}
+
+// feel.json tunes a clip for every object that plays it, in scenes and in template
+// copies alike; a clip it leaves alone plays as the code gives it.
+TEST(ContentLibraryClips, ObjectsPlayTheirClipAsFeelTunesIt)
+{
+    const std::string rat = R"({"name": "Rat", "components": [{"type": "Animation", "clip": "peek"}]})";
+    const ComponentRegistry registry = testRegistry();
+    for (const bool tuned : { true, false }) {
+        SCOPED_TRACE(tuned ? "tuned" : "as the code gives it");
+        Files files { kGame, menu("[" + rat + "]"), { "templates/rat.json", R"({"object": )" + rat + "}" } };
+        if (tuned)
+            files.push_back({ "feel.json", R"({"clips": {"peek": {"seconds": 2, "startOffset": [0, -30]}}})" });
+        ContentFolder folder(files);
+        ContentErrors errors;
+        const ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors);
+        ASSERT_EQ(partsOf(errors), std::vector<ErrorParts> {});
+        World world;
+        library.buildTemplates(world);
+        GameObject& inScene = *library.buildScene("Menu", world).at(0);
+        GameObject& copied = world.buildCopy(*world.findTemplate("Rat"), nullptr, BuiltAs::SceneObject);
+        const AnimationClip& coded = *findClip(kAnimationClips, "peek");
+        for (GameObject* object : { &inScene, &copied }) {
+            Animation& animation = *object->component<Animation>();
+            animation.play();
+            EXPECT_EQ(animation.motion().seconds, tuned ? 2 : coded.seconds);
+            EXPECT_EQ(animation.motion().startOffset, tuned ? (Vec2 { 0, -30 }) : coded.startOffset);
+            EXPECT_EQ(animation.motion().startScale, coded.startScale) << "what feel.json leaves out keeps its value";
+        }
+    }
 }
 
 }

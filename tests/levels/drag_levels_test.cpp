@@ -1,5 +1,5 @@
 #include "levels/drag/level_25.h"
-#include "platform/media/animation.h"
+#include "platform/ui/animation.h"
 #include "support/game_play.h"
 
 #include <gtest/gtest.h>

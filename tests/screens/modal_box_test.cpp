@@ -1,7 +1,12 @@
 #include "support/game_play.h"
 
+#include "platform/scene/world.h"
+#include "platform/ui/draw_list.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 using namespace sidethink;
@@ -57,5 +62,40 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenBox,
         std::erase(name, ' ');
         return name;
     });
+
+class OpenBoxOverTheBanner : public ::testing::TestWithParam<BoxCase> { };
+
+// The banner is no brighter than the rest of the scene under an open box: the box's
+// dimming layer is drawn over it, everything drawn after that layer is the box's own,
+// and a tap on the banner's strip reaches the box, not the advertiser. Closed, the
+// box leaves the banner as it was: bright and tappable.
+TEST_P(OpenBoxOverTheBanner, DimsTheBannerAndTakesItsTaps)
+{
+    const BoxCase& box = GetParam();
+    GamePlay game;
+    game.play(openLevel(2, 100, Adverts::LoadedFirst) + "expect ad banner\ntap \"" + box.opener + "\"\nframes 1\n");
+    const GameObject* banner = game.engine().world().findByName("Test Banner");
+    const GameObject* dim = game.engine().world().findByName(box.box);
+    ASSERT_TRUE(banner && dim);
+
+    DrawList list;
+    const std::span<const DrawCommand> drawn = list.build(game.engine().world());
+    auto firstOf = [&](const GameObject* object) {
+        return std::find_if(drawn.begin(), drawn.end(), [&](const DrawCommand& command) { return command.object == object; });
+    };
+    ASSERT_NE(firstOf(banner), drawn.end());
+    ASSERT_NE(firstOf(dim), drawn.end());
+    EXPECT_LT(firstOf(banner), firstOf(dim)) << "the banner is drawn under the dimming layer";
+    for (auto command = firstOf(dim); command != drawn.end(); ++command)
+        EXPECT_TRUE(command->object == dim || command->object->isDescendantOf(*dim)) << command->object->name() << " is drawn over the box";
+
+    game.play("tap-at 540 75\nframes 2\nexpect no-log \"HandleAdOpened event received\"\nexpect ad banner\nexpect pref points " + std::to_string(box.pointsWhileOpen) + "\n");
+    EXPECT_EQ(game.countNamed(box.box), 1) << "the tap on the strip was the box's";
+
+    game.play("tap \"Canvas/" + std::string(box.box) + "/Panel/" + box.close + "\"\nframes 1\ntap-at 540 75\nframes 2\nexpect log \"HandleAdOpened event received\"\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenBoxOverTheBanner, ::testing::Values(kHintBox, kOfferBox),
+    [](const ::testing::TestParamInfo<BoxCase>& param) { return std::string(param.param.box); });
 
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/behaviour/class_builder.h"
+#include "platform/scene/builtin_component.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/animation_clips.h"
+
+#include <string>
+
+namespace sidethink {
+
+// Plays a named clip on its object. The draw list shows the clip's motion (see
+// showPlayingClip); the object itself never moves, so nothing the game reads changes.
+struct LayoutFrame;
+
+class Animation final : public BuiltinComponent<Animation> {
+public:
+    static constexpr std::string_view kTypeName = "Animation";
+    void claimUiPart(UiParts& parts) override { UiParts::claim(parts.animation, *this); }
+    static void describe(ClassBuilder<Animation>& d);
+
+    std::string clip;
+
+    // Takes the clip's motion from the content's tuned clips; until then the clip
+    // plays as the code gives it.
+    void tune(const AnimationClips& clips);
+
+    // Starts the default clip from its beginning, at the world's game time.
+    void play();
+    bool isPlaying() const { return m_playing; }
+    int timesPlayed() const { return m_plays; }
+
+    // The motion of the clip playing and the game time it started, for drawing.
+    const AnimationClip& motion() const { return m_motion; }
+    double startedAt() const { return m_startedAt; }
+
+private:
+    bool m_playing = false;
+    int m_plays = 0;
+    AnimationClips m_clips = kAnimationClips;
+    AnimationClip m_motion;
+    double m_startedAt = 0;
+};
+
+// Where the playing clip of the object's Animation shows it this frame: `frame`, the
+// object's frame, moved aside and scaled about its centre in place, and the alpha
+// returned for the draw list to multiply in. With no clip playing, or once it is
+// over, nothing changes and the alpha is 1. Hit tests never call this.
+float showPlayingClip(const GameObject& object, LayoutFrame& frame);
+
+}

@@ -235,13 +235,13 @@ void drawBusiestScene(benchmark::State& state)
     engine.runFrame(1.0 / 60);
     // A first drawing opens the fonts and makes the textures the scene needs.
     drawer.clear(box, { 0, 0, 1080, 1920 });
-    drawer.draw(engine.world(), box);
+    drawer.draw(engine.world(), engine.effects(), box);
     drawer.endFrame();
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = allocationCount();
         drawer.clear(box, { 0, 0, 1080, 1920 });
-        drawer.draw(engine.world(), box);
+        drawer.draw(engine.world(), engine.effects(), box);
         SDL_RenderFlush(picture.renderer());
         drawer.endFrame();
         allocations += allocationCount() - before;

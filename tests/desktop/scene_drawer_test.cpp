@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/scene_drawer.h"
+#include "platform/feel/effects.h"
 #include "hosts/desktop/software_picture.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/world.h"
@@ -145,7 +146,8 @@ TEST_F(SceneDrawerTest, DrawsOnTopWhatTheHitTestFindsOnTop)
     SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
     const Letterbox box = fitLetterbox({ kWidth, kHeight });
     drawer.clear(box, { 0, 0, kWidth, kHeight });
-    drawer.draw(world, box);
+    const Effects noEffects { FeelSettings() };
+    drawer.draw(world, noEffects, box);
     SDL_RenderFlush(drawer.renderer());
 
     const SDL_Color drawn = at(picture, 540, 960);

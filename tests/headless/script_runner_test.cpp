@@ -254,6 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
         FailureCase { "wait -1", ScriptStatus::BadScript, "t.play:1: a wait lasts from 0 to 86400 seconds" },
         FailureCase { "frame-rate 0", ScriptStatus::BadScript, "t.play:1: a frame rate is from 1 to 1000 frames a second" },
         FailureCase { "frame-rate 1e9", ScriptStatus::BadScript, "t.play:1: a frame rate is from 1 to 1000 frames a second" },
+        FailureCase { "expect showing ripple 1", ScriptStatus::ExpectationFailed, "t.play:1: expected 1 ripple effect(s) showing, found 0" },
+        FailureCase { "expect showing sparkle 1", ScriptStatus::BadScript, "t.play:1: expected an effect (burst, ripple, wobble, rising, confetti, counter, ease, fade), found \"sparkle\"" },
         // Switched-off children do not count.
         FailureCase { "expect children Canvas 4", ScriptStatus::ExpectationFailed, "t.play:1: expected 4 active children of \"Canvas\", found 3" },
         FailureCase { "drag-by Go 5 5 steps 5000000000", ScriptStatus::BadScript, "t.play:1: a drag may end in \"steps N\" with N from 1 to 100000" },

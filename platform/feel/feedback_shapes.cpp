@@ -113,7 +113,8 @@ void addConfetti(const Effects::Active& effect, const FeelSettings::Confetti& co
         const float top = kScreenSize.y + confetti.size + trait(1) * kScreenSize.y * 0.8f;
         const float sway = 40 * std::sin(age * (2 + 2 * trait(2)) + kTurn * trait(3));
         const Vec2 at { trait(4) * kScreenSize.x + sway, top - speed * age };
-        if (at.y < -confetti.size)
+        // Pieces still above the screen, or fallen past it, are left out of the list.
+        if (at.y < -confetti.size || at.y > kScreenSize.y + confetti.size)
             continue;
         const float flip = std::abs(std::cos(age * (3 + 4 * trait(5)) + kTurn * trait(6)));
         DrawCommand bit = shape(DrawCommand::Kind::Bar, around(at, { confetti.size * (0.2f + 0.8f * flip), confetti.size * 0.6f }),

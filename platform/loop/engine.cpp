@@ -37,9 +37,10 @@ void Engine::start()
 
 // One frame, always in this order:
 //  1. A scene load asked for during the previous frame: the old scene's picture is
-//     kept to fade out over the new one, the old scene's objects are switched off and removed, the new scene's made and switched on, the
-//     scene-loaded listeners told, then the scene-start callbacks run. Loading first
-//     means nothing of the old scene sees the new one, or the other way round.
+//     kept to fade out over the new one, the old scene's objects are switched off
+//     and removed, the new scene's made and switched on, the scene-loaded listeners
+//     told, then the scene-start callbacks run. Loading first means nothing of the
+//     old scene sees the new one, or the other way round.
 //  2. Work posted from other threads (the ad network), so it runs like any callback.
 //  3. Input: finger phases advance and pointer events reach the UI objects.
 //  4. Physics: the fixed steps this frame's time holds, then the trigger entries

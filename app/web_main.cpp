@@ -181,7 +181,7 @@ int main()
     const auto seed = static_cast<std::uint64_t>(emscripten_get_now());
     game.engine = std::make_unique<Engine>(game.content, game.log,
         EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = settings.testAds, .adPace = AdPace::HostTimer });
-    game.engine->setRenderer([](Engine& running) { g_game->drawer.draw(running.world(), g_game->box); });
+    game.engine->setRenderer([](Engine& running) { g_game->drawer.draw(running.world(), running.effects(), g_game->box); });
     game.engine->start();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/content/platform_components.h"
+#include "platform/feel/screen_draw_list.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
@@ -208,9 +209,40 @@ std::string busiestScene(const ContentLibrary& content)
     return busiest;
 }
 
+// Whether a drawn frame also shows every kind of passing feedback at once.
+enum class Feedback { None, All };
+
+// A burst, a ripple, a rising text, confetti, a wobble, a caption easing in, a
+// counter and the scene's own picture fading out over itself, held part way.
+void showEveryEffect(Engine& engine, const std::string& scene)
+{
+    engine.scenes().load(scene);
+    engine.runFrame(1.0 / 60);
+    Effects& effects = engine.effects();
+    const GameObject* picture = nullptr;
+    const GameObject* label = nullptr;
+    engine.world().forEachActive([&](GameObject& object) {
+        if (!picture && object.ui().image)
+            picture = &object;
+        if (!label && object.ui().text)
+            label = &object;
+    });
+    if (!picture || !label)
+        throw std::runtime_error("\"" + scene + "\" has no picture or no label to show effects on");
+    effects.rightAnswer({ 540, 900 });
+    effects.ripple({ 300, 600 });
+    effects.risingText("+10", { 800, 1600 });
+    effects.confetti();
+    effects.wobble(*picture);
+    effects.easeIn(*label);
+    effects.countTo(*label, 0, 100);
+    effects.advance(0.1);
+}
+
 // Target: under 4 ms in software, so even a machine without a GPU keeps 60 frames
-// a second. One frame's drawing of the busiest scene, full size, into memory.
-void drawBusiestScene(benchmark::State& state)
+// a second. One frame's drawing of the busiest scene, full size, into memory, with
+// or without every kind of feedback over it.
+void drawBusiestScene(benchmark::State& state, Feedback feedback)
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
@@ -233,15 +265,17 @@ void drawBusiestScene(benchmark::State& state)
     engine.runFrame(1.0 / 60);
     engine.scenes().load(scene);
     engine.runFrame(1.0 / 60);
+    if (feedback == Feedback::All)
+        showEveryEffect(engine, scene);
     // A first drawing opens the fonts and makes the textures the scene needs.
     drawer.clear(box, { 0, 0, 1080, 1920 });
-    drawer.draw(engine.world(), box);
+    drawer.draw(engine.world(), engine.effects(), box);
     drawer.endFrame();
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = allocationCount();
         drawer.clear(box, { 0, 0, 1080, 1920 });
-        drawer.draw(engine.world(), box);
+        drawer.draw(engine.world(), engine.effects(), box);
         SDL_RenderFlush(picture.renderer());
         drawer.endFrame();
         allocations += allocationCount() - before;
@@ -250,7 +284,9 @@ void drawBusiestScene(benchmark::State& state)
     // Goal: 0. What our code (and the C++ library it calls) allocates in a drawn frame.
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(engine.world().objectCount());
+    state.counters["commands"] = static_cast<double>(ScreenDrawList().build(engine.world(), engine.effects()).size());
 }
-BENCHMARK(drawBusiestScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawBusiestScene, plain, Feedback::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawBusiestScene, everyEffect, Feedback::All)->Unit(benchmark::kMillisecond);
 
 }

@@ -1,5 +1,6 @@
 #include "hosts/desktop/scene_drawer.h"
 
+#include "hosts/desktop/flat_shape_mesh.h"
 #include "hosts/desktop/font_library.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -67,18 +68,27 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
     fillRect(screen, kScreenColour);
 }
 
-void SceneDrawer::draw(const World& world, const Letterbox& box)
+void SceneDrawer::draw(const World& world, const Effects& effects, const Letterbox& box)
 {
     m_box = box;
     // Nothing spills into the bars, whatever sits off the logical screen.
     const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
-    for (const DrawCommand& command : m_list.build(world)) {
-        if (command.kind == DrawCommand::Kind::Picture)
+    for (const DrawCommand& command : m_list.build(world, effects)) {
+        switch (command.kind) {
+        case DrawCommand::Kind::Picture:
             drawImage(command);
-        else
+            break;
+        case DrawCommand::Kind::Label:
             drawText(command);
+            break;
+        case DrawCommand::Kind::Disc:
+        case DrawCommand::Kind::Ring:
+        case DrawCommand::Kind::Bar:
+            drawFlatShape(command);
+            break;
+        }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
@@ -180,6 +190,17 @@ void SceneDrawer::drawText(const DrawCommand& command)
     drawPicture(picture, x, y, static_cast<float>(colour.a) / 255);
 }
 
+void SceneDrawer::drawFlatShape(const DrawCommand& command)
+{
+    const SDL_Color colour = toColour(command.color, 1);
+    if (colour.a == 0)
+        return;
+    m_vertices.clear();
+    appendFlatShape(command, m_box, colour, m_vertices);
+    if (!m_vertices.empty())
+        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+}
+
 void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, float alpha)
 {
     if (!picture.texture)
@@ -257,7 +278,8 @@ void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)
 void SceneDrawer::reportUndrawable(const DrawCommand& command)
 {
     const std::string sprite(command.spriteName);
-    if (m_reported.insert(sprite).second)
+    // A fading picture names no object: what it shows was drawn, and reported, before.
+    if (command.object && m_reported.insert(sprite).second)
         m_log.write("cannot draw the sprite \"" + sprite + "\" (on \"" + command.object->name() + "\"); drawing its rectangle in plain colour");
 }
 

@@ -5,13 +5,14 @@
 #include "hosts/desktop/sdl_handles.h"
 #include "hosts/desktop/shape_textures.h"
 #include "hosts/desktop/text_textures.h"
-#include "platform/ui/draw_list.h"
+#include "platform/feel/screen_draw_list.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
 namespace sidethink {
+class Effects;
 class Log;
 class World;
 }
@@ -20,8 +21,8 @@ namespace sidethink::desktop {
 
 class FontLibrary;
 
-// Draws the scene's UI in output pixels, in the order and with the alphas that the
-// shared DrawList gives.
+// Draws the scene's UI and the passing feedback over it in output pixels, in the
+// order and with the alphas that the shared ScreenDrawList gives.
 class SceneDrawer {
 public:
     // The corner radius of "shape:rounded", in the object's own units.
@@ -33,7 +34,7 @@ public:
 
     // The bars around the logical screen and the screen's own background.
     void clear(const Letterbox& box, SDL_Rect output);
-    void draw(const World& world, const Letterbox& box);
+    void draw(const World& world, const Effects& effects, const Letterbox& box);
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
 
@@ -50,6 +51,7 @@ public:
 private:
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
+    void drawFlatShape(const DrawCommand& command);
     void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const FillSettings& fill);
     // The texture tinted with the colour over the area; without one (a plain sprite,
     // or a picture that could not be made) the rectangle still shows in the colour.
@@ -65,7 +67,7 @@ private:
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
     Letterbox m_box;
-    DrawList m_list;
+    ScreenDrawList m_list;
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
     std::set<std::string, std::less<>> m_reported;

@@ -55,7 +55,7 @@ void drawScene(const ContentLibrary& content, std::string_view scene, Preference
         static_cast<int>(std::lround(box.screenSize().x)), static_cast<int>(std::lround(box.screenSize().y)) };
     engine.setRenderer([&](Engine& running) {
         drawer.clear(box, area);
-        drawer.draw(running.world(), box);
+        drawer.draw(running.world(), running.effects(), box);
     });
     engine.runFrame(1.0 / 60);
     SDL_RenderFlush(drawer.renderer());

@@ -244,7 +244,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
     engine.setRenderer([&](Engine& running) {
         drawer.clear(translator.letterbox(), output);
-        drawer.draw(running.world(), translator.letterbox());
+        drawer.draw(running.world(), running.effects(), translator.letterbox());
         overlay.draw(drawer, translator.letterbox(), secondsNow(), pacer.framesPerSecond());
     });
     engine.start();

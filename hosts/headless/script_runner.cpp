@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 
 #include <charconv>
+#include <utility>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -40,7 +41,27 @@ bool parseNumber(const std::string& word, double& value)
 std::string quote(const std::string& text) { return "\"" + text + "\""; }
 
 // The shape of each command: its words after the command name, and what each must be.
-enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Sound };
+enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Sound, Effect };
+
+// The effects a script may count, by the names it gives them.
+constexpr std::pair<std::string_view, Effects::Kind> kEffectNames[] {
+    { "burst", Effects::Kind::RightAnswer },
+    { "ripple", Effects::Kind::Ripple },
+    { "wobble", Effects::Kind::Wobble },
+    { "rising", Effects::Kind::RisingText },
+    { "confetti", Effects::Kind::Confetti },
+    { "counter", Effects::Kind::Counter },
+    { "ease", Effects::Kind::EaseIn },
+    { "fade", Effects::Kind::Fade },
+};
+
+const Effects::Kind* effectNamed(std::string_view name)
+{
+    for (const auto& [known, kind] : kEffectNames)
+        if (known == name)
+            return &kind;
+    return nullptr;
+}
 
 struct CommandShape {
     std::vector<std::string> name;
@@ -74,6 +95,7 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "shared" }, { Word::Text } },
         { { "expect", "volume" }, { Word::Target, Word::Number } },
         { { "expect", "children" }, { Word::Target, Word::Count } },
+        { { "expect", "showing" }, { Word::Effect, Word::Count } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "expect", "sound" }, { Word::Sound } },
@@ -200,6 +222,14 @@ void ScriptRunner::check(const ScriptLine& line) const
         case Word::Sound:
             if (!soundEffectNamed(word))
                 bad(line, "expected " + everySoundEffectName() + ", found " + quote(word));
+            break;
+        case Word::Effect:
+            if (!effectNamed(word)) {
+                std::string names;
+                for (const auto& [known, kind] : kEffectNames)
+                    names += (names.empty() ? "" : ", ") + std::string(known);
+                bad(line, "expected an effect (" + names + "), found " + quote(word));
+            }
             break;
         case Word::Key:
         case Word::Target:
@@ -432,6 +462,10 @@ void ScriptRunner::expect(const ScriptLine& line)
             active += child->activeInHierarchy() && !child->removalRequested() ? 1 : 0;
         if (active != integerOf(w[3]))
             fail(line, "expected " + w[3] + " active children of " + quote(w[2]) + ", found " + std::to_string(active));
+    } else if (what == "showing") {
+        const std::size_t found = m_engine.effects().showing(*effectNamed(w[2]));
+        if (std::int64_t(found) != integerOf(w[3]))
+            fail(line, "expected " + w[3] + " " + w[2] + " effect(s) showing, found " + std::to_string(found));
     } else if (what == "ad") {
         expectAd(line);
     } else if (what == "sound" || what == "no-sound") {

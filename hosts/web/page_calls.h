@@ -22,6 +22,11 @@ void st_emoji(const char* text, int length, float x, float y, float width, float
 // area; wrapped within its width unless `wrap` is 0. Alignment: 0 left, 1 centre, 2 right.
 void st_label(const char* text, int length, float x, float y, float width, float height, float pixelSize,
     int bold, int alignment, int wrap, float r, float g, float b, float a);
+// A shape of the passing feedback about its centre: 0 a disc and 1 a ring (its
+// `thickness` inside the edge) of the smaller side, 2 a bar of width by height with
+// round ends, turned by `angle` radians (clockwise on the canvas).
+void st_flat_shape(int shape, float centreX, float centreY, float width, float height, float thickness, float angle,
+    float r, float g, float b, float a);
 
 // The browser's storage: the text kept under `key`, as a string the caller frees,
 // or null when there is none.

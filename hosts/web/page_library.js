@@ -140,6 +140,34 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
+  st_flat_shape__deps: ['$sidethinkPage'],
+  st_flat_shape: function (shape, cx, cy, w, h, thickness, angle, r, g, b, a) {
+    const page = sidethinkPage, ctx = page.context;
+    ctx.save();
+    const colour = page.colour(r, g, b, a);
+    const radius = Math.min(w, h) / 2;
+    if (shape === 1) {
+      ctx.strokeStyle = colour;
+      ctx.lineWidth = Math.min(thickness, radius);
+      ctx.beginPath();
+      ctx.arc(cx, cy, Math.max(0, radius - ctx.lineWidth / 2), 0, 2 * Math.PI);
+      ctx.stroke();
+    } else {
+      ctx.fillStyle = colour;
+      ctx.translate(cx, cy);
+      ctx.rotate(angle);
+      if (shape === 0) {
+        ctx.beginPath();
+        ctx.arc(0, 0, radius, 0, 2 * Math.PI);
+        ctx.fill();
+      } else {
+        page.roundedPath(ctx, -w / 2, -h / 2, w, h, radius);
+        ctx.fill();
+      }
+    }
+    ctx.restore();
+  },
+
   st_storage_read: function (key) {
     let text = null;
     try { text = window.localStorage.getItem(UTF8ToString(key)); } catch (e) { text = null; }

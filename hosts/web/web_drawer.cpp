@@ -9,6 +9,7 @@ namespace sidethink::web {
 namespace {
 
 enum class PageShape { Plain = 0, Rounded = 1, Circle = 2, Line = 3 };
+enum class PageFlatShape { Disc = 0, Ring = 1, Bar = 2 };
 
 struct Area {
     float x, y, width, height;
@@ -23,15 +24,24 @@ Area areaOf(const DrawCommand& command, const Letterbox& box)
 
 }
 
-void WebDrawer::draw(const World& world, const Letterbox& box)
+void WebDrawer::draw(const World& world, const Effects& effects, const Letterbox& box)
 {
     const Vec2 screen = box.screenSize();
     st_begin_frame(box.offset.x, box.offset.y, screen.x, screen.y);
-    for (const DrawCommand& command : m_list.build(world)) {
-        if (command.kind == DrawCommand::Kind::Picture)
+    for (const DrawCommand& command : m_list.build(world, effects)) {
+        switch (command.kind) {
+        case DrawCommand::Kind::Picture:
             drawPicture(command, box);
-        else
+            break;
+        case DrawCommand::Kind::Label:
             drawLabel(command, box);
+            break;
+        case DrawCommand::Kind::Disc:
+        case DrawCommand::Kind::Ring:
+        case DrawCommand::Kind::Bar:
+            drawFlatShape(command, box);
+            break;
+        }
     }
     st_end_frame();
 }
@@ -90,6 +100,18 @@ void WebDrawer::drawLabel(const DrawCommand& command, const Letterbox& box)
     const Color& c = command.color;
     st_label(command.text.data(), static_cast<int>(command.text.size()), area.x, area.y, area.width, area.height, command.fontSize * box.scale,
         command.bold ? 1 : 0, static_cast<int>(command.alignment), command.wrap ? 1 : 0, c.r, c.g, c.b, c.a);
+}
+
+// The page draws these about their centre; a bar's turn is flipped, as the canvas's y runs down.
+void WebDrawer::drawFlatShape(const DrawCommand& command, const Letterbox& box)
+{
+    const Vec2 centre = box.toOutput(command.rect.centre());
+    const Vec2 size = command.rect.size() * box.scale;
+    const Color& c = command.color;
+    const PageFlatShape shape = command.kind == DrawCommand::Kind::Disc ? PageFlatShape::Disc
+        : command.kind == DrawCommand::Kind::Ring                      ? PageFlatShape::Ring
+                                                                       : PageFlatShape::Bar;
+    st_flat_shape(static_cast<int>(shape), centre.x, centre.y, size.x, size.y, command.thickness * box.scale, -command.angle, c.r, c.g, c.b, c.a);
 }
 
 }

@@ -39,11 +39,24 @@ void Effects::risingText(std::string text, Vec2 from)
     active.text = std::move(text);
 }
 
+// A later scene change takes the place of a fade still showing: there is one picture.
+void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
+{
+    std::erase_if(m_active, [](const Active& active) { return active.kind == Kind::Fade; });
+    m_fadePicture.clear();
+    if (lastPicture.empty() || !(m_settings.fade.seconds > 0))
+        return;
+    m_fadePicture.take(lastPicture);
+    add(Kind::Fade, m_settings.fade.seconds);
+}
+
 void Effects::advance(double seconds)
 {
     for (Active& active : m_active)
         active.age += float(seconds);
     std::erase_if(m_active, [](const Active& active) { return active.age >= active.seconds; });
+    if (!m_fadePicture.empty() && showing(Kind::Fade) == 0)
+        m_fadePicture.clear();
 }
 
 std::size_t Effects::showing(Kind kind) const

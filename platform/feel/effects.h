@@ -3,9 +3,11 @@
 #include "platform/core/vector.h"
 #include "platform/feel/feel_settings.h"
 #include "platform/scene/object_ref.h"
+#include "platform/ui/draw_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,12 +40,15 @@ public:
     // A text such as "+10" rising and fading from a point.
     void risingText(std::string text, Vec2 from);
     // Confetti falling over the whole screen.
-    void confetti() { add(Kind::Confetti, m_settings.confetti.seconds); }
+    void confetti() { add(Kind::Confetti, m_settings.confetti.seconds).seed = ++m_confettiShowers; }
     // A label whose text already holds `to` is drawn running from `from` to it; the
     // text itself, which the game reads and writes, is never touched.
     void countTo(const GameObject& label, std::int64_t from, std::int64_t to);
     // An object drawn rising into its place and fading in, such as a caption.
     void easeIn(const GameObject& object);
+    // The last picture of a scene that is going, drawn over the next one while it
+    // fades out; the engine hands it over just before the old objects go.
+    void fadeFrom(std::span<const DrawCommand> lastPicture);
 
     // Moves everything on by a frame's time and drops what has run its course.
     void advance(double seconds);
@@ -51,7 +56,7 @@ public:
     // How many effects of a kind are showing, for scripts and tests.
     std::size_t showing(Kind kind) const;
 
-private:
+    // One effect that is showing, for the drawing.
     struct Active {
         Kind kind = Kind::Ripple;
         float age = 0;
@@ -61,12 +66,24 @@ private:
         ObjectRef object;
         std::int64_t from = 0;
         std::int64_t to = 0;
+        // Where a shower of confetti draws its pieces from, so every run shows the same.
+        std::uint32_t seed = 0;
+
+        // How far it has run, from 0 to 1.
+        float progress() const { return seconds > 0 ? age / seconds : 1; }
     };
 
+    std::span<const Active> active() const { return m_active; }
+    // The picture a Fade effect shows; empty when none is showing.
+    std::span<const DrawCommand> fadePicture() const { return m_fadePicture.commands(); }
+
+private:
     Active& add(Kind kind, float seconds);
 
     FeelSettings m_settings;
     std::vector<Active> m_active;
+    DrawSnapshot m_fadePicture;
+    std::uint32_t m_confettiShowers = 0;
 };
 
 }

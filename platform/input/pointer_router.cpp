@@ -64,7 +64,7 @@ float distance(Vec2 a, Vec2 b)
 
 }
 
-void PointerRouter::deliver(World& world, Input& input, double now)
+void PointerRouter::deliver(World& world, Input& input, double now, Effects& effects)
 {
     m_now = now;
     for (const PointerInput& event : input.pointerEvents()) {
@@ -72,7 +72,7 @@ void PointerRouter::deliver(World& world, Input& input, double now)
             input.setPointerPosition(event.position);
         switch (event.kind) {
         case PointerInput::Kind::Press:
-            press(world, event);
+            press(world, event, effects);
             break;
         case PointerInput::Kind::Move:
             move(event);
@@ -108,7 +108,7 @@ PointerEvent PointerRouter::eventFor(const Capture& capture, Vec2 position, Vec2
     return { position, delta, capture.pressPosition, capture.dragged, capture.pressed, capture.pointerId };
 }
 
-void PointerRouter::press(World& world, const PointerInput& event)
+void PointerRouter::press(World& world, const PointerInput& event, Effects& effects)
 {
     if (capture(event.pointerId))
         return; // already down: a host that repeats a press changes nothing
@@ -126,7 +126,10 @@ void PointerRouter::press(World& world, const PointerInput& event)
             captured.dragged = draggable->ref();
     }
     m_captures.push_back(captured);
-    if (GameObject* target = firstWithHandler<PointerDownHandler>(hit)) {
+    GameObject* target = firstWithHandler<PointerDownHandler>(hit);
+    if (!target && !captured.button && !captured.dragged)
+        effects.ripple(event.position);
+    if (target) {
         const PointerEvent down = eventFor(captured, event.position, {});
         deliverTo<PointerDownHandler>(target->ref(), [&](PointerDownHandler& handler) { handler.onPointerDown(down); });
     }

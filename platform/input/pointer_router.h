@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/feel/effects.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/object_ref.h"
@@ -25,6 +26,10 @@ class World;
 // kDoubleTapSeconds of the last release, near where it was let go, is ignored when
 // a scene came in between. Otherwise a double tap on a button that opens a scene
 // presses whatever the new scene has under the finger before the player has seen it.
+//
+// A press that reaches nothing shows a small ripple where it went down, so the
+// player sees the tap was heard: nothing was hit, or what was hit (a backdrop that
+// catches taps, a disabled button) has no button, drag or press handler above it.
 class PointerRouter {
 public:
     // Logical pixels the finger must move before a press becomes a drag.
@@ -36,8 +41,8 @@ public:
     static constexpr double kDoubleTapSeconds = 0.3;
     static constexpr float kDoubleTapDistance = 60;
 
-    // `now` is game time, in seconds.
-    void deliver(World& world, Input& input, double now);
+    // `now` is game time, in seconds; the ripples of presses on nothing go to `effects`.
+    void deliver(World& world, Input& input, double now, Effects& effects);
     // Told by the frame loop whenever a new scene has come in.
     void sceneChanged() { m_sceneChangedSinceRelease = true; }
 
@@ -56,7 +61,7 @@ private:
         bool dragging = false;
     };
 
-    void press(World& world, const PointerInput& event);
+    void press(World& world, const PointerInput& event, Effects& effects);
     void move(const PointerInput& event);
     void release(World& world, const PointerInput& event);
     void cancel(const PointerInput& event);

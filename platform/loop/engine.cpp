@@ -36,10 +36,11 @@ void Engine::start()
 }
 
 // One frame, always in this order:
-//  1. A scene load asked for during the previous frame: the old scene's objects are
-//     switched off and removed, the new scene's made and switched on, the
-//     scene-loaded listeners told, then the scene-start callbacks run. Loading first
-//     means nothing of the old scene sees the new one, or the other way round.
+//  1. A scene load asked for during the previous frame: the old scene's picture is
+//     kept to fade out over the new one, the old scene's objects are switched off
+//     and removed, the new scene's made and switched on, the scene-loaded listeners
+//     told, then the scene-start callbacks run. Loading first means nothing of the
+//     old scene sees the new one, or the other way round.
 //  2. Work posted from other threads (the ad network), so it runs like any callback.
 //  3. Input: finger phases advance and pointer events reach the UI objects.
 //  4. Physics: the fixed steps this frame's time holds, then the trigger entries
@@ -61,7 +62,7 @@ void Engine::runFrame(double deltaSeconds)
     m_mainThread.runPosted();
 
     m_input.beginFrame();
-    m_pointer.deliver(m_world, m_input, m_world.clock().time);
+    m_pointer.deliver(m_world, m_input, m_world.clock().time, m_effects);
 
     m_physics.step(m_world, deltaSeconds);
 
@@ -104,6 +105,7 @@ void Engine::applySceneLoad()
     std::optional<std::string> requested = m_scenes.takeRequest();
     if (!requested)
         return;
+    keepLastPicture();
     m_world.removeSceneObjects();
     m_scenes.setActive(*requested);
     const std::vector<GameObject*> roots = m_content.buildScene(*requested, m_world);
@@ -111,6 +113,15 @@ void Engine::applySceneLoad()
     m_pointer.sceneChanged();
     m_scenes.notifyLoaded();
     m_world.runPendingStarts();
+}
+
+// What stays across the load (the music, an advert over the game) is drawn live
+// and is left out, so it does not show twice while the picture fades.
+void Engine::keepLastPicture()
+{
+    if (m_scenes.activeScene().empty())
+        return;
+    m_effects.fadeFrom(m_lastPicture.build(m_world, m_lastPictureLooks.gather(m_effects), DrawnRoots::SceneOnly));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/main_thread_queue.h"
+#include "platform/feel/effect_looks.h"
 #include "platform/feel/effects.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/sequence/sequence_runner.h"
 #include "platform/services/system_links.h"
+#include "platform/ui/draw_list.h"
 
 #include <cstdint>
 #include <functional>
@@ -98,6 +100,8 @@ public:
 
 private:
     void applySceneLoad();
+    // Hands the going scene's picture to the effects, to fade out over the next.
+    void keepLastPicture();
     bool sceneExists(std::string_view name);
 
     const ContentLibrary& m_content;
@@ -111,6 +115,8 @@ private:
     Physics m_physics;
     MainThreadQueue m_mainThread;
     Effects m_effects;
+    EffectLooks m_lastPictureLooks;
+    DrawList m_lastPicture;
     SoundEffectQueue m_soundEffects;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;

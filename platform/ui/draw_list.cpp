@@ -10,14 +10,44 @@
 
 namespace sidethink {
 
-std::span<const DrawCommand> DrawList::build(const World& world)
+namespace {
+
+// A nested layer is kept across scene loads when the root it hangs from is.
+const GameObject& rootOf(const GameObject& object)
+{
+    const GameObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    return *root;
+}
+
+}
+
+std::span<const DrawCommand> DrawList::build(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots)
 {
     m_commands.clear();
+    m_looks = looks;
     for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
+        if (roots == DrawnRoots::SceneOnly && rootOf(*layer).keptAcrossSceneLoads())
+            continue;
         const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
         addObject(*layer, start.parentFrame, start.alpha);
     }
+    m_looks = {};
     return m_commands;
+}
+
+void DrawList::applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const
+{
+    for (const ObjectLook& look : m_looks) {
+        if (look.object != &object)
+            continue;
+        frame.origin = frame.origin + look.offset;
+        frame.rect = { frame.rect.min + look.offset, frame.rect.max + look.offset };
+        alpha *= std::clamp(look.alpha, 0.0f, 1.0f);
+        if (!look.text.empty())
+            text = look.text;
+    }
 }
 
 void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha)
@@ -27,15 +57,17 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
     const UiParts& ui = object.ui();
     if (ui.group)
         alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
+    LayoutFrame frame = childFrame(parentFrame, object);
+    std::string_view shown = ui.text ? std::string_view(ui.text->text) : std::string_view();
+    applyLooks(object, frame, alpha, shown);
     if (alpha <= 0)
         return;
-    LayoutFrame frame = childFrame(parentFrame, object);
     alpha *= showPlayingClip(object, frame);
     if (frame.hasRect) {
         if (ui.image)
             addPicture(object, *ui.image, frame, alpha);
         if (ui.text)
-            addLabel(object, *ui.text, frame, alpha);
+            addLabel(object, *ui.text, shown, frame, alpha);
     }
     for (const GameObject* child : object.children())
         if (!Canvas::startsNestedLayer(*child)) // drawn in its own layer's turn
@@ -67,13 +99,13 @@ void DrawList::addPicture(const GameObject& object, const Image& image, const La
     command.fill = fillSettingsOf(image);
 }
 
-void DrawList::addLabel(const GameObject& object, const Text& text, const LayoutFrame& frame, float alpha)
+void DrawList::addLabel(const GameObject& object, const Text& text, std::string_view shown, const LayoutFrame& frame, float alpha)
 {
     const float opacity = text.color.a * alpha;
-    if (text.text.empty() || !(opacity > 0))
+    if (shown.empty() || !(opacity > 0))
         return;
     DrawCommand& command = add(DrawCommand::Kind::Label, object, frame, { text.color.r, text.color.g, text.color.b, opacity });
-    command.text = text.text;
+    command.text = shown;
     command.fontSize = text.fontSize * frame.scale;
     command.bold = text.bold;
     command.alignment = text.alignment;

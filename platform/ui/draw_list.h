@@ -19,15 +19,18 @@ class World;
 // The corner radius of "shape:rounded", in the object's own units.
 inline constexpr float kRoundedCornerRadius = 28;
 
-// One thing a host draws: an object's picture or its label, placed on the logical
-// screen (y up, as layout frames are), with the alphas of the groups above it
-// already in its colour. The texts it points at belong to the world's objects and
-// stay valid until the world next changes.
+// One thing a host draws: an object's picture or its label, or a shape of the
+// passing feedback, placed on the logical screen (y up, as layout frames are), with
+// the alphas of the groups above it already in its colour. The texts it points at
+// belong to the world's objects (or the effects) and stay valid until they next change.
 struct DrawCommand {
-    enum class Kind { Picture, Label };
+    // Disc, Ring and Bar are the feedback's own flat shapes: a filled circle in the
+    // rectangle, a ring `thickness` wide inside its edge, and a rectangle with round
+    // ends turned by `angle` about its centre.
+    enum class Kind { Picture, Label, Disc, Ring, Bar };
 
     Kind kind = Kind::Picture;
-    const GameObject* object = nullptr; // for messages about what cannot be drawn
+    const GameObject* object = nullptr; // for messages about what cannot be drawn; none for feedback and a faded scene
     Rect rect;                          // the object's rectangle on the logical screen
     float scale = 1;                    // logical pixels per unit of the object, for sizes set in those units
     Color color;
@@ -44,7 +47,25 @@ struct DrawCommand {
     bool bold = false;
     Text::Alignment alignment = Text::Alignment::Centre;
     bool wrap = true;
+
+    // A ring's width and a bar's turn (radians, anticlockwise on the y-up screen).
+    float thickness = 0;
+    float angle = 0;
 };
+
+// How the passing feedback shows an object this frame without touching it: the
+// object and its subtree drawn this far aside and this much faded, and its label
+// showing another text (a running number) when one is given.
+struct ObjectLook {
+    const GameObject* object = nullptr;
+    Vec2 offset;
+    float alpha = 1;
+    std::string_view text;
+};
+
+// Which roots a draw list takes: all, or only those that go with the scene (not
+// what is kept across loads, such as the music or an advert over the game).
+enum class DrawnRoots { All, SceneOnly };
 
 // What the screen shows, bottom first, found by one walk that every host shares:
 // the canvases in CanvasOrder (which the hit test walks the other way round),
@@ -55,15 +76,20 @@ struct DrawCommand {
 // transparent) are left out too. Kept between frames, it reuses its storage.
 class DrawList {
 public:
-    std::span<const DrawCommand> build(const World& world);
+    std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All);
+    // Puts a command over what is already listed.
+    void append(const DrawCommand& command) { m_commands.push_back(command); }
     std::span<const DrawCommand> commands() const { return m_commands; }
 
 private:
     void addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha);
+    // Moves the frame and fades the alpha as the looks given for the object ask.
+    void applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const;
     void addPicture(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha);
     DrawCommand& add(DrawCommand::Kind kind, const GameObject& object, const LayoutFrame& frame, Color color);
-    void addLabel(const GameObject& object, const Text& text, const LayoutFrame& frame, float alpha);
+    void addLabel(const GameObject& object, const Text& text, std::string_view shown, const LayoutFrame& frame, float alpha);
 
+    std::span<const ObjectLook> m_looks;
     CanvasOrder m_canvasOrder;
     std::vector<DrawCommand> m_commands;
 };

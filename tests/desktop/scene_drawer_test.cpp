@@ -3,11 +3,13 @@
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/software_picture.h"
+#include "platform/feel/effects.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "support/game_play.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +147,8 @@ TEST_F(SceneDrawerTest, DrawsOnTopWhatTheHitTestFindsOnTop)
     SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
     const Letterbox box = fitLetterbox({ kWidth, kHeight });
     drawer.clear(box, { 0, 0, kWidth, kHeight });
-    drawer.draw(world, box);
+    const Effects noEffects { FeelSettings() };
+    drawer.draw(world, noEffects, box);
     SDL_RenderFlush(drawer.renderer());
 
     const SDL_Color drawn = at(picture, 540, 960);
@@ -257,6 +260,71 @@ TEST(EmojiHalving, AveragesFourPixelsWithoutDarkeningTransparentEdges)
     const auto* result = static_cast<const Uint32*>(half->pixels);
     EXPECT_EQ(result[0], 0x3FFF0000u) << "a quarter covered, and still pure red";
     EXPECT_EQ(result[1], 0xFF7F7F7Fu);
+}
+
+// The game's screens as a screenshot takes them, `frames` frames after the wanted one was asked for.
+SoftwarePicture drawGame(FontLibrary& fonts, Log& log, std::string_view scene, int frames)
+{
+    SoftwarePicture picture(kWidth, kHeight);
+    SceneDrawer drawer(picture.renderer(), fonts, log);
+    drawScene(test::gameContent(), scene, PreferenceStore(), log, frames, drawer, fitLetterbox({ kWidth, kHeight }));
+    return picture;
+}
+
+// Level 1 a sixth of a second after the start screen opened it: where the two
+// screens differ, the picture shows a mix of both, the start screen fading out
+// over the level. A cut would show only the level; no fade, only the menu.
+TEST_F(SceneDrawerTest, AScreenTakenMidFadeHoldsBothScenes)
+{
+    const SoftwarePicture menu = drawGame(*m_fonts, m_log, "Menu", 60);
+    const SoftwarePicture level = drawGame(*m_fonts, m_log, "Level 1", 60);
+    const SoftwarePicture fading = drawGame(*m_fonts, m_log, "Level 1", 10);
+    int differing = 0;
+    int mixed = 0;
+    for (int y = 0; y < kHeight; y += 6) {
+        for (int x = 0; x < kWidth; x += 6) {
+            const SDL_Color from = menu.pixel(x, y), to = level.pixel(x, y), shown = fading.pixel(x, y);
+            const int gap = std::max({ std::abs(from.r - to.r), std::abs(from.g - to.g), std::abs(from.b - to.b) });
+            if (gap < 120)
+                continue;
+            ++differing;
+            const auto between = [](int a, int b, int value) { return value > std::min(a, b) + 15 && value < std::max(a, b) - 15; };
+            mixed += (between(from.r, to.r, shown.r) || between(from.g, to.g, shown.g) || between(from.b, to.b, shown.b)) && !near(shown, from, 15) && !near(shown, to, 15) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(differing, 200);
+    EXPECT_GT(mixed, differing * 8 / 10) << mixed << " of " << differing << " differing points show a mix";
+}
+
+// A ripple is a ring about the point it was tapped, empty in the middle.
+TEST_F(SceneDrawerTest, ARippleIsARingAboutItsPoint)
+{
+    const SceneContent scene("[" + canvas("Canvas", 0, "") + "]");
+    Engine engine(scene.content(), m_log);
+    engine.start();
+    engine.runFrame(1.0 / 60);
+    const FeelSettings::Ripple& ripple = engine.effects().settings().ripple;
+    engine.effects().ripple({ 400, 800 });
+    SoftwarePicture picture(kWidth, kHeight);
+    SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
+    const Letterbox box = fitLetterbox({ kWidth, kHeight });
+    engine.effects().advance(ripple.seconds * 0.5);
+    drawer.clear(box, { 0, 0, kWidth, kHeight });
+    drawer.draw(engine.world(), engine.effects(), box);
+    SDL_RenderFlush(drawer.renderer());
+    int inked = 0;
+    for (int step = 0; step < 8; ++step) {
+        const float angle = static_cast<float>(step) * 0.785f;
+        // Half way, the ring is past three quarters of its radius.
+        for (float reach = ripple.radius * 0.6f; reach <= ripple.radius; reach += 2)
+            if (!near(at(picture, 400 + reach * std::cos(angle), 800 + reach * std::sin(angle)), kBackground, 8)) {
+                ++inked;
+                break;
+            }
+    }
+    EXPECT_EQ(inked, 8) << "ink all round";
+    EXPECT_TRUE(near(at(picture, 400, 800), kBackground)) << "the middle";
+    EXPECT_TRUE(near(at(picture, 400 + 2 * ripple.radius, 800), kBackground)) << "outside";
 }
 
 }

@@ -165,6 +165,44 @@ TEST(PointerRouting, AButtonIsClickedByAPressAndAReleaseOnIt)
     }
 }
 
+// A press shows a ripple where it went down when it reaches nothing that takes it:
+// no object, or only ones with no button, drag or press handler above them (a
+// backdrop that catches taps, a drop zone, a disabled button).
+TEST(PointerRouting, APressThatReachesNothingShowsARipple)
+{
+    struct Case {
+        const char* name;
+        Vec2 at;
+        std::function<void(Board&)> before;
+        bool ripple;
+    };
+    const Case cases[] {
+        { "a button", kGo + Vec2 { 70, 0 }, {}, false },
+        { "a picture inside a button", kGo, {}, false },
+        { "a tile that drags", kTile, {}, false },
+        { "a picture that catches taps and has no handler", kElsewhere, {}, true },
+        { "a drop zone, with nothing dragged", kZone, {}, true },
+        { "a disabled button", kGo, [](Board& b) { b.game.object("Go").component<Button>()->interactable = false; }, true },
+        { "no object at all", { 100, 1800 }, {}, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        if (c.before)
+            c.before(board);
+        board.press(c.at);
+        board.game.frame();
+        const Effects& effects = board.game.engine().effects();
+        ASSERT_EQ(effects.showing(Effects::Kind::Ripple), c.ripple ? 1u : 0u);
+        if (c.ripple) {
+            EXPECT_EQ(effects.active().back().at, c.at);
+        }
+        board.release(c.at);
+        board.game.frame();
+        EXPECT_EQ(effects.showing(Effects::Kind::Ripple), c.ripple ? 1u : 0u) << "the release adds none";
+    }
+}
+
 // A double tap on a button that opens a scene: its second press lands in the new
 // scene before the player has seen it, and must press nothing there.
 TEST(PointerRouting, TheSecondTapOfADoubleTapIsIgnoredInTheSceneTheFirstOpened)

@@ -42,6 +42,28 @@ try {
         return Promise.resolve('granted');
       };
   });
+  // How many of the canvas's pixels in a square about a point (CSS pixels) differ
+  // from what they were when `remember` was last called for it.
+  await context.addInitScript(() => {
+    const square = (x, y, half) => {
+      const canvas = document.getElementById('screen');
+      const box = canvas.getBoundingClientRect();
+      const scale = canvas.width / box.width;
+      const side = Math.round(2 * half * scale);
+      return canvas.getContext('2d').getImageData(Math.round((x - half - box.left) * scale), Math.round((y - half - box.top) * scale), side, side).data;
+    };
+    window.sidethinkPixels = {
+      remembered: null,
+      remember(x, y, half) { this.remembered = square(x, y, half); },
+      changed(x, y, half) {
+        const now = square(x, y, half);
+        let count = 0;
+        for (let i = 0; i < now.length; i += 4)
+          if (Math.abs(now[i] - this.remembered[i]) + Math.abs(now[i + 1] - this.remembered[i + 1]) + Math.abs(now[i + 2] - this.remembered[i + 2]) > 24) ++count;
+        return count;
+      },
+    };
+  });
   page = await context.newPage();
   const problems = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
@@ -109,6 +131,11 @@ try {
     };
     setInterval(() => window.sidethinkMotion.send(), 16);
   }, standardGravity);
+  // Waits until the game has drawn that many more frames.
+  const framesPass = async (frames) => {
+    const from = await page.evaluate(() => window.sidethinkTest.framesDrawn());
+    await page.waitForFunction((until) => window.sidethinkTest.framesDrawn() >= until, from + frames, { timeout });
+  };
   const hold = async (reading, frames) => {
     const from = await page.evaluate((next) => {
       window.sidethinkMotion.reading = next;
@@ -139,7 +166,18 @@ try {
   assert.equal(await storedPreference('LastLevel'), 2, 'the progress reached the browser storage');
   await tap('Continue');
   await sceneIs('Level 2');
+  // Once the start screen's picture has faded out over the level.
+  await framesPass(30);
   if (screenshot) await page.screenshot({ path: screenshot, scale: 'css' });
+
+  step = 'a tap on nothing (the question, a label) shows a ripple there, which fades away';
+  const question = await centreOf('Question');
+  await page.evaluate((at) => window.sidethinkPixels.remember(at.x, at.y, 25), question);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [question] });
+  await page.waitForFunction((at) => window.sidethinkPixels.changed(at.x, at.y, 25) > 40, question, { timeout, polling: 'raf' });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForFunction((at) => window.sidethinkPixels.changed(at.x, at.y, 25) === 0, question, { timeout, polling: 'raf' });
+  assert.equal(await page.evaluate(() => window.sidethinkTest.scene()), 'Level 2', 'the tap on nothing changed the scene');
 
   step = 'a reload keeps the progress, and a mouse click plays as a tap does';
   await page.reload();
@@ -238,4 +276,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');
+console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');

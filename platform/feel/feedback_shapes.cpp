@@ -1,0 +1,152 @@
+#include "platform/feel/feedback_shapes.h"
+
+#include "platform/feel/easing.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace sidethink {
+
+namespace {
+
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+
+// The confetti takes the game's own colours: accent, highlight, text and muted text.
+constexpr std::array<Color, 4> kConfettiColours { {
+    { 0xC2 / 255.0f, 0x41 / 255.0f, 0x0C / 255.0f, 1 },
+    { 0xFF / 255.0f, 0xC9 / 255.0f, 0x4D / 255.0f, 1 },
+    { 0x1E / 255.0f, 0x2A / 255.0f, 0x3A / 255.0f, 1 },
+    { 0x55 / 255.0f, 0x60 / 255.0f, 0x6E / 255.0f, 1 },
+} };
+constexpr Color kPanel { 1, 1, 1, 1 };
+
+Color faded(Color colour, float alpha) { return { colour.r, colour.g, colour.b, colour.a * alpha }; }
+
+Rect around(Vec2 centre, Vec2 size) { return { centre - size * 0.5f, centre + size * 0.5f }; }
+
+DrawCommand shape(DrawCommand::Kind kind, Rect rect, Color colour)
+{
+    DrawCommand command;
+    command.kind = kind;
+    command.rect = rect;
+    command.color = colour;
+    return command;
+}
+
+// A bar `width` thick with round ends from one point to another.
+DrawCommand stroke(Vec2 from, Vec2 to, float width, Color colour)
+{
+    const Vec2 along = to - from;
+    const float length = std::hypot(along.x, along.y) + width;
+    DrawCommand command = shape(DrawCommand::Kind::Bar, around((from + to) * 0.5f, { length, width }), colour);
+    command.angle = std::atan2(along.y, along.x);
+    return command;
+}
+
+// A number from 0 to 1 that a piece of confetti draws for one of its traits; the
+// same seed, piece and trait always give the same.
+float draw(std::uint32_t seed, std::uint32_t piece, std::uint32_t trait)
+{
+    std::uint64_t x = (std::uint64_t(seed) << 40) ^ (std::uint64_t(piece) << 8) ^ trait;
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    x ^= x >> 31;
+    return float(x >> 40) / float(1u << 24);
+}
+
+// Sparks fly out from the point while a tick on a white disc pops up in the middle.
+void addBurst(const Effects::Active& effect, const FeelSettings::Burst& burst, DrawList& list)
+{
+    const float t = effect.progress();
+    const float alpha = fadeOut(t);
+    const Color colour = faded(burst.color, alpha);
+    const float reach = burst.radius * (0.25f + 0.75f * easeOut(t));
+    const float spark = burst.size * (1 - 0.5f * t);
+    for (int i = 0; i < burst.particles; ++i) {
+        const float angle = kTurn * float(i) / float(burst.particles);
+        const Vec2 direction { std::cos(angle), std::sin(angle) };
+        list.append(stroke(effect.at + direction * (reach - spark / 2), effect.at + direction * (reach + spark / 2), burst.size * 0.22f, colour));
+    }
+    const float size = burst.size * 1.4f * easeOut(std::min(1.0f, 3 * t));
+    if (!(size > 0))
+        return;
+    list.append(shape(DrawCommand::Kind::Disc, around(effect.at, { 2 * size, 2 * size }), faded(kPanel, alpha)));
+    const float width = size * 0.28f;
+    const Vec2 corner = effect.at + Vec2 { -0.15f, -0.35f } * size;
+    list.append(stroke(effect.at + Vec2 { -0.55f, 0.0f } * size, corner, width, colour));
+    list.append(stroke(corner, effect.at + Vec2 { 0.55f, 0.4f } * size, width, colour));
+}
+
+void addRipple(const Effects::Active& effect, const FeelSettings::Ripple& ripple, DrawList& list)
+{
+    const float t = effect.progress();
+    const float radius = ripple.radius * (0.35f + 0.65f * easeOut(t));
+    DrawCommand ring = shape(DrawCommand::Kind::Ring, around(effect.at, { 2 * radius, 2 * radius }), faded(ripple.color, 1 - t));
+    ring.thickness = ripple.thickness;
+    list.append(ring);
+}
+
+void addRisingText(const Effects::Active& effect, const FeelSettings::Rising& rising, DrawList& list)
+{
+    const float t = effect.progress();
+    const Vec2 at = effect.at + Vec2 { 0, rising.distance * easeOut(t) };
+    DrawCommand label = shape(DrawCommand::Kind::Label, around(at, { 10 * rising.fontSize, 1.6f * rising.fontSize }), faded(rising.color, fadeOut(t)));
+    label.text = effect.text;
+    label.fontSize = rising.fontSize;
+    label.bold = true;
+    label.wrap = false;
+    list.append(label);
+}
+
+// Pieces fall from above the screen at their own speeds, drifting from side to side
+// and turning over (their width runs through zero as a card's does when it flips).
+void addConfetti(const Effects::Active& effect, const FeelSettings::Confetti& confetti, DrawList& list)
+{
+    const float age = effect.age;
+    const float alpha = std::min(1.0f, 4 * (1 - effect.progress()));
+    for (int index = 0; index < confetti.pieces; ++index) {
+        const auto piece = std::uint32_t(index);
+        const auto trait = [&](std::uint32_t which) { return draw(effect.seed, piece, which); };
+        const float speed = confetti.fallSpeed * (0.7f + 0.6f * trait(0));
+        const float top = kScreenSize.y + confetti.size + trait(1) * kScreenSize.y * 0.8f;
+        const float sway = 40 * std::sin(age * (2 + 2 * trait(2)) + kTurn * trait(3));
+        const Vec2 at { trait(4) * kScreenSize.x + sway, top - speed * age };
+        // Pieces still above the screen, or fallen past it, are left out of the list.
+        if (at.y < -confetti.size || at.y > kScreenSize.y + confetti.size)
+            continue;
+        const float flip = std::abs(std::cos(age * (3 + 4 * trait(5)) + kTurn * trait(6)));
+        DrawCommand bit = shape(DrawCommand::Kind::Bar, around(at, { confetti.size * (0.2f + 0.8f * flip), confetti.size * 0.6f }),
+            faded(kConfettiColours[std::size_t(trait(7) * kConfettiColours.size()) % kConfettiColours.size()], alpha));
+        bit.angle = kTurn * trait(8) + age * (2 + 3 * trait(9)) * (trait(10) < 0.5f ? -1.0f : 1.0f);
+        list.append(bit);
+    }
+}
+
+}
+
+void addFeedbackShapes(const Effects::Active& effect, const FeelSettings& settings, DrawList& list)
+{
+    switch (effect.kind) {
+    case Effects::Kind::RightAnswer:
+        addBurst(effect, settings.rightAnswer, list);
+        break;
+    case Effects::Kind::Ripple:
+        addRipple(effect, settings.ripple, list);
+        break;
+    case Effects::Kind::RisingText:
+        addRisingText(effect, settings.risingPoints, list);
+        break;
+    case Effects::Kind::Confetti:
+        addConfetti(effect, settings.confetti, list);
+        break;
+    case Effects::Kind::Wobble:
+    case Effects::Kind::Counter:
+    case Effects::Kind::EaseIn:
+    case Effects::Kind::Fade:
+        break;
+    }
+}
+
+}

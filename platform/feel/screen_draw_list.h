@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/feel/effect_looks.h"
+#include "platform/feel/effects.h"
+#include "platform/ui/draw_list.h"
+
+#include <span>
+
+namespace sidethink {
+
+class World;
+
+// Everything a host draws in a frame, bottom first: the scene as the effects show
+// it (wobbling, easing in, counting), the last picture of the scene before fading
+// out over it, then the bursts, ripples, rising texts and confetti on top. Every
+// host turns these commands into pixels; none decides what goes where. Kept
+// between frames, it reuses its storage.
+class ScreenDrawList {
+public:
+    // Valid until the world or the effects next change.
+    std::span<const DrawCommand> build(const World& world, const Effects& effects);
+
+private:
+    EffectLooks m_looks;
+    DrawList m_list;
+};
+
+}

@@ -86,6 +86,7 @@ void SceneDrawer::draw(const World& world, const Letterbox& box)
 void SceneDrawer::endFrame()
 {
     m_texts.endFrame();
+    m_emoji.endFrame(m_log);
     m_shapes.endFrame();
     m_fonts.endFrame();
 }

@@ -64,5 +64,6 @@ if(emoji_package_ok)
   set(EMOJI_PACKAGE_LICENSE ${emoji_unpacked}/package/LICENSE)
   message(STATUS "emoji art: @svgmoji/noto ${emoji_package_version}, checked, from ${SIDETHINK_DOWNLOADS}")
 else()
-  message(STATUS "emoji art: @svgmoji/noto ${emoji_package_version} is not to be had (${emoji_download_message}); the game draws emoji from the font")
+  # To standard error, which the scripts leave showing.
+  message(NOTICE "sidethink: emoji art: @svgmoji/noto ${emoji_package_version} is not to be had (${emoji_download_message}); the game draws emoji from the font")
 endif()

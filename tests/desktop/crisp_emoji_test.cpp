@@ -150,21 +150,24 @@ TEST_F(CrispEmojiTest, AnEmojiWhoseDrawingIsMissingOrBrokenIsDrawnFromTheFont)
     needCrispEmoji();
     const SceneContent scene(kStarScene);
     const SoftwarePicture fromFont = screenshot(scene, std::nullopt);
+    enum class Folder { Missing, There };
     struct Case {
         const char* what;
+        Folder folder;
         const char* file; // the star's drawing, or none
     };
     const Case cases[] = {
-        { "no drawing of the star", nullptr },
-        { "a drawing that is no SVG", "this is not a picture" },
-        { "a drawing cut short", R"(<svg viewBox="0 0 128 128" xmlns="http://www.w3.org/2000/svg"><path d="M0 0)" },
+        { "no folder of drawings", Folder::Missing, nullptr },
+        { "no drawing of the star", Folder::There, nullptr },
+        { "a drawing that is no SVG", Folder::There, "this is not a picture" },
+        { "a drawing cut short", Folder::There, R"(<svg viewBox="0 0 128 128" xmlns="http://www.w3.org/2000/svg"><path d="M0 0)" },
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
         folder.write("drawings.txt", "");
         if (c.file)
             folder.write(*emojiArtKey("⭐") + ".svg", c.file);
-        const SoftwarePicture drawn = screenshot(scene, EmojiArt(folder.path()));
+        const SoftwarePicture drawn = screenshot(scene, EmojiArt(c.folder == Folder::There ? folder.path() : folder.path() / "none"));
         EXPECT_TRUE(samePictures(drawn, fromFont, kStarBox)) << c.what;
     }
 }

@@ -78,6 +78,13 @@ std::filesystem::path contentFolder(const CommandLine& options)
     return defaultContentFolder({ runningExecutable().value_or(std::filesystem::path()), SIDETHINK_CONTENT_FROM_BINARY, SIDETHINK_SOURCE_CONTENT_DIR });
 }
 
+// The emoji drawings the build extracted, found as the content is: installed
+// beside the program, else in the build tree.
+desktop::EmojiArt emojiArt()
+{
+    return desktop::EmojiArt(defaultContentFolder({ runningExecutable().value_or(std::filesystem::path()), SIDETHINK_EMOJI_FROM_BINARY, SIDETHINK_BUILD_EMOJI_DIR }));
+}
+
 int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log)
 {
     // A script is a small text file like any other the game reads: a pipe, a device
@@ -175,7 +182,7 @@ int main(int argc, char** argv)
         if (!log.writeToFile(defaultDebugLogFile(), problem))
             log.write("no debug log file: " + problem);
         // The window loads the content itself, while its video system starts.
-        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink-128.bmp" };
+        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink-128.bmp", emojiArt() };
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
@@ -205,10 +212,10 @@ int main(int argc, char** argv)
         if (const int* status = std::get_if<int>(&prefs))
             return *status;
         const int frames = static_cast<int>(options.frames.value_or(desktop::kPictureFrames));
-        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(std::get<PreferenceStore>(prefs)), log, frames);
+        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(std::get<PreferenceStore>(prefs)), log, frames, emojiArt());
     }
     case CommandLine::Mode::ContactSheet:
-        return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)));
+        return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)), emojiArt());
     }
     return 0;
 }

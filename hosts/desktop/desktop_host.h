@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/desktop/emoji_art.h"
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/content/content_library.h"
 #include "platform/prefs/preference_store.h"
@@ -32,6 +33,8 @@ struct WindowOptions {
     SimulatedAdConfig testAds;
     // The game's icon, an SVG in its content.
     std::filesystem::path icon;
+    // The emoji drawings, drawn crisp once the first frame is up.
+    EmojiArt emojiArt;
 };
 
 // All of the content, read and checked, and what the checks found.
@@ -62,11 +65,12 @@ int playInWindow(const ContentLoader& loadContent, PreferenceStore prefs, Log& l
 inline constexpr int kPictureFrames = 60;
 
 // Starts the game, goes to `scene` after the first frame, plays `frames` frames
-// and saves the last one, 1080x1920, as a PNG. Needs no display.
-int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames);
+// and saves the last one, 1080x1920, as a PNG, its emoji drawn crisp from `art`
+// where it has them. Needs no display.
+int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art);
 
 // Every scene, small, in a grid with its name, in one PNG. Each scene gets a fresh
 // game with empty progress.
-int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames);
+int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art);
 
 }

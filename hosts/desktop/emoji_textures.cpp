@@ -1,8 +1,39 @@
 #include "hosts/desktop/emoji_textures.h"
 
 #include "hosts/desktop/code_points.h"
+#include "platform/log/log.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace sidethink::desktop {
+
+EmojiTextures::EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont)
+    : m_renderer(renderer)
+    , m_font(emojiFont)
+{
+}
+
+EmojiTextures::~EmojiTextures() = default;
+
+void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log)
+{
+    if (!art.available()) {
+        log.write("emoji: no emoji drawings in " + art.folder().string() + "; every emoji is drawn from the font");
+        return;
+    }
+    log.write("emoji: drawn crisp from the drawings in " + art.folder().string());
+    m_crisp = std::make_unique<CrispEmoji>(std::move(art));
+    m_crispWorking = true;
+}
+
+int EmojiTextures::crispWidth(float drawnWidth)
+{
+    const int width = std::clamp(static_cast<int>(std::ceil(drawnWidth)), 1, kWidestCrisp);
+    const int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(width))) / 16);
+    return std::min(kWidestCrisp, (width + step - 1) / step * step);
+}
 
 EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWidth)
 {
@@ -11,11 +42,86 @@ EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWid
         const std::string key(emoji);
         found = m_pictures.emplace(key, render(key)).first;
     }
-    const Entry& entry = found->second;
+    Entry& entry = found->second;
+    if (SDL_Texture* crisp = crispPicture(emoji, entry, drawnWidth))
+        return { crisp, entry.width, entry.height };
     int level = 0;
     while (level < kHalvings && entry.levels[level + 1] && drawnWidth > 0 && static_cast<float>(entry.width >> (level + 1)) >= drawnWidth)
         ++level;
     return { entry.levels[level].get(), entry.width, entry.height };
+}
+
+SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, float drawnWidth)
+{
+    // The font's picture gives the place and proportions; an emoji it cannot draw
+    // is refused at the start.
+    if (!m_crispWorking || entry.noDrawing || !entry.levels[0] || !(drawnWidth > 0))
+        return nullptr;
+    const int width = crispWidth(drawnWidth);
+    auto [found, added] = entry.crisp.try_emplace(width);
+    found->second.lastShown = m_frame;
+    if (added) {
+        const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * entry.height / entry.width)));
+        m_crisp->ask({ std::string(emoji), width, height });
+    }
+    return found->second.texture.get();
+}
+
+void EmojiTextures::endFrame(Log& log)
+{
+    ++m_frame;
+    if (!m_crisp)
+        return;
+    takeCrisp(log);
+    for (auto& [emoji, entry] : m_pictures)
+        std::erase_if(entry.crisp, [&](const auto& kept) {
+            return kept.second.texture && kept.second.lastShown + kCrispKeptFrames < m_frame;
+        });
+}
+
+bool EmojiTextures::finishCrisp(Log& log)
+{
+    if (!m_crisp)
+        return false;
+    m_crisp->waitUntilDrawn();
+    return takeCrisp(log);
+}
+
+bool EmojiTextures::takeCrisp(Log& log)
+{
+    for (const std::string& note : m_crisp->takeNotes())
+        log.write(note);
+    m_crispWorking = m_crisp->working();
+    bool came = false;
+    for (CrispEmoji::Drawn& drawn : m_crisp->takeDrawn()) {
+        auto found = m_pictures.find(drawn.size.emoji);
+        if (found == m_pictures.end())
+            continue;
+        Entry& entry = found->second;
+        TexturePtr texture(drawn.picture ? SDL_CreateTextureFromSurface(m_renderer, drawn.picture.get()) : nullptr);
+        if (!texture) {
+            // The font draws this emoji for good: there is nothing better to wait for.
+            entry.noDrawing = true;
+            entry.crisp.clear();
+            continue;
+        }
+        auto kept = entry.crisp.find(drawn.size.width);
+        if (kept == entry.crisp.end())
+            continue;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        kept->second.texture = std::move(texture);
+        came = true;
+    }
+    return came;
+}
+
+std::size_t EmojiTextures::crispSize() const
+{
+    std::size_t count = 0;
+    for (const auto& [emoji, entry] : m_pictures)
+        count += entry.crisp.size();
+    return count;
 }
 
 EmojiTextures::Entry EmojiTextures::render(const std::string& emoji) const

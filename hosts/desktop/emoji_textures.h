@@ -1,11 +1,18 @@
 #pragma once
 
+#include "hosts/desktop/crisp_emoji.h"
 #include "hosts/desktop/sdl_handles.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace sidethink {
+class Log;
+}
 
 namespace sidethink::desktop {
 
@@ -13,15 +20,37 @@ namespace sidethink::desktop {
 // for the whole run. Drawing scales them, and since a picture shrunk to a quarter
 // or less in one step loses its fine lines to shimmer, each emoji also keeps
 // halved copies; a draw uses the smallest copy still at least as large as itself.
+//
+// The strike is 136 pixels across, so a large emoji from it is soft. Once asked to
+// (drawCrispFrom), emoji with a drawing are drawn from it instead, at the size
+// they are shown, in the font picture's place and proportions; the font's picture
+// stands in until the crisp one is ready.
 class EmojiTextures {
 public:
     static constexpr int kHalvings = 3;
+    // Crisp pictures not shown for this many frames are dropped.
+    static constexpr std::uint64_t kCrispKeptFrames = 120;
+    // No crisp picture is drawn wider than this; a larger emoji is that one scaled.
+    static constexpr int kWidestCrisp = 2048;
 
-    EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont)
-        : m_renderer(renderer)
-        , m_font(emojiFont)
-    {
-    }
+    EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont);
+    ~EmojiTextures();
+    EmojiTextures(const EmojiTextures&) = delete;
+    EmojiTextures& operator=(const EmojiTextures&) = delete;
+
+    // Draws emoji crisp from the drawings in `art` from now on; says in the log why
+    // not when there are none.
+    void drawCrispFrom(EmojiArt art, Log& log);
+    // Takes in the crisp pictures drawn since the last call and drops those not
+    // shown lately; once a frame.
+    void endFrame(Log& log);
+    // Waits until every crisp picture asked for is drawn and takes them in (for a
+    // picture saved once, not a frame loop); whether any came.
+    bool finishCrisp(Log& log);
+    // The width a crisp picture is drawn at to be shown `drawnWidth` pixels across:
+    // sizes go in steps of a sixteenth of their power of two, so an emoji that
+    // grows or shrinks (an entrance, a resized window) is drawn again only now and then.
+    static int crispWidth(float drawnWidth);
 
     struct Picture {
         SDL_Texture* texture = nullptr; // null when the font cannot draw it
@@ -31,18 +60,32 @@ public:
     // The copy to draw `emoji` with at about `drawnWidth` output pixels across.
     Picture get(std::string_view emoji, float drawnWidth = 0);
     std::size_t size() const { return m_pictures.size(); }
+    // Crisp pictures kept and asked for, for tests.
+    std::size_t crispSize() const;
 
 private:
+    struct CrispPicture {
+        TexturePtr texture; // null while it is being drawn
+        std::uint64_t lastShown = 0;
+    };
     struct Entry {
         TexturePtr levels[kHalvings + 1];
         int width = 0;
         int height = 0;
+        std::map<int, CrispPicture> crisp; // by width
+        bool noDrawing = false;           // its drawing is missing or cannot be drawn
     };
     Entry render(const std::string& emoji) const;
+    SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
+    // Textures for what the crisp drawer has finished; whether any came.
+    bool takeCrisp(Log& log);
 
     SDL_Renderer* m_renderer;
     TTF_Font* m_font;
     std::map<std::string, Entry, std::less<>> m_pictures;
+    std::unique_ptr<CrispEmoji> m_crisp;
+    bool m_crispWorking = false;
+    std::uint64_t m_frame = 0;
 };
 
 // A copy of an ARGB8888 picture at half its size, each pixel the mean of four with

@@ -1,6 +1,6 @@
 #include "hosts/desktop/mixer_library.h"
 
-#include <dlfcn.h>
+#include "hosts/desktop/library_symbol.h"
 
 namespace sidethink::desktop {
 
@@ -9,10 +9,7 @@ namespace {
 template<typename Function>
 bool find(void* handle, const char* name, Function& function, std::string& error)
 {
-    function = reinterpret_cast<Function>(::dlsym(handle, name));
-    if (!function)
-        error = std::string(MixerLibrary::kLibraryFile) + " has no " + name;
-    return function != nullptr;
+    return findSymbol(handle, MixerLibrary::kLibraryFile, name, function, error);
 }
 
 }

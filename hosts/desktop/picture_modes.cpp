@@ -67,7 +67,7 @@ std::vector<std::string> sheetOrder(const ContentLibrary& content)
 
 }
 
-int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames)
+int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art)
 {
     if (!content.hasScene(scene)) {
         std::string known;
@@ -83,6 +83,7 @@ int saveScreenshot(const ContentLibrary& content, const std::string& scene, cons
         checkSprites(content, fonts);
         SoftwarePicture picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
         SceneDrawer drawer(picture.renderer(), fonts, log);
+        drawer.drawCrispEmoji(art);
         drawScene(content, scene, std::move(prefs), log, frames, drawer, fitLetterbox(kScreenSize));
         picture.savePng(file);
     } catch (const DesktopError& error) {
@@ -92,7 +93,7 @@ int saveScreenshot(const ContentLibrary& content, const std::string& scene, cons
     return 0;
 }
 
-int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames)
+int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art)
 {
     const std::vector<std::string> scenes = sheetOrder(content);
     const int columns = std::min<int>(kSheetColumns, std::max<int>(1, static_cast<int>(scenes.size())));
@@ -106,6 +107,7 @@ int saveContactSheet(const ContentLibrary& content, const std::filesystem::path&
         checkSprites(content, fonts);
         SoftwarePicture picture(width, height);
         SceneDrawer drawer(picture.renderer(), fonts, log);
+        drawer.drawCrispEmoji(art);
         SDL_SetRenderDrawColor(picture.renderer(), 40, 40, 48, 255);
         SDL_RenderClear(picture.renderer());
         for (std::size_t i = 0; i < scenes.size(); ++i) {

@@ -37,6 +37,11 @@ public:
     void draw(const World& world, const Effects& effects, const Letterbox& box);
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
+    // Emoji are drawn crisp from the drawings in `art` from now on (EmojiTextures).
+    void drawCrispEmoji(EmojiArt art) { m_emoji.drawCrispFrom(std::move(art), m_log); }
+    // Waits for the crisp emoji the last draw asked for; whether any came, and so
+    // whether drawing again would show them.
+    bool finishCrispEmoji() { return m_emoji.finishCrisp(m_log); }
 
     // Host overlays (frame rate, notices), placed in output pixels.
     void fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius);

@@ -56,6 +56,12 @@ void drawScene(const ContentLibrary& content, std::string_view scene, Preference
     engine.setRenderer([&](Engine& running) {
         drawer.clear(box, area);
         drawer.draw(running.world(), running.effects(), box);
+        // A picture is no frame loop: it waits for the crisp emoji this draw asked
+        // for, and draws the same frame again with them.
+        if (drawer.finishCrispEmoji()) {
+            drawer.clear(box, area);
+            drawer.draw(running.world(), running.effects(), box);
+        }
     });
     engine.runFrame(1.0 / 60);
     SDL_RenderFlush(drawer.renderer());

@@ -290,9 +290,12 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         drawer.endFrame();
         if (options.frames && presented >= *options.frames)
             endTheRun(window.get(), std::move(game));
-        // Sound starts once the first picture is up, so the window shows without waiting for it.
-        if (!music)
+        // Sound and crisp emoji start once the first picture is up, so the window
+        // shows without waiting for them (nor for librsvg to load).
+        if (!music) {
             music.emplace(log);
+            drawer.drawCrispEmoji(options.emojiArt);
+        }
         if (!checked && !checking.valid())
             checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();

@@ -1,0 +1,98 @@
+#include "hosts/desktop/crisp_emoji.h"
+
+#include "hosts/desktop/svg_library.h"
+
+#include <utility>
+
+namespace sidethink::desktop {
+
+CrispEmoji::CrispEmoji(EmojiArt art)
+    : m_art(std::move(art))
+    , m_worker([this] { work(); })
+{
+}
+
+CrispEmoji::~CrispEmoji()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_worker.join();
+}
+
+void CrispEmoji::ask(EmojiSize wanted)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_working)
+            return;
+        m_asked.push_back(std::move(wanted));
+    }
+    m_changed.notify_all();
+}
+
+std::vector<CrispEmoji::Drawn> CrispEmoji::takeDrawn()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_drawn, {});
+}
+
+std::vector<std::string> CrispEmoji::takeNotes()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_notes, {});
+}
+
+bool CrispEmoji::working() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_working;
+}
+
+void CrispEmoji::waitUntilDrawn()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_asked.empty() && !m_drawing; });
+}
+
+void CrispEmoji::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || !m_asked.empty(); });
+        if (m_stopping)
+            return;
+        EmojiSize wanted = std::move(m_asked.front());
+        m_asked.pop_front();
+        m_drawing = true;
+        lock.unlock();
+
+        std::string note;
+        SurfacePtr picture;
+        const SvgLibrary* library = SvgLibrary::shared(note);
+        if (library) {
+            if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji)) {
+                picture = library->draw(*drawing, wanted.width, wanted.height, note);
+                if (!picture)
+                    note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
+            }
+        } else {
+            note = "emoji: " + note + "; every emoji is drawn from the font";
+        }
+
+        lock.lock();
+        m_drawing = false;
+        if (!library) {
+            m_working = false;
+            m_asked.clear();
+        }
+        if (!note.empty())
+            m_notes.push_back(std::move(note));
+        m_drawn.push_back({ std::move(wanted), std::move(picture) });
+        m_changed.notify_all();
+    }
+}
+
+}

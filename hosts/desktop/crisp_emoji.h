@@ -1,0 +1,67 @@
+#pragma once
+
+#include "hosts/desktop/emoji_art.h"
+#include "hosts/desktop/sdl_handles.h"
+
+#include <compare>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sidethink::desktop {
+
+// An emoji at one size in pixels.
+struct EmojiSize {
+    std::string emoji;
+    int width = 0;
+    int height = 0;
+    auto operator<=>(const EmojiSize&) const = default;
+};
+
+// Draws emoji from their SVG drawings at the size they are shown, on a thread of
+// its own, so the frame loop never waits for librsvg (nor for the first load of
+// it): a frame shows the font's picture until the crisp one is there. Pictures
+// come back as surfaces, for the drawing thread to make textures of.
+class CrispEmoji {
+public:
+    explicit CrispEmoji(EmojiArt art);
+    ~CrispEmoji(); // waits only for the picture being drawn, if any
+    CrispEmoji(const CrispEmoji&) = delete;
+    CrispEmoji& operator=(const CrispEmoji&) = delete;
+
+    // Asks for a picture; a size already asked for is not drawn twice.
+    void ask(EmojiSize wanted);
+
+    struct Drawn {
+        EmojiSize size;
+        SurfacePtr picture; // null when the emoji has no drawing that could be drawn
+    };
+    // The pictures drawn since the last call.
+    std::vector<Drawn> takeDrawn();
+    // What went wrong since the last call, one line each, for the debug log.
+    std::vector<std::string> takeNotes();
+    // Whether pictures can be drawn at all: false once librsvg is found missing.
+    bool working() const;
+
+    // Blocks until everything asked for so far is drawn (pictures, not frames).
+    void waitUntilDrawn();
+
+private:
+    void work();
+
+    const EmojiArt m_art;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<EmojiSize> m_asked;
+    std::vector<Drawn> m_drawn;
+    std::vector<std::string> m_notes;
+    bool m_drawing = false;
+    bool m_working = true;
+    bool m_stopping = false;
+    std::thread m_worker; // last: it starts once everything above is ready
+};
+
+}

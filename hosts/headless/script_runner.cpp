@@ -1,6 +1,7 @@
 #include "hosts/headless/script_runner.h"
 
 #include "hosts/headless/ad_commands.h"
+#include "hosts/headless/effect_commands.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/scene_printer.h"
 #include "hosts/headless/target_lookup.h"
@@ -40,7 +41,7 @@ bool parseNumber(const std::string& word, double& value)
 std::string quote(const std::string& text) { return "\"" + text + "\""; }
 
 // The shape of each command: its words after the command name, and what each must be.
-enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot };
+enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Effect };
 
 struct CommandShape {
     std::vector<std::string> name;
@@ -85,6 +86,11 @@ const std::vector<CommandShape>& shapes()
         { { "ad", "fill" }, { Word::Fill } },
         { { "expect", "ad", "interstitial" }, { Word::Slot } },
         { { "expect", "ad" }, { Word::AdShown } },
+        { { "expect", "effect" }, { Word::Effect, Word::Count } },
+        { { "expect", "effect-at" }, { Word::Effect, Word::Number, Word::Number } },
+        { { "expect", "effect-on" }, { Word::Effect, Word::Target } },
+        { { "expect", "effect-text" }, { Word::Text } },
+        { { "expect", "counter" }, { Word::Target, Word::Count, Word::Count } },
     };
     return known;
 }
@@ -194,6 +200,10 @@ void ScriptRunner::check(const ScriptLine& line) const
         case Word::Slot:
             if (!parseInt(word, integer) || integer < 1 || integer > 6)
                 bad(line, "expected an interstitial slot from 1 to 6, found " + quote(word));
+            break;
+        case Word::Effect:
+            if (!parseEffectKind(word))
+                bad(line, quote(word) + " is not an effect: right-answer, ripple, wobble, rising-text, confetti, counter, ease-in or fade");
             break;
         case Word::Key:
         case Word::Target:
@@ -427,6 +437,8 @@ void ScriptRunner::expect(const ScriptLine& line)
             fail(line, "expected " + w[3] + " active children of " + quote(w[2]) + ", found " + std::to_string(active));
     } else if (what == "ad") {
         expectAd(line);
+    } else if (what.starts_with("effect") || what == "counter") {
+        expectEffect(line);
     } else if (what == "log" || what == "no-log") {
         const Log& log = m_engine.log();
         std::size_t matched = log.lineCount();

@@ -66,6 +66,8 @@ private:
     // The simulated ad network's commands, in ad_commands.cpp.
     void adCommand(const ScriptLine& line);
     void expectAd(const ScriptLine& line);
+    // The passing effects on the screen, in effect_commands.cpp.
+    void expectEffect(const ScriptLine& line);
 
     GameObject& target(const ScriptLine& line, const std::string& name) const;
     Image& imageOf(const ScriptLine& line, const std::string& name) const;

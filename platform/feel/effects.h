@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
     // How many effects of a kind are showing, for scripts and tests.
     std::size_t showing(Kind kind) const;
 
-private:
+    // One effect on the screen; `age` runs from 0 to `seconds`.
     struct Active {
         Kind kind = Kind::Ripple;
         float age = 0;
@@ -63,6 +64,10 @@ private:
         std::int64_t to = 0;
     };
 
+    // What is showing, oldest first, for the hosts that draw it and for scripts.
+    std::span<const Active> active() const { return m_active; }
+
+private:
     Active& add(Kind kind, float seconds);
 
     FeelSettings m_settings;

@@ -1,6 +1,9 @@
 #include "levels/wrong_answer.h"
 #include "platform/ui/layout_frame.h"
+#include "levels/wrong_answer_check.h"
+#include "support/game_behaviours.h"
 #include "support/game_play.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,5 +90,62 @@ TEST_P(WrongPictures, ShakeAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(TapLevels, WrongPictures, ::testing::Values(1, 10, 11, 14, 22, 23, 29),
     [](const ::testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
+
+// A level whose marks sit where they belong, and where they would take a tap from
+// what the level listens to, or where no tap reaches them:
+//
+//   Canvas
+//     Trap              a plain picture: allowed
+//     Answer            a picture with the level's button: refused
+//     Card              a button
+//       Corner          a picture on it: refused
+//     Label             a label, which lets taps through: refused
+//   Puzzle
+constexpr const char* kMarkedMenu = R"({"scene": "Menu", "objects": [
+  {"name": "Game", "components": [{"type": "gameInitilizer"}]}]})";
+
+constexpr const char* kMarkedLevel = R"({"scene": "Level 10", "objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Trap", "components": [
+      {"type": "RectTransform", "size": [200, 200], "anchoredPosition": [-300, 0]},
+      {"type": "Image", "sprite": "emoji:🐖"}, {"type": "WrongAnswer"}]},
+    {"name": "Answer", "components": [
+      {"type": "RectTransform", "size": [200, 200], "anchoredPosition": [300, 0]},
+      {"type": "Image", "sprite": "emoji:⏰"}, {"type": "WrongAnswer"},
+      {"type": "Button", "target": "Puzzle", "behaviour": "level10", "operation": "correct"}]},
+    {"name": "Card", "components": [
+      {"type": "RectTransform", "size": [300, 300], "anchoredPosition": [0, -400]},
+      {"type": "Image"},
+      {"type": "Button", "target": "Puzzle", "behaviour": "level10", "operation": "correct"}], "children": [
+      {"name": "Corner", "components": [
+        {"type": "RectTransform", "size": [80, 80]},
+        {"type": "Image", "sprite": "emoji:🐌"}, {"type": "WrongAnswer"}]}]},
+    {"name": "Label", "components": [
+      {"type": "RectTransform", "size": [300, 80], "anchoredPosition": [0, 400]},
+      {"type": "Text", "text": "turtle"}, {"type": "WrongAnswer"}]}]},
+  {"name": "Puzzle", "components": [{"type": "level10"}]}]})";
+
+TEST(WrongAnswerMarks, TheContentCheckNamesEachMarkThatWouldStealATapOrHearNone)
+{
+    TempFolder folder;
+    folder.write("game.json", R"({"firstScene": "Menu"})");
+    folder.write("scenes/menu.json", kMarkedMenu);
+    folder.write("scenes/level-10.json", kMarkedLevel);
+    ContentErrors errors;
+    const ContentLibrary content = ContentLibrary::load(folder.path(), gameRegistry(), errors);
+    ASSERT_TRUE(errors.empty()) << errors.front().describe();
+
+    checkWrongAnswers(content, errors);
+    std::vector<std::string> refused;
+    for (const ContentError& error : errors)
+        if (error.field == "WrongAnswer")
+            refused.push_back(error.objectPath + ": " + error.message);
+    const std::vector<std::string> expected {
+        "Canvas/Answer: \"Answer\" takes the tap too; a wrong answer's mark goes only where nothing else does",
+        "Canvas/Card/Corner: \"Card\" takes the tap too; a wrong answer's mark goes only where nothing else does",
+        "Canvas/Label: a wrong answer is a picture that catches the tap; this object has none",
+    };
+    EXPECT_EQ(refused, expected);
+}
 
 }

@@ -1,8 +1,10 @@
 #include "screens/top_bar.h"
 
 #include "platform/loop/engine.h"
+#include "platform/ui/layout_frame.h"
 #include "progress/progress.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -48,8 +50,10 @@ void inGameCurrencyDisplayHandler::onCreated()
     if (GameObject* display = world.findByName("PointTxt"))
         if (auto* label = display->component<Text>())
             m_text = ComponentRef<Text>(*label);
-    if (Text* label = m_text.get())
+    if (Text* label = m_text.get()) {
         label->text = std::to_string(engine().prefs().get(progress::kPoints));
+        m_fullFontSize = label->fontSize;
+    }
 
     // Relative to where the scene placed it, once per bar.
     if (GameObject* paper = world.findByName("Paper Bck"))
@@ -63,6 +67,25 @@ void inGameCurrencyDisplayHandler::onCreated()
         if (scene == name)
             if (AdManager* controller = m_admanager.get())
                 showSlot(*controller, slot);
+}
+
+// The balance can change at any point of a frame; it is fitted once all have run,
+// before the frame is drawn.
+void inGameCurrencyDisplayHandler::onLateFrame()
+{
+    if (Text* label = m_text.get())
+        label->fontSize = pointsFontSize(m_fullFontSize, frameOf(label->owner()).size.x, label->text.size());
+}
+
+float inGameCurrencyDisplayHandler::pointsFontSize(float fullSize, float labelWidth, std::size_t characters)
+{
+    // A digit of the bold face is about 0.7 of the font's size wide, and a tenth of
+    // the label is kept free so the number never touches the star or the plus.
+    constexpr float kDigitWidth = 0.7f;
+    constexpr float kUsedShare = 0.9f;
+    if (characters == 0)
+        return fullSize;
+    return std::min(fullSize, labelWidth * kUsedShare / (kDigitWidth * static_cast<float>(characters)));
 }
 
 void inGameCurrencyDisplayHandler::levels()

@@ -9,6 +9,7 @@ namespace sidethink {
 
 // The top bar of a level: shows the points on "PointTxt", raises "Paper Bck" into
 // place, shows the odd levels' interstitial, and its buttons open the other screens.
+// However long the balance grows, it is drawn small enough to fit its card.
 class inGameCurrencyDisplayHandler final : public Behaviour {
 public:
     static void describe(ClassBuilder<inGameCurrencyDisplayHandler>& d)
@@ -24,6 +25,11 @@ public:
     static constexpr float kPaperRise = 60;
 
     void onCreated() override;
+    void onLateFrame() override;
+
+    // The size the points are set at: the label's own, or smaller where a long
+    // balance would not fit its width (both in the label's units).
+    static float pointsFontSize(float fullSize, float labelWidth, std::size_t characters);
 
     void levels();
     void settings();
@@ -32,6 +38,7 @@ public:
 
 private:
     ComponentRef<Text> m_text;
+    float m_fullFontSize = 0;
     ComponentRef<AdManager> m_admanager;
 };
 

@@ -13,13 +13,13 @@ namespace sidethink::progress {
 
 namespace {
 
-// Where the answer was given: where the finger is, or was let go this frame, for a
-// tap, a drop or a finger resting on the answer; the middle of the screen for an
-// answer with no finger on the glass, a shake.
+// Where the answer was given: where a finger last touched the level, for a tap, a
+// drop or a finger resting on the answer, also when the level shows its solved
+// picture for a while first; the middle of the screen for a level answered with no
+// finger on the glass, a shake.
 Vec2 answerPoint(Engine& engine)
 {
-    const Input& input = engine.input();
-    return input.touchCount() > 0 ? input.pointerPosition() : kScreenSize * 0.5f;
+    return engine.pointer().lastContactInScene().value_or(kScreenSize * 0.5f);
 }
 
 // A level that judges itself solved more than once in a frame has already asked for

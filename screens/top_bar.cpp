@@ -41,6 +41,19 @@ void showSlot(AdManager& controller, int slot)
     (controller.*kShows[static_cast<std::size_t>(slot - 1)])();
 }
 
+// The size the points are set at: the label's own, or smaller where a long balance
+// would not fit its width (both in the label's units). A digit of the bold face is
+// about 0.7 of the font's size wide, and a tenth of the label is kept free so the
+// number never touches the star or the plus beside it.
+float pointsFontSize(float fullSize, float labelWidth, std::size_t characters)
+{
+    constexpr float kDigitWidth = 0.7f;
+    constexpr float kUsedShare = 0.9f;
+    if (characters == 0)
+        return fullSize;
+    return std::min(fullSize, labelWidth * kUsedShare / (kDigitWidth * static_cast<float>(characters)));
+}
+
 }
 
 // The scene is expected to hold all three objects; a missing one only skips its step.
@@ -75,17 +88,6 @@ void inGameCurrencyDisplayHandler::onLateFrame()
 {
     if (Text* label = m_text.get())
         label->fontSize = pointsFontSize(m_fullFontSize, frameOf(label->owner()).size.x, label->text.size());
-}
-
-float inGameCurrencyDisplayHandler::pointsFontSize(float fullSize, float labelWidth, std::size_t characters)
-{
-    // A digit of the bold face is about 0.7 of the font's size wide, and a tenth of
-    // the label is kept free so the number never touches the star or the plus.
-    constexpr float kDigitWidth = 0.7f;
-    constexpr float kUsedShare = 0.9f;
-    if (characters == 0)
-        return fullSize;
-    return std::min(fullSize, labelWidth * kUsedShare / (kDigitWidth * static_cast<float>(characters)));
 }
 
 void inGameCurrencyDisplayHandler::levels()

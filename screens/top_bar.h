@@ -27,10 +27,6 @@ public:
     void onCreated() override;
     void onLateFrame() override;
 
-    // The size the points are set at: the label's own, or smaller where a long
-    // balance would not fit its width (both in the label's units).
-    static float pointsFontSize(float fullSize, float labelWidth, std::size_t characters);
-
     void levels();
     void settings();
     void howtoplay();

@@ -36,12 +36,19 @@ Number parsed(const std::string& word)
 // An effect "at" a point is one within a pixel of it.
 constexpr float kPlaceTolerance = 1;
 
+bool hasPlace(Effects::Kind kind)
+{
+    return kind == Effects::Kind::RightAnswer || kind == Effects::Kind::Ripple || kind == Effects::Kind::RisingText;
+}
+
 // What is showing, for a failure's message: one effect a line.
 std::string describe(const Effects& effects)
 {
     std::ostringstream out;
     for (const Effects::Active& active : effects.active()) {
-        out << "\n    " << effectKindName(active.kind) << " at (" << active.at.x << ", " << active.at.y << ")";
+        out << "\n    " << effectKindName(active.kind);
+        if (hasPlace(active.kind))
+            out << " at (" << active.at.x << ", " << active.at.y << ")";
         if (const GameObject* object = active.object.get())
             out << " on \"" << object->name() << "\"";
         if (!active.text.empty())
@@ -83,18 +90,19 @@ void ScriptRunner::expectEffect(const ScriptLine& line)
             fail(line, "expected " + w[3] + " " + w[2] + " effect(s), found " + std::to_string(effects.showing(kind)) + ";" + describe(effects));
         return;
     }
+    // The object named is looked up first, so a wrong name is a bad line whatever shows.
+    const GameObject* on = what == "effect-on" ? &target(line, w[3]) : what == "counter" ? &target(line, w[2]) : nullptr;
     const auto matches = [&](const Effects::Active& active) {
         if (what == "effect-at") {
             const Vec2 at { parsed<float>(w[3]), parsed<float>(w[4]) };
             return active.kind == *parseEffectKind(w[2]) && std::abs(active.at.x - at.x) <= kPlaceTolerance && std::abs(active.at.y - at.y) <= kPlaceTolerance;
         }
         if (what == "effect-on")
-            return active.kind == *parseEffectKind(w[2]) && active.object.get() == &target(line, w[3]);
+            return active.kind == *parseEffectKind(w[2]) && active.object.get() == on;
         if (what == "effect-text")
             return active.kind == Effects::Kind::RisingText && active.text == w[2];
         // A counter on a label, from one number to another.
-        return active.kind == Effects::Kind::Counter && active.object.get() == &target(line, w[2]) && active.from == parsed<std::int64_t>(w[3])
-            && active.to == parsed<std::int64_t>(w[4]);
+        return active.kind == Effects::Kind::Counter && active.object.get() == on && active.from == parsed<std::int64_t>(w[3]) && active.to == parsed<std::int64_t>(w[4]);
     };
     for (const Effects::Active& active : effects.active())
         if (matches(active))

@@ -176,6 +176,8 @@ void ScriptRunner::check(const ScriptLine& line) const
                 bad(line, quote(word) + " is not a 32-bit integer");
             if (shape->name[0] == "frames" && integer < 0)
                 bad(line, "a number of frames cannot be negative");
+            if (shape->name.back() == "effect" && integer < 0)
+                bad(line, "a number of effects cannot be negative");
             break;
         case Word::Text:
             if (!quoted)

@@ -106,9 +106,10 @@ void AdManager::showReward()
 // so the reward counts even in a scene without a points display.
 void AdManager::HandleUserEarnedReward(const AdSender&, const AdReward&)
 {
-    progress::addPoints(engine(), kRewardPoints);
+    const std::int32_t paid = progress::addPoints(engine(), kRewardPoints);
     RequestRewardAd();
-    progress::showPoints(engine());
+    progress::showPoints(engine(), progress::PointsShown::Counted);
+    progress::showPointsEarned(engine(), paid);
 }
 
 // A banner that loads while a screen without adverts is up shows there until the

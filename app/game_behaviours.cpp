@@ -37,9 +37,11 @@
 #include "levels/tap/level_23.h"
 #include "levels/tap/level_24.h"
 #include "levels/tap/level_29.h"
+#include "levels/wrong_answer.h"
 #include "platform/behaviour/component_registry.h"
 #include "screens/between_levels_button.h"
 #include "screens/between_levels_caption.h"
+#include "screens/celebration.h"
 #include "screens/hint_button.h"
 #include "screens/level_select.h"
 #include "screens/settings_screen.h"
@@ -63,6 +65,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<clueHandler>("clueHandler");
     registry.add<destroyClue>("destroyClue");
     registry.add<shortNotice>("shortNotice");
+    registry.add<Celebration>("Celebration");
 
     // Adverts.
     registry.add<AdManager>("AdManager", [&settings] { return std::make_unique<AdManager>(settings.adUnits); });
@@ -90,6 +93,8 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<level25>("level25");
     registry.add<ü>("ü");
     registry.add<ipadHandler>("ipadHandler");
+    // The wrong pictures of the tap levels, which shake when tapped.
+    registry.add<WrongAnswer>("WrongAnswer");
 
     // Answer, order and line levels.
     registry.add<level4>("level4");

@@ -5,6 +5,7 @@
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
+#include "levels/wrong_answer_check.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/content/platform_components.h"
@@ -160,12 +161,14 @@ int main(int argc, char** argv)
         ContentErrors errors;
         ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
         checkLevelLayout(loaded, errors);
+        checkWrongAnswers(loaded, errors);
         return { std::move(loaded), std::move(errors) };
     };
     auto loadContent = [&](ContentChecks checks, std::string_view alsoNeeded = {}) -> std::optional<ContentLibrary> {
         ContentErrors errors;
         ContentLibrary loaded = ContentLibrary::load(folder, registry, errors, checks, alsoNeeded);
         checkLevelLayout(loaded, errors);
+        checkWrongAnswers(loaded, errors);
         if (checks == ContentChecks::FirstScene && !errors.empty())
             // Every error is named, not only those of the first scene.
             errors = checkAll().errors;

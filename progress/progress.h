@@ -57,15 +57,29 @@ std::int32_t highestLevelReached(const PreferenceStore& prefs);
 // Adds `amount` to the stored points balance, stopping at the largest (or, for a
 // negative amount, the smallest) balance the store can hold, so a reward at the top
 // never wraps the balance round to a negative one. Every reward adds through this.
-void addPoints(Engine& engine, std::int32_t amount);
+// Returns what the balance actually moved by.
+std::int32_t addPoints(Engine& engine, std::int32_t amount);
+
+// How the points display takes the stored balance. A balance that moved while the
+// screen is up is counted to, with the coin sound, from the number the label showed;
+// a screen's first fill is simply written.
+enum class PointsShown { Counted, FirstFill };
 
 // Writes the stored balance into the points display, the label of "PointTxt",
-// for the operations that change the balance while a level is open.
-void showPoints(Engine& engine);
+// for the operations that change the balance while a screen is up. The label holds
+// the true number at once either way; the count is only how it is drawn.
+void showPoints(Engine& engine, PointsShown how);
+
+// What a reward paid, rising from the points display as "+N". Nothing rises where
+// no display is up, or where the balance was already at the top and nothing was paid.
+void showPointsEarned(Engine& engine, std::int32_t paid);
 
 // A solved level: LastLevel := nextLevel, then the between-levels screen. It
 // overwrites whatever LastLevel held, also with a lower number; HighestLevel only
-// ever rises.
+// ever rises. The answer is cheered where it was given.
 void completeLevel(Engine& engine, std::int32_t nextLevel);
+
+// The last level solved: the finish, with nothing written, and the same cheer.
+void completeGame(Engine& engine);
 
 }

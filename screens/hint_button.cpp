@@ -49,7 +49,7 @@ void clueHandler::spawnClue()
     copy.componentInChildren<Text>()->text = clues[*hint];
 
     prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kHintCost);
-    progress::showPoints(engine());
+    progress::showPoints(engine(), progress::PointsShown::Counted);
 }
 
 }

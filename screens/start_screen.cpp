@@ -16,7 +16,7 @@ void gameInitilizer::onSceneStart()
     prefs.set(progress::kPoints, progress::kStartingPoints);
     // The start screen's points card was filled when it was made, before these
     // defaults: show the first balance at once rather than a 0.
-    progress::showPoints(engine());
+    progress::showPoints(engine(), progress::PointsShown::FirstFill);
 }
 
 // No test on the stored value: a LastLevel that names no scene (0 before the

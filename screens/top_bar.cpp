@@ -1,8 +1,10 @@
 #include "screens/top_bar.h"
 
 #include "platform/loop/engine.h"
+#include "platform/ui/layout_frame.h"
 #include "progress/progress.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,6 +41,19 @@ void showSlot(AdManager& controller, int slot)
     (controller.*kShows[static_cast<std::size_t>(slot - 1)])();
 }
 
+// The size the points are set at: the label's own, or smaller where a long balance
+// would not fit its width (both in the label's units). A digit of the bold face is
+// about 0.7 of the font's size wide, and a tenth of the label is kept free so the
+// number never touches the star or the plus beside it.
+float pointsFontSize(float fullSize, float labelWidth, std::size_t characters)
+{
+    constexpr float kDigitWidth = 0.7f;
+    constexpr float kUsedShare = 0.9f;
+    if (characters == 0)
+        return fullSize;
+    return std::min(fullSize, labelWidth * kUsedShare / (kDigitWidth * static_cast<float>(characters)));
+}
+
 }
 
 // The scene is expected to hold all three objects; a missing one only skips its step.
@@ -48,8 +63,10 @@ void inGameCurrencyDisplayHandler::onCreated()
     if (GameObject* display = world.findByName("PointTxt"))
         if (auto* label = display->component<Text>())
             m_text = ComponentRef<Text>(*label);
-    if (Text* label = m_text.get())
+    if (Text* label = m_text.get()) {
         label->text = std::to_string(engine().prefs().get(progress::kPoints));
+        m_fullFontSize = label->fontSize;
+    }
 
     // Relative to where the scene placed it, once per bar.
     if (GameObject* paper = world.findByName("Paper Bck"))
@@ -63,6 +80,14 @@ void inGameCurrencyDisplayHandler::onCreated()
         if (scene == name)
             if (AdManager* controller = m_admanager.get())
                 showSlot(*controller, slot);
+}
+
+// The balance can change at any point of a frame; it is fitted once all have run,
+// before the frame is drawn.
+void inGameCurrencyDisplayHandler::onLateFrame()
+{
+    if (Text* label = m_text.get())
+        label->fontSize = pointsFontSize(m_fullFontSize, frameOf(label->owner()).size.x, label->text.size());
 }
 
 void inGameCurrencyDisplayHandler::levels()

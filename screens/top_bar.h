@@ -9,6 +9,7 @@ namespace sidethink {
 
 // The top bar of a level: shows the points on "PointTxt", raises "Paper Bck" into
 // place, shows the odd levels' interstitial, and its buttons open the other screens.
+// However long the balance grows, it is drawn small enough to fit its card.
 class inGameCurrencyDisplayHandler final : public Behaviour {
 public:
     static void describe(ClassBuilder<inGameCurrencyDisplayHandler>& d)
@@ -24,6 +25,7 @@ public:
     static constexpr float kPaperRise = 60;
 
     void onCreated() override;
+    void onLateFrame() override;
 
     void levels();
     void settings();
@@ -32,6 +34,7 @@ public:
 
 private:
     ComponentRef<Text> m_text;
+    float m_fullFontSize = 0;
     ComponentRef<AdManager> m_admanager;
 };
 

@@ -1,6 +1,7 @@
 #include "hosts/headless/script_runner.h"
 
 #include "hosts/headless/ad_commands.h"
+#include "hosts/headless/effect_commands.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/scene_printer.h"
 #include "hosts/headless/target_lookup.h"
@@ -43,26 +44,6 @@ std::string quote(const std::string& text) { return "\"" + text + "\""; }
 // The shape of each command: its words after the command name, and what each must be.
 enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Sound, Effect };
 
-// The effects a script may count, by the names it gives them.
-constexpr std::pair<std::string_view, Effects::Kind> kEffectNames[] {
-    { "burst", Effects::Kind::RightAnswer },
-    { "ripple", Effects::Kind::Ripple },
-    { "wobble", Effects::Kind::Wobble },
-    { "rising", Effects::Kind::RisingText },
-    { "confetti", Effects::Kind::Confetti },
-    { "counter", Effects::Kind::Counter },
-    { "ease", Effects::Kind::EaseIn },
-    { "fade", Effects::Kind::Fade },
-};
-
-const Effects::Kind* effectNamed(std::string_view name)
-{
-    for (const auto& [known, kind] : kEffectNames)
-        if (known == name)
-            return &kind;
-    return nullptr;
-}
-
 struct CommandShape {
     std::vector<std::string> name;
     std::vector<Word> words;
@@ -95,7 +76,6 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "shared" }, { Word::Text } },
         { { "expect", "volume" }, { Word::Target, Word::Number } },
         { { "expect", "children" }, { Word::Target, Word::Count } },
-        { { "expect", "showing" }, { Word::Effect, Word::Count } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
         { { "expect", "sound" }, { Word::Sound } },
@@ -109,6 +89,11 @@ const std::vector<CommandShape>& shapes()
         { { "ad", "fill" }, { Word::Fill } },
         { { "expect", "ad", "interstitial" }, { Word::Slot } },
         { { "expect", "ad" }, { Word::AdShown } },
+        { { "expect", "effect" }, { Word::Effect, Word::Count } },
+        { { "expect", "effect-at" }, { Word::Effect, Word::Number, Word::Number } },
+        { { "expect", "effect-on" }, { Word::Effect, Word::Target } },
+        { { "expect", "effect-text" }, { Word::Text } },
+        { { "expect", "counter" }, { Word::Target, Word::Count, Word::Count } },
     };
     return known;
 }
@@ -194,6 +179,8 @@ void ScriptRunner::check(const ScriptLine& line) const
                 bad(line, quote(word) + " is not a 32-bit integer");
             if (shape->name[0] == "frames" && integer < 0)
                 bad(line, "a number of frames cannot be negative");
+            if (shape->name.back() == "effect" && integer < 0)
+                bad(line, "a number of effects cannot be negative");
             break;
         case Word::Text:
             if (!quoted)
@@ -224,12 +211,8 @@ void ScriptRunner::check(const ScriptLine& line) const
                 bad(line, "expected " + everySoundEffectName() + ", found " + quote(word));
             break;
         case Word::Effect:
-            if (!effectNamed(word)) {
-                std::string names;
-                for (const auto& [known, kind] : kEffectNames)
-                    names += (names.empty() ? "" : ", ") + std::string(known);
-                bad(line, "expected an effect (" + names + "), found " + quote(word));
-            }
+            if (!parseEffectKind(word))
+                bad(line, quote(word) + " is not an effect: right-answer, ripple, wobble, rising-text, confetti, counter, ease-in or fade");
             break;
         case Word::Key:
         case Word::Target:
@@ -462,14 +445,12 @@ void ScriptRunner::expect(const ScriptLine& line)
             active += child->activeInHierarchy() && !child->removalRequested() ? 1 : 0;
         if (active != integerOf(w[3]))
             fail(line, "expected " + w[3] + " active children of " + quote(w[2]) + ", found " + std::to_string(active));
-    } else if (what == "showing") {
-        const std::size_t found = m_engine.effects().showing(*effectNamed(w[2]));
-        if (std::int64_t(found) != integerOf(w[3]))
-            fail(line, "expected " + w[3] + " " + w[2] + " effect(s) showing, found " + std::to_string(found));
     } else if (what == "ad") {
         expectAd(line);
     } else if (what == "sound" || what == "no-sound") {
         expectSound(line);
+    } else if (what.starts_with("effect") || what == "counter") {
+        expectEffect(line);
     } else if (what == "log" || what == "no-log") {
         const Log& log = m_engine.log();
         std::size_t matched = log.lineCount();

@@ -69,6 +69,8 @@ private:
     void expectAd(const ScriptLine& line);
     // `expect sound` and `expect no-sound`, in heard_sounds.cpp.
     void expectSound(const ScriptLine& line);
+    // The passing effects on the screen, in effect_commands.cpp.
+    void expectEffect(const ScriptLine& line);
 
     GameObject& target(const ScriptLine& line, const std::string& name) const;
     Image& imageOf(const ScriptLine& line, const std::string& name) const;

@@ -13,7 +13,7 @@ void level30::decrease() { answer::showNumber(text, --m_count); }
 void level30::submit()
 {
     if (m_count == 0)
-        engine().scenes().load(progress::kFinishScene);
+        progress::completeGame(engine());
 }
 
 }

@@ -68,8 +68,10 @@ void PointerRouter::deliver(World& world, Input& input, double now, Effects& eff
 {
     m_now = now;
     for (const PointerInput& event : input.pointerEvents()) {
-        if (event.kind != PointerInput::Kind::Cancel)
+        if (event.kind != PointerInput::Kind::Cancel) {
             input.setPointerPosition(event.position);
+            m_lastContactInScene = event.position;
+        }
         switch (event.kind) {
         case PointerInput::Kind::Press:
             press(world, event, effects);

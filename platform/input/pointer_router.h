@@ -44,7 +44,14 @@ public:
     // `now` is game time, in seconds; the ripples of presses on nothing go to `effects`.
     void deliver(World& world, Input& input, double now, Effects& effects);
     // Told by the frame loop whenever a new scene has come in.
-    void sceneChanged() { m_sceneChangedSinceRelease = true; }
+    void sceneChanged()
+    {
+        m_sceneChangedSinceRelease = true;
+        m_lastContactInScene.reset();
+    }
+    // Where a finger last pressed, moved or let go since the scene came in; nothing
+    // while the scene has not been touched.
+    std::optional<Vec2> lastContactInScene() const { return m_lastContactInScene; }
 
     bool isDragging(std::int32_t pointerId = 0) const;
     // The object a captured pointer went down on (tests, debugging).
@@ -78,6 +85,7 @@ private:
     double m_now = 0;
     std::optional<double> m_lastReleaseTime;
     Vec2 m_lastReleasePosition;
+    std::optional<Vec2> m_lastContactInScene;
     bool m_sceneChangedSinceRelease = false;
 };
 

@@ -308,8 +308,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
             "t.play:3: expected the sound chime, heard none since the last one expected" },
         FailureCase { "tap Ring\nexpect no-sound coin", ScriptStatus::ExpectationFailed, "t.play:2: did not expect the sound coin" },
         FailureCase { "expect sound boom", ScriptStatus::BadScript, "t.play:1: expected chime, thud, coin or cheer, found \"boom\"" },
-        FailureCase { "expect showing ripple 1", ScriptStatus::ExpectationFailed, "t.play:1: expected 1 ripple effect(s) showing, found 0" },
-        FailureCase { "expect showing sparkle 1", ScriptStatus::BadScript, "t.play:1: expected an effect (burst, ripple, wobble, rising, confetti, counter, ease, fade), found \"sparkle\"" },
         // Switched-off children do not count.
         FailureCase { "expect children Canvas 4", ScriptStatus::ExpectationFailed, "t.play:1: expected 4 active children of \"Canvas\", found 3" },
         FailureCase { "drag-by Go 5 5 steps 5000000000", ScriptStatus::BadScript, "t.play:1: a drag may end in \"steps N\" with N from 1 to 100000" },

@@ -87,7 +87,6 @@ void SceneDrawer::endFrame()
 {
     m_texts.endFrame();
     m_shapes.endFrame();
-    m_fonts.endFrame();
 }
 
 void SceneDrawer::drawImage(const DrawCommand& command)

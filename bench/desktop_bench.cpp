@@ -73,14 +73,21 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::vector<std::string> gameArguments(std::uint64_t frames, const std::string& data)
+// Every frame drawn, or only those that would show something new (the game's way).
+enum class Drawing { WhenChanged, EveryFrame };
+
+std::vector<std::string> gameArguments(std::uint64_t frames, const std::string& data, Drawing drawing)
 {
-    return { SIDETHINK_BINARY, "--verbose", "--frames", std::to_string(frames), "--data-dir", data };
+    std::vector<std::string> arguments { SIDETHINK_BINARY, "--verbose", "--frames", std::to_string(frames), "--data-dir", data };
+    // The frame rate, while it shows, has every frame drawn.
+    if (drawing == Drawing::EveryFrame)
+        arguments.push_back("--fps");
+    return arguments;
 }
 
-ProgramRun runGame(Display display, std::uint64_t frames, const std::string& data)
+ProgramRun runGame(Display display, std::uint64_t frames, const std::string& data, Drawing drawing = Drawing::WhenChanged)
 {
-    ProgramRun run = runProgram(gameArguments(frames, data), environmentFor(display), kFirstFrameLine);
+    ProgramRun run = runProgram(gameArguments(frames, data, drawing), environmentFor(display), kFirstFrameLine);
     expectSuccess(run, "sidethink");
     return run;
 }
@@ -130,26 +137,46 @@ double slowestFrameMs(const std::string& output)
     return took == std::string::npos ? -1 : std::stod(output.substr(took + 6));
 }
 
+// How many frames of a --frames run the game drew, from its debug log
+// ("frames: 2 of the 240 frames run were drawn").
+double framesDrawn(const std::string& output)
+{
+    const std::size_t end = output.find(" frames run were drawn");
+    const std::size_t at = end == std::string::npos ? end : output.rfind("frames: ", end);
+    return at == std::string::npos ? -1 : std::stod(output.substr(at + 8));
+}
+
 // Goals: no frame after the first over 16.7 ms; peak memory after 120 frames within
-// 1.1x of the bare program's (GL); the CPU a drawn frame costs over all threads
-// within 1.5x of a bare frame's. A frame's CPU is the difference between a run of
-// 240 frames and one of 120, over 120, so the start's cost drops out.
+// 1.1x of the bare program's (GL); the CPU a frame costs over all threads within
+// 1.5x of a bare frame's. A frame's CPU is the difference between a run of 240
+// frames and one of 120, over 120, so the start's cost drops out. The game leaves
+// a frame that would show what the window already shows as it was, so two figures:
+// per frame of the game as it plays (most of the first scene's frames are not
+// drawn; drawn_frames says how many of the 240 were), and per drawn frame, from
+// runs with the frame rate showing, which has every frame drawn. The bare
+// program draws and presents every frame. The X server's own CPU is not counted:
+// it is not the game's child.
 void first120Frames(benchmark::State& state, Display display)
 {
     if (!displayReady(state, display))
         return;
     const std::string data = scratchDataFolder();
-    std::vector<double> slowest, memory, bareMemory, frameCpu, bareFrameCpu;
+    std::vector<double> slowest, memory, bareMemory, frameCpu, drawnFrameCpu, bareFrameCpu, drawn;
     for (auto _ : state) {
         const ProgramRun short120 = runGame(display, 120, data);
         const ProgramRun long240 = runGame(display, 240, data);
+        const ProgramRun drawn120 = runGame(display, 120, data, Drawing::EveryFrame);
+        const ProgramRun drawn240 = runGame(display, 240, data, Drawing::EveryFrame);
         const ProgramRun bare120 = runBare(display, 120);
         const ProgramRun bare240 = runBare(display, 240);
         slowest.push_back(slowestFrameMs(short120.output));
-        memory.push_back(static_cast<double>(short120.peakMemoryKiB) / 1024);
+        slowest.push_back(slowestFrameMs(drawn120.output));
+        memory.push_back(static_cast<double>(std::max(short120.peakMemoryKiB, drawn120.peakMemoryKiB)) / 1024);
         bareMemory.push_back(static_cast<double>(bare120.peakMemoryKiB) / 1024);
         frameCpu.push_back((long240.cpuSeconds - short120.cpuSeconds) / 120 * 1000);
+        drawnFrameCpu.push_back((drawn240.cpuSeconds - drawn120.cpuSeconds) / 120 * 1000);
         bareFrameCpu.push_back((bare240.cpuSeconds - bare120.cpuSeconds) / 120 * 1000);
+        drawn.push_back(framesDrawn(long240.output));
     }
     state.counters["slowest_frame_ms"] = *std::max_element(slowest.begin(), slowest.end());
     state.counters["slowest_frame_median_ms"] = median(slowest);
@@ -157,8 +184,11 @@ void first120Frames(benchmark::State& state, Display display)
     state.counters["bare_peak_MiB"] = median(bareMemory);
     state.counters["memory_ratio"] = median(bareMemory) > 0 ? median(memory) / median(bareMemory) : 0;
     state.counters["cpu_per_frame_ms"] = median(frameCpu);
+    state.counters["cpu_per_drawn_frame_ms"] = median(drawnFrameCpu);
     state.counters["bare_cpu_per_frame_ms"] = median(bareFrameCpu);
     state.counters["cpu_ratio"] = median(bareFrameCpu) > 0 ? median(frameCpu) / median(bareFrameCpu) : 0;
+    state.counters["drawn_cpu_ratio"] = median(bareFrameCpu) > 0 ? median(drawnFrameCpu) / median(bareFrameCpu) : 0;
+    state.counters["drawn_frames_of_240"] = median(drawn);
 }
 BENCHMARK_CAPTURE(first120Frames, software, Display::Software)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK_CAPTURE(first120Frames, gl, Display::GL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,9 +15,8 @@ namespace sidethink::desktop {
 
 namespace {
 
-// Sizes unused for this many frames are closed; a label that animates its size
-// would otherwise keep one open font per size it passed through.
-constexpr std::uint64_t kKeepFrames = 600;
+// The size the faces open at; any other is set as it is asked for.
+constexpr int kOpeningSize = 32;
 
 // The file mapped read-only: its pages are the system's file cache, shared with
 // every other program using the font, read only where FreeType looks and never
@@ -82,34 +82,29 @@ FontLibrary::FontLibrary(const FontFiles& files)
     m_emoji.reset(TTF_OpenFont(files.emoji.string().c_str(), kEmojiStrikeSize));
     if (!m_emoji)
         throw DesktopError(DesktopError::Kind::MissingFile, "cannot open the emoji font " + files.emoji.string() + ": " + sdlError());
-    // Open one text size now, so a damaged file is found at start rather than mid-game.
-    for (bool bold : { false, true })
-        if (!text(32, bold))
+    for (bool bold : { false, true }) {
+        const MappedFile& bytes = bold ? m_bold : m_regular;
+        Face& face = m_faces[bold ? 1 : 0];
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.bytes(), static_cast<int>(bytes.size()));
+        face.font.reset(stream ? TTF_OpenFontRW(stream, 1, kOpeningSize) : nullptr);
+        if (!face.font)
             throw DesktopError(DesktopError::Kind::MissingFile,
                 "cannot open the font " + (bold ? m_boldFile : m_regularFile).string() + ": " + sdlError());
+        face.pixelSize = kOpeningSize;
+    }
 }
 
 TTF_Font* FontLibrary::text(int pixelSize, bool bold)
 {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto [found, added] = m_sized.try_emplace({ pixelSize, bold });
-    if (added) {
-        const MappedFile& bytes = bold ? m_bold : m_regular;
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.bytes(), static_cast<int>(bytes.size()));
-        found->second.font.reset(stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr);
-        if (!found->second.font) {
-            m_sized.erase(found);
+    Face& face = m_faces[bold ? 1 : 0];
+    if (face.pixelSize != pixelSize) {
+        // A size it would not take leaves the face at no size known, so the next call sets one again.
+        face.pixelSize = TTF_SetFontSize(face.font.get(), pixelSize) == 0 ? pixelSize : 0;
+        if (face.pixelSize == 0)
             return nullptr;
-        }
     }
-    found->second.lastUsed = m_frame;
-    return found->second.font.get();
-}
-
-void FontLibrary::endFrame()
-{
-    ++m_frame;
-    std::erase_if(m_sized, [&](const auto& entry) { return m_frame - entry.second.lastUsed > kKeepFrames; });
+    return face.font.get();
 }
 
 }

@@ -2,12 +2,9 @@
 
 #include "hosts/desktop/sdl_handles.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace sidethink::desktop {
 
@@ -37,10 +34,13 @@ private:
     std::size_t m_size = 0;
 };
 
-// The game's fonts. The text faces are mapped into memory once and opened at each
-// pixel size on first use; the emoji face has a single bitmap strike (136x128),
-// opened once at the size that selects it, and its glyphs are scaled when drawn.
-// TTF_Init must have been called; the library must go before TTF_Quit.
+// The game's fonts. The text faces are mapped into memory and opened once, each
+// set to the pixel size asked for as it is used: a face opened afresh for every
+// size would load its shaping tables and plans anew each time, a few hundred
+// microseconds a size on a screen that has half a dozen. The emoji face has a
+// single bitmap strike (136x128), opened once at the size that selects it, and its
+// glyphs are scaled when drawn. TTF_Init must have been called; the library must
+// go before TTF_Quit.
 class FontLibrary {
 public:
     static constexpr int kEmojiStrikeSize = 109;
@@ -49,17 +49,14 @@ public:
     // font is missing or unreadable.
     explicit FontLibrary(const FontFiles& files);
 
+    // The face set to `pixelSize`, until the next call asks for another size.
     TTF_Font* text(int pixelSize, bool bold);
     TTF_Font* emoji() const { return m_emoji.get(); }
 
-    // Closes the sizes not asked for in a while; call once a frame.
-    void endFrame();
-    std::size_t openSizes() const { return m_sized.size(); }
-
 private:
-    struct Sized {
+    struct Face {
         FontPtr font;
-        std::uint64_t lastUsed = 0;
+        int pixelSize = 0;
     };
 
     MappedFile m_regular;
@@ -67,8 +64,7 @@ private:
     std::filesystem::path m_regularFile;
     std::filesystem::path m_boldFile;
     FontPtr m_emoji;
-    std::map<std::pair<int, bool>, Sized> m_sized;
-    std::uint64_t m_frame = 0;
+    Face m_faces[2];
 };
 
 }

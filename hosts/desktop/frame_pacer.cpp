@@ -10,6 +10,15 @@ namespace {
 
 double secondsBetween(std::uint64_t from, std::uint64_t to) { return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// Sleeping to the millisecond is close enough: the deadlines themselves keep the
+// average at 60.
+void sleepUntil(std::uint64_t deadline)
+{
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now < deadline)
+        SDL_Delay(static_cast<Uint32>(secondsBetween(now, deadline) * 1000));
+}
+
 }
 
 FramePacer::FramePacer(bool vsync)
@@ -35,8 +44,14 @@ double FramePacer::beginFrame()
     return step > 0 ? step : kCapSeconds;
 }
 
-void FramePacer::endFrame()
+void FramePacer::endFrame(FrameShown shown)
 {
+    const auto frequency = SDL_GetPerformanceFrequency();
+    const auto frame = static_cast<std::uint64_t>(kCapSeconds * static_cast<double>(frequency));
+    if (m_vsync && shown == FrameShown::LeftAsItWas) {
+        sleepUntil(m_last + frame);
+        return;
+    }
     if (m_vsync) {
         const double took = secondsBetween(m_last, SDL_GetPerformanceCounter());
         m_quickFrames = took < kQuickerThanAnyDisplay ? m_quickFrames + 1 : 0;
@@ -45,8 +60,6 @@ void FramePacer::endFrame()
         m_vsync = false;
         m_nextDeadline = SDL_GetPerformanceCounter();
     }
-    const auto frequency = SDL_GetPerformanceFrequency();
-    const auto frame = static_cast<std::uint64_t>(kCapSeconds * static_cast<double>(frequency));
     m_nextDeadline += frame;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (now >= m_nextDeadline) {
@@ -55,9 +68,7 @@ void FramePacer::endFrame()
             m_nextDeadline = now;
         return;
     }
-    // Sleeping to the millisecond is close enough: the deadlines themselves keep
-    // the average at 60.
-    SDL_Delay(static_cast<Uint32>(secondsBetween(now, m_nextDeadline) * 1000));
+    sleepUntil(m_nextDeadline);
 }
 
 }

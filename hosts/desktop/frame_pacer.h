@@ -4,6 +4,10 @@
 
 namespace sidethink::desktop {
 
+// Whether a frame went to the display: a frame that would show what the window
+// already shows is left out.
+enum class FrameShown { Presented, LeftAsItWas };
+
 // Keeps the frame loop at the display's pace: with vsync the present waits for the
 // display; without it, the loop sleeps so it runs no faster than 60 frames a second.
 // Some systems promise vsync and then do not wait (a hidden or minimised window);
@@ -19,8 +23,10 @@ public:
 
     // Seconds of game time for the frame about to run.
     double beginFrame();
-    // After the present: sleeps when there is no vsync to wait for.
-    void endFrame();
+    // After the present: sleeps when there is no vsync to wait for. A frame left
+    // as it was waited for no display, so it sleeps out its time, and it says
+    // nothing about whether the display's vsync can be trusted.
+    void endFrame(FrameShown shown);
 
     // Frames a second over the last half second or so.
     double framesPerSecond() const { return m_fps; }

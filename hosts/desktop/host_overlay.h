@@ -17,6 +17,9 @@ public:
     void showNotice(std::string text, double now);
     bool showsFrameRate() const { return m_frameRate; }
     void setFrameRateShown(bool shown) { m_frameRate = shown; }
+    // Whether it shows anything at `now`. While the frame rate shows, every frame
+    // is drawn, so the rate it shows is the drawing's own.
+    bool showsAnything(double now) const { return m_frameRate || now < m_noticeUntil; }
 
     void draw(SceneDrawer& drawer, const Letterbox& box, double now, double framesPerSecond) const;
 

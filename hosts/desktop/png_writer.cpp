@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace sidethink::desktop {
@@ -22,6 +24,7 @@ constexpr std::array<unsigned char, 8> kSignature { 0x89, 'P', 'N', 'G', '\r', '
 // the byte above, so the rows a flat scene repeats pack down to almost nothing.
 constexpr unsigned char kFilterUp = 2;
 constexpr std::size_t kChunkBytes = 256 * 1024;
+constexpr std::size_t kBandStartBytes = 64 * 1024;
 
 void putBigEndian(std::vector<unsigned char>& out, std::uint32_t value)
 {
@@ -82,49 +85,119 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file;
 };
 
-// Deflates the filtered rows into IDAT chunks as the compressed bytes come.
-class ImageData {
-public:
-    explicit ImageData(PngFile& file)
-        : m_file(file)
-        , m_out(kChunkBytes)
-    {
-        if (deflateInit2(&m_stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-            m_file.fail("zlib would not start");
+// One band of rows, filtered and deflated on its own: raw deflate blocks that end
+// on a byte boundary, so the bands' bytes follow one another as one stream, and
+// the Adler-32 of the bytes that went in, for the stream's trailer.
+struct DeflatedBand {
+    std::vector<unsigned char> bytes;
+    uLong adler = 0;
+    uLong rawSize = 0;
+    bool failed = false;
+};
+
+// Each row as PNG stores it: its filter byte, then RGBA bytes less those of the
+// row above (none above the first).
+void filterRow(const ArgbPixels& pixels, int y, unsigned char* out)
+{
+    const std::uint8_t* row = pixels.rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+    const std::uint8_t* above = y > 0 ? row - pixels.pitch : nullptr;
+    out[0] = kFilterUp;
+    for (int x = 0; x < pixels.width; ++x) {
+        std::uint32_t argb = 0, up = 0;
+        std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        if (above)
+            std::memcpy(&up, above + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        unsigned char* to = out + 1 + static_cast<std::ptrdiff_t>(x) * 4;
+        to[0] = static_cast<unsigned char>((argb >> 16) - (up >> 16));
+        to[1] = static_cast<unsigned char>((argb >> 8) - (up >> 8));
+        to[2] = static_cast<unsigned char>(argb - up);
+        to[3] = static_cast<unsigned char>((argb >> 24) - (up >> 24));
     }
-    ~ImageData() { deflateEnd(&m_stream); }
-    ImageData(const ImageData&) = delete;
-    ImageData& operator=(const ImageData&) = delete;
+}
 
-    void add(const std::vector<unsigned char>& bytes) { pump(bytes.data(), bytes.size(), Z_NO_FLUSH); }
-    void finish() { pump(nullptr, 0, Z_FINISH); }
-
-private:
-    void pump(const unsigned char* bytes, std::size_t size, int flush)
-    {
-        m_stream.next_in = const_cast<Bytef*>(bytes);
-        m_stream.avail_in = static_cast<uInt>(size);
-        for (;;) {
-            m_stream.next_out = m_out.data() + m_used;
-            m_stream.avail_out = static_cast<uInt>(m_out.size() - m_used);
-            const int result = deflate(&m_stream, flush);
-            if (result == Z_STREAM_ERROR)
-                m_file.fail("zlib failed");
-            m_used = m_out.size() - m_stream.avail_out;
-            if (m_used == m_out.size() || (result == Z_STREAM_END && m_used > 0)) {
-                m_file.chunk("IDAT", m_out.data(), m_used);
-                m_used = 0;
-            }
-            if (flush == Z_FINISH ? result == Z_STREAM_END : m_stream.avail_in == 0 && m_stream.avail_out > 0)
-                return;
+void deflateBand(const ArgbPixels& pixels, int firstRow, int endRow, bool last, DeflatedBand& band)
+{
+    z_stream stream {};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
+        band.failed = true;
+        return;
+    }
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(pixels.width) * 4;
+    std::vector<unsigned char> filtered(rowBytes);
+    band.adler = adler32(0, nullptr, 0);
+    band.bytes.resize(kBandStartBytes);
+    auto room = [&] {
+        if (stream.avail_out > 0)
+            return;
+        const std::size_t used = band.bytes.size();
+        band.bytes.resize(used * 2);
+        stream.next_out = band.bytes.data() + used;
+        stream.avail_out = static_cast<uInt>(band.bytes.size() - used);
+    };
+    stream.next_out = band.bytes.data();
+    stream.avail_out = static_cast<uInt>(band.bytes.size());
+    for (int y = firstRow; y < endRow && !band.failed; ++y) {
+        filterRow(pixels, y, filtered.data());
+        band.adler = adler32(band.adler, filtered.data(), static_cast<uInt>(rowBytes));
+        band.rawSize += static_cast<uLong>(rowBytes);
+        stream.next_in = filtered.data();
+        stream.avail_in = static_cast<uInt>(rowBytes);
+        while (stream.avail_in > 0 && !band.failed) {
+            room();
+            band.failed = deflate(&stream, Z_NO_FLUSH) != Z_OK;
         }
     }
+    // The last band ends the stream; the others end on a byte boundary for the next.
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    for (int result = Z_OK; !band.failed;) {
+        room();
+        result = deflate(&stream, flush);
+        band.failed = result == Z_STREAM_ERROR || (last && result == Z_BUF_ERROR);
+        if (last ? result == Z_STREAM_END : stream.avail_out > 0)
+            break;
+    }
+    band.bytes.resize(band.bytes.size() - stream.avail_out);
+    deflateEnd(&stream);
+}
 
-    PngFile& m_file;
-    z_stream m_stream {};
-    std::vector<unsigned char> m_out;
-    std::size_t m_used = 0;
-};
+// Bands of rows deflated side by side, each on a core of its own: a full-size
+// picture is several megabytes going in, and deflate works on one byte at a time.
+std::vector<DeflatedBand> deflateBands(const ArgbPixels& pixels)
+{
+    constexpr int kMostBands = 4;
+    constexpr int kFewestRowsInBand = 64;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(std::min(cores, pixels.height / kFewestRowsInBand), 1, kMostBands);
+    const int rowsInBand = (pixels.height + bands - 1) / bands;
+    std::vector<DeflatedBand> deflated(static_cast<std::size_t>(bands));
+    {
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < bands; ++band)
+            helpers.emplace_back([&, band] {
+                deflateBand(pixels, band * rowsInBand, std::min(pixels.height, (band + 1) * rowsInBand), band + 1 == bands, deflated[static_cast<std::size_t>(band)]);
+            });
+        deflateBand(pixels, 0, std::min(pixels.height, rowsInBand), bands == 1, deflated[0]);
+    }
+    return deflated;
+}
+
+// The zlib stream of the IDAT chunks: a header (deflate, 32 KiB window, fastest),
+// the bands' blocks, and the Adler-32 of all that went in.
+void writeImageData(PngFile& file, const ArgbPixels& pixels)
+{
+    const std::vector<DeflatedBand> bands = deflateBands(pixels);
+    std::vector<unsigned char> stream { 0x78, 0x01 };
+    uLong adler = adler32(0, nullptr, 0);
+    for (const DeflatedBand& band : bands) {
+        if (band.failed)
+            file.fail("zlib failed");
+        stream.insert(stream.end(), band.bytes.begin(), band.bytes.end());
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawSize));
+    }
+    putBigEndian(stream, static_cast<std::uint32_t>(adler));
+    for (std::size_t at = 0; at < stream.size(); at += kChunkBytes)
+        file.chunk("IDAT", stream.data() + at, std::min(kChunkBytes, stream.size() - at));
+}
 
 }
 
@@ -139,31 +212,7 @@ void writePng(const std::filesystem::path& file, const ArgbPixels& pixels)
     header.insert(header.end(), { 8, 6, 0, 0, 0 });
     out.chunk("IHDR", header.data(), header.size());
 
-    const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * 4;
-    std::vector<unsigned char> above(rowBytes, 0);
-    std::vector<unsigned char> rgba(rowBytes);
-    std::vector<unsigned char> filtered(1 + rowBytes);
-    filtered[0] = kFilterUp;
-    {
-        ImageData data(out);
-        for (int y = 0; y < pixels.height; ++y) {
-            const std::uint8_t* row = pixels.rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-            for (int x = 0; x < pixels.width; ++x) {
-                std::uint32_t argb = 0;
-                std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
-                unsigned char* to = rgba.data() + static_cast<std::ptrdiff_t>(x) * 4;
-                to[0] = static_cast<unsigned char>(argb >> 16);
-                to[1] = static_cast<unsigned char>(argb >> 8);
-                to[2] = static_cast<unsigned char>(argb);
-                to[3] = static_cast<unsigned char>(argb >> 24);
-            }
-            for (std::size_t i = 0; i < rowBytes; ++i)
-                filtered[1 + i] = static_cast<unsigned char>(rgba[i] - above[i]);
-            rgba.swap(above);
-            data.add(filtered);
-        }
-        data.finish();
-    }
+    writeImageData(out, pixels);
     out.chunk("IEND", nullptr, 0);
     out.finish();
 }

@@ -98,7 +98,6 @@ void SceneDrawer::endFrame()
     m_texts.endFrame();
     m_emoji.endFrame(m_log);
     m_shapes.endFrame();
-    m_fonts.endFrame();
 }
 
 void SceneDrawer::drawImage(const DrawCommand& command)

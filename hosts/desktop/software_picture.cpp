@@ -7,13 +7,15 @@
 #include "platform/content/content_library.h"
 #include "platform/loop/engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace sidethink::desktop {
 
 SoftwarePicture::SoftwarePicture(int width, int height)
-    : m_surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888))
+    : m_pixels(static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4)
+    , m_surface(SDL_CreateRGBSurfaceWithFormatFrom(m_pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888))
 {
     if (!m_surface)
         throw DesktopError(DesktopError::Kind::Failed, "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture: " + sdlError());

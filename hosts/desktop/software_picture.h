@@ -2,6 +2,7 @@
 
 #include "platform/ui/letterbox.h"
 #include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/zeroed_pixels.h"
 #include "platform/prefs/preference_store.h"
 
 #include <filesystem>
@@ -32,6 +33,7 @@ public:
     void savePng(const std::filesystem::path& file) const;
 
 private:
+    ZeroedPixels m_pixels;
     SurfacePtr m_surface;
     RendererPtr m_renderer;
 };

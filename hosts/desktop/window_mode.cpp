@@ -5,6 +5,7 @@
 #include "hosts/desktop/event_translator.h"
 #include "hosts/desktop/failure_report.h"
 #include "hosts/desktop/font_library.h"
+#include "hosts/desktop/frame_fingerprint.h"
 #include "hosts/desktop/frame_pacer.h"
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/music_player.h"
@@ -39,15 +40,21 @@ double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 // present (not the present itself, which waits for the display under vsync),
 // and which after the first was slowest: a frame over a display's 16.7 ms is a
 // hitch the player sees. Said in the debug log once, for benchmarks and
-// developers; the first frame's time is the start's.
+// developers; the first frame's time is the start's. A run of a set number of
+// frames also says how many of them were drawn: a frame that would show what
+// the window already shows is left as it was.
 class FirstFrameTimes {
 public:
     static constexpr std::uint64_t kFrames = 120;
 
     void begin() { m_start = SDL_GetPerformanceCounter(); }
     void made() { m_made = SDL_GetPerformanceCounter(); }
-    void presented(std::uint64_t frame, Log& log)
+    void ended(std::uint64_t frame, FrameShown shown, Log& log)
     {
+        if (shown == FrameShown::Presented)
+            ++m_drawn;
+        if (frame == m_last)
+            log.write("frames: " + std::to_string(m_drawn) + " of the " + std::to_string(frame) + " frames run were drawn");
         if (frame > kFrames)
             return;
         const double took = static_cast<double>(m_made - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -71,7 +78,28 @@ private:
     double m_slowest = 0;
     std::uint64_t m_slowestFrame = 0;
     std::uint64_t m_last = 0;
+    std::uint64_t m_drawn = 0;
 };
+
+// What the window must draw again whatever its draw list says: it was uncovered,
+// or its renderer lost its textures or its device.
+bool asksForRedraw(const SDL_Event& event)
+{
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        return true;
+    if (event.type != SDL_WINDOWEVENT)
+        return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The first accelerometer SDL knows of (phones, tablets, some laptops), opened for
 // as long as this lives; its readings arrive as events.
@@ -242,7 +270,20 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     Engine& engine = *game;
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
+    // A frame is drawn and presented only when it would show something new: its
+    // draw list or the window's size changed, an effect or the overlay is moving
+    // (and once more after they stop, to take them away), or the window asked.
+    FrameFingerprint fingerprint;
+    bool movingLastFrame = false;
+    FrameShown shown = FrameShown::LeftAsItWas;
     engine.setRenderer([&](Engine& running) {
+        const bool moving = running.effects().anyShowing() || overlay.showsAnything(secondsNow());
+        const bool changed = fingerprint.changed(running.world(), translator.letterbox(), output.w, output.h);
+        const bool draw = changed || moving || movingLastFrame;
+        movingLastFrame = moving;
+        if (!draw)
+            return;
+        shown = FrameShown::Presented;
         drawer.clear(translator.letterbox(), output);
         drawer.draw(running.world(), running.effects(), translator.letterbox());
         overlay.draw(drawer, translator.letterbox(), secondsNow(), pacer.framesPerSecond());
@@ -250,7 +291,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     engine.start();
 
     std::optional<MusicPlayer> music;
-    std::uint64_t presented = 0;
+    std::uint64_t frame = 0;
     FirstFrameTimes frameTimes;
     if (options.frames)
         frameTimes.setLast(*options.frames);
@@ -264,6 +305,8 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         bool quit = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (asksForRedraw(event))
+                fingerprint.forget();
             switch (translator.handle(event, static_cast<double>(event.common.timestamp) / 1000.0)) {
             case HostRequest::Quit:
                 quit = true;
@@ -281,14 +324,17 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (checking.valid() && checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             finishChecking();
         translator.beforeFrame();
+        shown = FrameShown::LeftAsItWas;
         engine.runFrame(pacer.beginFrame());
         if (music)
             music->follow(engine);
         frameTimes.made();
-        SDL_RenderPresent(renderer.get());
-        frameTimes.presented(++presented, log);
-        drawer.endFrame();
-        if (options.frames && presented >= *options.frames)
+        if (shown == FrameShown::Presented) {
+            SDL_RenderPresent(renderer.get());
+            drawer.endFrame();
+        }
+        frameTimes.ended(++frame, shown, log);
+        if (options.frames && frame >= *options.frames)
             endTheRun(window.get(), std::move(game));
         // Sound and crisp emoji start once the first picture is up, so the window
         // shows without waiting for them (nor for librsvg to load).
@@ -299,7 +345,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (!checked && !checking.valid())
             checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();
-        pacer.endFrame();
+        pacer.endFrame(shown);
     }
 }
 

@@ -55,6 +55,8 @@ public:
 
     // How many effects of a kind are showing, for scripts and tests.
     std::size_t showing(Kind kind) const;
+    // Whether any effect is showing: a host redraws every frame while one does.
+    bool anyShowing() const { return !m_active.empty(); }
 
     // One effect that is showing, for the drawing.
     struct Active {

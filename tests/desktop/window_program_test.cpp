@@ -65,6 +65,28 @@ TEST_F(WindowProgramTest, PlaysInAWindowForSomeFramesAndQuits)
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
 }
 
+// A still screen is drawn once and then left as it is, costing the display and
+// the GL driver nothing; the frame rate, while it shows, has every frame drawn.
+TEST_F(WindowProgramTest, AStillScreenIsDrawnOnceUnlessTheFrameRateShows)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } runs[] = {
+        { { "--frames", "30" }, "frames: 1 of the 30 frames run were drawn\n" },
+        { { "--frames", "30", "--fps" }, "frames: 30 of the 30 frames run were drawn\n" },
+    };
+    for (const auto& [arguments, said] : runs) {
+        std::vector<std::string> withData = arguments;
+        withData.insert(withData.end(), { "--data-dir", (scratch.path() / "data").string() });
+        const ProgramResult result = run(withData);
+        ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+        std::ifstream in(debugLogFile());
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(written.find(said), std::string::npos) << written;
+    }
+}
+
 TEST_F(WindowProgramTest, WithNoDisplaySaysWhatToDoInsteadOnOneLine)
 {
     // No display variables at all (SDL would fall back to drawing into memory,

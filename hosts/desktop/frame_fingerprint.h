@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/draw_list.h"
+#include "platform/ui/letterbox.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace sidethink::desktop {
+
+// What a frame of the window shows, boiled down to one 64-bit number: every field
+// of every draw command and each text's and sprite's characters, the letterbox and
+// the output's size. The same number means the same picture, so a frame that would
+// show what the window already shows need be neither drawn nor presented: on a
+// still screen the window then costs the display and the GL driver nothing.
+class FrameFingerprint {
+public:
+    // True when the frame differs from the one last taken, or none was.
+    bool changed(const World& world, const Letterbox& box, int outputWidth, int outputHeight);
+    // The next frame counts as changed whatever it shows (the window was uncovered,
+    // its renderer lost what it had).
+    void forget() { m_last.reset(); }
+
+private:
+    DrawList m_list;
+    std::optional<std::uint64_t> m_last;
+};
+
+}

@@ -26,6 +26,11 @@ void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log)
     log.write("emoji: drawn crisp from the drawings in " + art.folder().string());
     m_crisp = std::make_unique<CrispEmoji>(std::move(art));
     m_crispWorking = true;
+    for (auto& [emoji, entry] : m_pictures) {
+        for (int width : entry.shownBeforeCrisp)
+            crispPicture(emoji, entry, static_cast<float>(width));
+        entry.shownBeforeCrisp = {};
+    }
 }
 
 int EmojiTextures::crispWidth(float drawnWidth)
@@ -45,6 +50,11 @@ EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWid
     Entry& entry = found->second;
     if (SDL_Texture* crisp = crispPicture(emoji, entry, drawnWidth))
         return { crisp, entry.width, entry.height };
+    if (!m_crispWorking && !m_crisp && drawnWidth > 0) {
+        const int width = crispWidth(drawnWidth);
+        if (std::find(entry.shownBeforeCrisp.begin(), entry.shownBeforeCrisp.end(), width) == entry.shownBeforeCrisp.end())
+            entry.shownBeforeCrisp.push_back(width);
+    }
     int level = 0;
     while (level < kHalvings && entry.levels[level + 1] && drawnWidth > 0 && static_cast<float>(entry.width >> (level + 1)) >= drawnWidth)
         ++level;
@@ -67,12 +77,9 @@ SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, f
     return found->second.texture.get();
 }
 
-void EmojiTextures::endFrame(Log& log)
+void EmojiTextures::endFrame()
 {
     ++m_frame;
-    if (!m_crisp)
-        return;
-    takeCrisp(log);
     for (auto& [emoji, entry] : m_pictures)
         std::erase_if(entry.crisp, [&](const auto& kept) {
             return kept.second.texture && kept.second.lastShown + kCrispKeptFrames < m_frame;
@@ -89,6 +96,8 @@ bool EmojiTextures::finishCrisp(Log& log)
 
 bool EmojiTextures::takeCrisp(Log& log)
 {
+    if (!m_crisp)
+        return false;
     for (const std::string& note : m_crisp->takeNotes())
         log.write(note);
     m_crispWorking = m_crisp->working();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace sidethink {
@@ -41,9 +42,11 @@ public:
     // Draws emoji crisp from the drawings in `art` from now on; says in the log why
     // not when there are none.
     void drawCrispFrom(EmojiArt art, Log& log);
-    // Takes in the crisp pictures drawn since the last call and drops those not
-    // shown lately; once a frame.
-    void endFrame(Log& log);
+    // Drops the crisp pictures not shown lately; once a drawn frame.
+    void endFrame();
+    // Takes in the crisp pictures drawn since the last call; whether any came, so
+    // a window that leaves still frames undrawn knows to draw the next one.
+    bool takeCrisp(Log& log);
     // Waits until every crisp picture asked for is drawn and takes them in (for a
     // picture saved once, not a frame loop); whether any came.
     bool finishCrisp(Log& log);
@@ -74,11 +77,12 @@ private:
         int height = 0;
         std::map<int, CrispPicture> crisp; // by width
         bool noDrawing = false;           // its drawing is missing or cannot be drawn
+        // Widths it was shown at before crisp drawing began, asked for when it does,
+        // so a screen that stays still still gets its crisp pictures.
+        std::vector<int> shownBeforeCrisp;
     };
     Entry render(const std::string& emoji) const;
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
-    // Textures for what the crisp drawer has finished; whether any came.
-    bool takeCrisp(Log& log);
 
     SDL_Renderer* m_renderer;
     TTF_Font* m_font;

@@ -96,7 +96,7 @@ void SceneDrawer::draw(const World& world, const Effects& effects, const Letterb
 void SceneDrawer::endFrame()
 {
     m_texts.endFrame();
-    m_emoji.endFrame(m_log);
+    m_emoji.endFrame();
     m_shapes.endFrame();
 }
 

@@ -42,6 +42,8 @@ public:
     // Waits for the crisp emoji the last draw asked for; whether any came, and so
     // whether drawing again would show them.
     bool finishCrispEmoji() { return m_emoji.finishCrisp(m_log); }
+    // Takes in the crisp emoji drawn since the last call; whether any came.
+    bool takeCrispEmoji() { return m_emoji.takeCrisp(m_log); }
 
     // Host overlays (frame rate, notices), placed in output pixels.
     void fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius);

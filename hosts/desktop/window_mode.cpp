@@ -324,6 +324,9 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (checking.valid() && checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             finishChecking();
         translator.beforeFrame();
+        // A crisp emoji that came since changes what a frame shows, though its draw list is the same.
+        if (drawer.takeCrispEmoji())
+            fingerprint.forget();
         shown = FrameShown::LeftAsItWas;
         engine.runFrame(pacer.beginFrame());
         if (music)

@@ -192,9 +192,24 @@ TEST_F(CrispEmojiTest, TheFontsPictureStandsInUntilTheCrispOneIsDrawn)
 
     // Not shown for a while, it goes; shown again, it is drawn again.
     for (std::uint64_t frame = 0; frame <= EmojiTextures::kCrispKeptFrames + 1; ++frame)
-        emoji.endFrame(m_log);
+        emoji.endFrame();
     EXPECT_EQ(emoji.crispSize(), 0u);
     EXPECT_EQ(emoji.get("⭐", kStarSize).texture, fromFont);
+}
+
+// A window leaves a still screen undrawn, so an emoji shown before crisp drawing
+// began is asked for when it begins, without waiting to be drawn again.
+TEST_F(CrispEmojiTest, WhatWasShownBeforeCrispDrawingBeganIsDrawnCrispWhenItBegins)
+{
+    needCrispEmoji();
+    SoftwarePicture picture(64, 64);
+    EmojiTextures emoji(picture.renderer(), m_fonts->emoji());
+    const SDL_Texture* fromFont = emoji.get("⭐", kStarSize).texture;
+    emoji.drawCrispFrom(m_built, m_log);
+
+    EXPECT_TRUE(emoji.finishCrisp(m_log));
+    EXPECT_EQ(emoji.crispSize(), 1u);
+    EXPECT_NE(emoji.get("⭐", kStarSize).texture, fromFont);
 }
 
 TEST(CrispEmojiSizes, GoInStepsOfASixteenthOfTheirPowerOfTwo)

@@ -43,6 +43,11 @@ void Effects::risingText(std::string text, Vec2 from)
 void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
 {
     std::erase_if(m_active, [](const Active& active) { return active.kind == Kind::Fade; });
+    // Confetti celebrates the screen it fell on: leaving it, the shower fades out
+    // with that screen's picture rather than raining on the next one.
+    for (Active& active : m_active)
+        if (active.kind == Kind::Confetti)
+            active.seconds = std::min(active.seconds, active.age + m_settings.fade.seconds);
     m_fadePicture.clear();
     if (lastPicture.empty() || !(m_settings.fade.seconds > 0))
         return;

@@ -12,12 +12,14 @@ namespace {
 
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
-// The confetti takes the game's own colours: accent, highlight, text and muted text.
+// The confetti takes the game's bright colours: accent, a lighter accent, highlight
+// and the green of a right answer. The dark text colours read as specks of dirt
+// on the cream backdrop, so they stay out of it.
 constexpr std::array<Color, 4> kConfettiColours { {
     { 0xC2 / 255.0f, 0x41 / 255.0f, 0x0C / 255.0f, 1 },
+    { 0xF2 / 255.0f, 0x8C / 255.0f, 0x5B / 255.0f, 1 },
     { 0xFF / 255.0f, 0xC9 / 255.0f, 0x4D / 255.0f, 1 },
-    { 0x1E / 255.0f, 0x2A / 255.0f, 0x3A / 255.0f, 1 },
-    { 0x55 / 255.0f, 0x60 / 255.0f, 0x6E / 255.0f, 1 },
+    { 0x33 / 255.0f, 0xBF / 255.0f, 0x59 / 255.0f, 1 },
 } };
 constexpr Color kPanel { 1, 1, 1, 1 };
 

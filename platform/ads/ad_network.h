@@ -149,6 +149,9 @@ public:
     virtual BannerAd createBanner(const std::string& adUnitId, BannerSize size, BannerPosition position) = 0;
     virtual InterstitialAd createInterstitial(const std::string& adUnitId) = 0;
     virtual RewardedAd createRewarded(const std::string& adUnitId) = 0;
+
+    // Whether a full-screen advert covers the game now.
+    virtual bool coversScreen() const { return false; }
 };
 
 // The network of an engine no host has given one: it never starts and makes only

@@ -58,6 +58,7 @@ public:
     BannerAd createBanner(const std::string& adUnitId, BannerSize size, BannerPosition position) override;
     InterstitialAd createInterstitial(const std::string& adUnitId) override;
     RewardedAd createRewarded(const std::string& adUnitId) override;
+    bool coversScreen() const override { return fullScreen() != nullptr; }
 
     const SimulatedAdConfig& config() const { return m_config; }
     // Loads asked for from now on fill at this rate (1 always, 0 never).

@@ -20,6 +20,9 @@ class World;
 // confetti and the fade from one scene to the next. The engine keeps one and moves
 // it on once a frame; every host draws what it shows after the scene. None of it
 // changes the game: the objects it points at never move, and it takes no input.
+// Whether a full-screen advert hides the game from the player this frame.
+enum class ScreenCovered { No, Yes };
+
 class Effects {
 public:
     enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Counter, EaseIn, Fade };
@@ -51,7 +54,9 @@ public:
     void fadeFrom(std::span<const DrawCommand> lastPicture);
 
     // Moves everything on by a frame's time and drops what has run its course.
-    void advance(double seconds);
+    // News of the points (a counter, a rising text) waits while a full-screen
+    // advert covers the screen, so the player sees it when the advert goes.
+    void advance(double seconds, ScreenCovered covered = ScreenCovered::No);
 
     // How many effects of a kind are showing, for scripts and tests.
     std::size_t showing(Kind kind) const;

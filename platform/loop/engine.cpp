@@ -85,7 +85,7 @@ void Engine::runFrame(double deltaSeconds)
             behaviour->onLateFrame();
     }
 
-    m_effects.advance(deltaSeconds);
+    m_effects.advance(deltaSeconds, m_adNetwork->coversScreen() ? ScreenCovered::Yes : ScreenCovered::No);
     if (m_renderer)
         m_renderer(*this);
 

@@ -1,9 +1,12 @@
 // The phone-browser build's first visit: what each file weighs, compressed as a
-// server would send it, and the time from navigation to the first drawn frame in
-// headless chromium, on a phone's viewport (the median of a few fresh visits).
+// server would send it, the time from navigation to the first drawn frame in
+// headless chromium, on a phone's viewport (the median of a few fresh visits), and
+// to the frame that first draws every emoji of the start screen from its drawing;
+// with what those drawings add, and what the service worker fetches besides, in the
+// background, to keep every drawing for offline play.
 //   node bench/web_first_visit.mjs [SITE_FOLDER]
 import { createRequire } from 'node:module';
-import { firstVisitSizes, printSizes } from '../tests/web/first-visit.mjs';
+import { drawingSizes, firstVisitSizes, printSizes } from '../tests/web/first-visit.mjs';
 import { serve } from '../scripts/serve-web.mjs';
 
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
@@ -11,11 +14,11 @@ const { chromium } = require('playwright-core');
 const site = process.argv[2] || new URL('../build/web/site', import.meta.url).pathname;
 const visits = 5;
 
-printSizes(firstVisitSizes(site));
-
 const server = await serve(site);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox', '--mute-audio'] });
-const times = [];
+const firstFrames = [];
+const crispFrames = [];
+let asked = [];
 try {
   for (let i = 0; i < visits; ++i) {
     // A fresh context each time: nothing kept, as on a first visit.
@@ -23,12 +26,30 @@ try {
     const page = await context.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     const handle = await page.waitForFunction(() => window.sidethinkTest && window.sidethinkTest.firstFrameAt(), null, { timeout: 30000 });
-    times.push(await handle.jsonValue());
+    firstFrames.push(await handle.jsonValue());
+    // Polled each frame: the first frame whose emoji all come from drawings.
+    const crisp = await page.waitForFunction(() => {
+      const report = window.Module.sidethinkEmoji.report();
+      if (report.index === 'failed' || (report.index === 'ready' && report.drawings === 0)) return { at: null, files: report.files };
+      return report.index === 'ready' && report.waiting.length === 0 && report.crisp.length > 0 && { at: performance.now(), files: report.files };
+    }, null, { timeout: 30000, polling: 'raf' });
+    const found = await crisp.jsonValue();
+    if (found.at !== null) crispFrames.push(found.at);
+    asked = found.files;
     await context.close();
   }
 } finally {
   await browser.close();
   server.close();
 }
-times.sort((a, b) => a - b);
-console.log(`navigation to first frame: median ${times[Math.floor(times.length / 2)].toFixed(0)} ms over ${visits} fresh visits (${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
+
+printSizes(firstVisitSizes(site, asked));
+const drawings = drawingSizes(site);
+console.log(`the start screen's drawings: ${asked.length} files, counted above; every drawing and the index, which the service worker fetches in the background: ${drawings.sizes.length} files, ${drawings.total} bytes compressed`);
+const median = (times) => times.slice().sort((a, b) => a - b)[Math.floor(times.length / 2)];
+const list = (times) => times.map((t) => t.toFixed(0)).join(', ');
+console.log(`navigation to first frame: median ${median(firstFrames).toFixed(0)} ms over ${visits} fresh visits (${list(firstFrames)} ms)`);
+if (crispFrames.length)
+  console.log(`navigation to the start screen drawn crisp: median ${median(crispFrames).toFixed(0)} ms over ${crispFrames.length} fresh visits (${list(crispFrames)} ms)`);
+else
+  console.log('no emoji drawings in this build: every emoji is drawn from the font');

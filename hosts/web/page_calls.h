@@ -15,7 +15,8 @@ void st_end_frame();
 // (0,0) bottom-left, as x, y pairs.
 void st_shape(int shape, float x, float y, float width, float height, float radius,
     float r, float g, float b, float a, const float* fillPoints, int count);
-// An emoji fitted in the area, in the browser's own emoji.
+// An emoji fitted in the area: from its drawing once the page has it, else in the
+// browser's own emoji (hosts/web/page_emoji.js).
 void st_emoji(const char* text, int length, float x, float y, float width, float height, float alpha,
     const float* fillPoints, int count);
 // A label set in the browser's sans-serif at `pixelSize`, centred vertically in the

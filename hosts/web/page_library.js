@@ -76,9 +76,10 @@ mergeInto(LibraryManager.library, {
     ctx.rect(x, y, w, h);
     ctx.clip();
   },
-  st_end_frame__deps: ['$sidethinkPage'],
+  st_end_frame__deps: ['$sidethinkPage', '$sidethinkEmoji'],
   st_end_frame: function () {
     sidethinkPage.context.restore();
+    sidethinkEmoji.endFrame();
   },
 
   st_shape__deps: ['$sidethinkPage'],
@@ -100,17 +101,27 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
-  st_emoji__deps: ['$sidethinkPage'],
+  st_emoji__deps: ['$sidethinkPage', '$sidethinkEmoji'],
   st_emoji: function (text, length, x, y, w, h, alpha, points, count) {
     const page = sidethinkPage, ctx = page.context;
-    // Asked for in colour: some emoji would otherwise come out as black text glyphs.
-    let emoji = UTF8ToString(text, length);
-    if (!emoji.includes('\uFE0F')) emoji += '\uFE0F';
+    const written = UTF8ToString(text, length);
+    // A drawing fills a square of the smaller side, raised a fiftieth of it: where
+    // the font's glyph stands, so nothing moves when the drawing takes its place.
+    const side = Math.min(w, h);
+    const picture = sidethinkEmoji.picture(written, side);
+    sidethinkEmoji.noteShown(written, picture !== null);
     ctx.save();
     page.clipToFill(ctx, x, y, w, h, points, count);
     ctx.globalAlpha = alpha;
+    if (picture) {
+      ctx.drawImage(picture, x + (w - side) / 2, y + (h - side) / 2 - side * 0.02, side, side);
+      ctx.restore();
+      return;
+    }
+    // Asked for in colour: some emoji would otherwise come out as black text glyphs.
+    const emoji = written.includes('\uFE0F') ? written : written + '\uFE0F';
     // Sized to the smaller side, then shrunk if the browser draws it wider.
-    let size = Math.min(w, h) * 0.85;
+    let size = side * 0.85;
     ctx.font = size + 'px sans-serif';
     const width = ctx.measureText(emoji).width;
     if (width > w) { size *= w / width; ctx.font = size + 'px sans-serif'; }

@@ -1,11 +1,20 @@
-// Keeps the game's files so it plays offline after the first visit. A new build
-// changes the cache's name (the build writes it in), and the old files go.
+// Keeps the game's files so it plays offline after the first visit. The build
+// writes in the list of emoji drawings and the cache's name, a hash of every file
+// kept, so a build that changes any of them replaces what a phone keeps, and the
+// old files go.
 'use strict';
-const cacheName = 'sidethink-@BUILD_STAMP@';
+const cacheName = 'sidethink-@SITE_VERSION@';
+// Without any of these the game does not play: the worker is installed with all or none.
 const files = ['./', 'index.html', 'page.js', 'sidethink.js', 'sidethink.wasm', 'sidethink.data', 'manifest.webmanifest', 'icon.svg'];
+// The emoji drawings: each kept if it comes; one that does not is drawn from the font.
+const drawings = [@DRAWING_FILES@];
 
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(cacheName).then(function (cache) { return cache.addAll(files); }).then(function () { return self.skipWaiting(); }));
+  event.waitUntil(caches.open(cacheName).then(function (cache) {
+    return cache.addAll(files).then(function () {
+      return Promise.all(drawings.map(function (file) { return cache.add(file).catch(function () {}); }));
+    });
+  }).then(function () { return self.skipWaiting(); }));
 });
 
 self.addEventListener('activate', function (event) {

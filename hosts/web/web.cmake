@@ -35,23 +35,64 @@ add_executable(sidethink ${CMAKE_SOURCE_DIR}/app/web_main.cpp ${web_sources})
 target_link_libraries(sidethink PRIVATE sidethink_game)
 set_target_properties(sidethink PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 set(library ${CMAKE_SOURCE_DIR}/hosts/web/page_library.js)
-set_property(TARGET sidethink APPEND PROPERTY LINK_DEPENDS ${library})
+set(emoji_library ${CMAKE_SOURCE_DIR}/hosts/web/page_emoji.js)
+set_property(TARGET sidethink APPEND PROPERTY LINK_DEPENDS ${library} ${emoji_library})
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/scenes/* ${CMAKE_SOURCE_DIR}/content/templates/*)
 set_property(TARGET sidethink APPEND PROPERTY LINK_DEPENDS ${content_files} ${CMAKE_SOURCE_DIR}/content/game.json)
 target_link_options(sidethink PRIVATE ${web_flags}
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-  "SHELL:--js-library ${library}"
+  "SHELL:--js-library ${library}" "SHELL:--js-library ${emoji_library}"
   # Only what the game reads of its content: the scenes, the templates, the game file.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/game.json@/content/game.json"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/scenes@/content/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/templates@/content/templates")
 
-# The page's own files, copied beside the game; the service worker's cache is named
-# after the build, so a new build replaces what a phone keeps.
+# The drawings of the content's emoji, one SVG each, served beside the page in
+# site/emoji/ (with the index the page reads first, drawings.txt, and the package's
+# licence): none is part of the page's first download, the page loads each once its
+# first frame is up and the emoji is shown. They are taken out of the vector emoji
+# package by the desktop build's own tool, compiled here to run on node.
+include(${CMAKE_SOURCE_DIR}/packaging/emoji_package.cmake)
+set(site_emoji ${site}/emoji)
+set(emoji_index ${site_emoji}/drawings.txt)
+if(EMOJI_SHEET)
+  add_executable(extract_emoji_art ${CMAKE_SOURCE_DIR}/packaging/extract_emoji_art.cpp ${CMAKE_SOURCE_DIR}/packaging/emoji_sheet.cpp
+    ${CMAKE_SOURCE_DIR}/hosts/desktop/emoji_art.cpp ${CMAKE_SOURCE_DIR}/hosts/desktop/code_points.cpp)
+  target_link_libraries(extract_emoji_art PRIVATE sidethink_platform)
+  target_link_options(extract_emoji_art PRIVATE ${web_flags} -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    # Compiled at once from the file: this emscripten would fetch() it, which node refuses for a path.
+    -sWASM_ASYNC_COMPILATION=0)
+  file(GLOB_RECURSE content_json CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.json)
+  # The emulator the toolchain names (node) runs the tool.
+  add_custom_command(OUTPUT ${emoji_index}
+    COMMAND extract_emoji_art ${CMAKE_SOURCE_DIR}/content ${EMOJI_SHEET} ${site_emoji}
+    COMMAND ${CMAKE_COMMAND} -E copy ${EMOJI_PACKAGE_LICENSE} ${site_emoji}/LICENSE
+    DEPENDS extract_emoji_art ${EMOJI_SHEET} ${content_json}
+    COMMENT "Taking the content's emoji out of the emoji sheet" VERBATIM)
+else()
+  # An empty index: the page draws every emoji from the font, and asks for no drawing.
+  file(REMOVE_RECURSE ${site_emoji})
+  file(WRITE ${emoji_index} "")
+endif()
+
+# The page's own files, copied beside the game.
 foreach(page_file index.html page.js manifest.webmanifest icon.svg)
   configure_file(${CMAKE_SOURCE_DIR}/hosts/web/${page_file} ${site}/${page_file} COPYONLY)
 endforeach()
-string(TIMESTAMP BUILD_STAMP "%Y%m%d%H%M%S" UTC)
-configure_file(${CMAKE_SOURCE_DIR}/hosts/web/service-worker.js ${site}/service-worker.js @ONLY)
+
+# The service worker keeps every file of the site for offline play. It is written
+# once everything else is built, listing the drawings there are, and its cache is
+# named after what the files hold, so any change to any of them (a rebuild without
+# configuring again too) replaces what a phone keeps, and nothing else does.
+set(service_worker ${site}/service-worker.js)
+set(service_worker_template ${CMAKE_SOURCE_DIR}/hosts/web/service-worker.js)
+add_custom_command(OUTPUT ${service_worker}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${service_worker_template} -DOUTPUT=${service_worker}
+    -P ${CMAKE_SOURCE_DIR}/hosts/web/service_worker.cmake
+  DEPENDS sidethink ${emoji_index} ${service_worker_template} ${CMAKE_SOURCE_DIR}/hosts/web/service_worker.cmake
+    ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/page.js
+    ${CMAKE_SOURCE_DIR}/hosts/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/hosts/web/icon.svg
+  COMMENT "Writing the service worker" VERBATIM)
+add_custom_target(site ALL DEPENDS ${service_worker})

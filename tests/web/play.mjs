@@ -5,6 +5,7 @@
 //   node tests/web/play.mjs SITE_FOLDER [SCREENSHOT.png]
 import { chromium } from 'playwright-core';
 import { serve } from '../../scripts/serve-web.mjs';
+import { firstVisitLimit, firstVisitSizes } from './first-visit.mjs';
 import assert from 'node:assert/strict';
 
 const [site, screenshot] = process.argv.slice(2);
@@ -14,6 +15,72 @@ const timeout = 20000;
 // answers it itself, so nothing leaves the machine.
 const instagramPage = 'https://www.instagram.com/sidethink.puzzles/?hl=en';
 const standardGravity = 9.80665;
+
+// The tests' look-ups of the canvas's pixels, added to each page: how many in a
+// square about a point (CSS pixels) differ from what they were when `remember` was
+// last called for it; a digest of a rectangle; how sharp its edges are.
+const pixelLookUps = () => {
+  const square = (x, y, half) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const side = Math.round(2 * half * scale);
+    return canvas.getContext('2d').getImageData(Math.round((x - half - box.left) * scale), Math.round((y - half - box.top) * scale), side, side).data;
+  };
+  // The canvas's pixels under a rectangle of page pixels (a look-up's rect).
+  const region = (rect) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const x = Math.round((rect.x - box.left) * scale), y = Math.round((rect.y - box.top) * scale);
+    const width = Math.round(rect.width * scale), height = Math.round(rect.height * scale);
+    return { width, height, data: canvas.getContext('2d').getImageData(x, y, width, height).data };
+  };
+  window.sidethinkPixels = {
+    // A digest of what the rectangle shows, to tell two pictures apart or alike.
+    digest(rect) {
+      const { data } = region(rect);
+      let hash = 2166136261;
+      for (let i = 0; i < data.length; ++i) if (i % 4 !== 3) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+      return hash;
+    },
+    // How sharp the edges of a picture on a plain backdrop are: its ink is how far
+    // a pixel is from the backdrop (the rectangle's corner), and the measure is the
+    // mean of the steepest ink steps from one pixel to the next, as many as the
+    // rectangle's outline has pixels (a sharp edge steps in one pixel, a soft one
+    // over several). Also where the ink is: its first and last rows and columns.
+    edges(rect) {
+      const { width, height, data } = region(rect);
+      const ink = (x, y) => {
+        const i = 4 * (y * width + x);
+        return Math.max(Math.abs(data[i] - data[0]), Math.abs(data[i + 1] - data[1]), Math.abs(data[i + 2] - data[2]));
+      };
+      const steps = [];
+      const inked = { top: height, bottom: -1, left: width, right: -1 };
+      for (let y = 0; y + 1 < height; ++y)
+        for (let x = 0; x + 1 < width; ++x) {
+          const here = ink(x, y);
+          steps.push(Math.hypot(ink(x + 1, y) - here, ink(x, y + 1) - here));
+          if (here > 96) {
+            inked.top = Math.min(inked.top, y); inked.bottom = Math.max(inked.bottom, y);
+            inked.left = Math.min(inked.left, x); inked.right = Math.max(inked.right, x);
+          }
+        }
+      steps.sort((a, b) => b - a);
+      const outline = 2 * (width + height);
+      return { steepest: steps.slice(0, outline).reduce((sum, step) => sum + step, 0) / outline, inked, side: width };
+    },
+    remembered: null,
+    remember(x, y, half) { this.remembered = square(x, y, half); },
+    changed(x, y, half) {
+      const now = square(x, y, half);
+      let count = 0;
+      for (let i = 0; i < now.length; i += 4)
+        if (Math.abs(now[i] - this.remembered[i]) + Math.abs(now[i + 1] - this.remembered[i + 1]) + Math.abs(now[i + 2] - this.remembered[i + 2]) > 24) ++count;
+      return count;
+    },
+  };
+};
 
 const server = await serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
@@ -42,28 +109,7 @@ try {
         return Promise.resolve('granted');
       };
   });
-  // How many of the canvas's pixels in a square about a point (CSS pixels) differ
-  // from what they were when `remember` was last called for it.
-  await context.addInitScript(() => {
-    const square = (x, y, half) => {
-      const canvas = document.getElementById('screen');
-      const box = canvas.getBoundingClientRect();
-      const scale = canvas.width / box.width;
-      const side = Math.round(2 * half * scale);
-      return canvas.getContext('2d').getImageData(Math.round((x - half - box.left) * scale), Math.round((y - half - box.top) * scale), side, side).data;
-    };
-    window.sidethinkPixels = {
-      remembered: null,
-      remember(x, y, half) { this.remembered = square(x, y, half); },
-      changed(x, y, half) {
-        const now = square(x, y, half);
-        let count = 0;
-        for (let i = 0; i < now.length; i += 4)
-          if (Math.abs(now[i] - this.remembered[i]) + Math.abs(now[i + 1] - this.remembered[i + 1]) + Math.abs(now[i + 2] - this.remembered[i + 2]) > 24) ++count;
-        return count;
-      },
-    };
-  });
+  await context.addInitScript(pixelLookUps);
   page = await context.newPage();
   const problems = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
@@ -149,6 +195,85 @@ try {
   await page.goto(address);
   await sceneIs('Menu');
 
+  // The emoji drawings: which emoji the page's last frame drew from them and which
+  // from the font (hosts/web/page_emoji.js).
+  const emojiReport = (on) => on.evaluate(() => window.Module.sidethinkEmoji.report());
+  const emojiSettle = (on) => on.waitForFunction(() => {
+    const report = window.Module.sidethinkEmoji.report();
+    return (report.index === 'ready' || report.index === 'failed') && report.waiting.length === 0 && report.crisp.length + report.font.length > 0;
+  }, null, { timeout });
+  const logo = await centreOf('Logo').then(() => page.evaluate(() => window.sidethinkTest.rect('Logo')));
+  step = 'the start screen\'s emoji are drawn from their drawings once they come, and only theirs are fetched';
+  await emojiSettle(page);
+  const shown = await emojiReport(page);
+  const crispEmoji = shown.drawings > 0;
+  if (crispEmoji) {
+    assert.deepEqual(shown.font, [], 'drawn from the font: ' + shown.font);
+    assert.ok(shown.crisp.includes('🤔'), 'the logo is not drawn from its drawing: ' + JSON.stringify(shown));
+    assert.equal(shown.files.length, 1 + shown.crisp.length, 'the page fetched more than the start screen shows: ' + shown.files);
+  } else {
+    console.log('web test: the build has no emoji drawings (no emoji package); every emoji is drawn from the font');
+  }
+  step = 'a first visit, with the start screen\'s drawings, downloads at most the limit';
+  const firstVisit = firstVisitSizes(site, shown.files);
+  assert.ok(firstVisit.total <= firstVisitLimit, `a first visit downloads ${firstVisit.total} bytes compressed, more than ${firstVisitLimit}`);
+  console.log(`web test: a first visit, with the ${shown.files.length} files of the start screen's drawings, downloads ${firstVisit.total} bytes compressed`);
+
+  // The start screen once more, in a page of its own with its drawings' files served
+  // as `routes` says (path -> what to answer), and no service worker, which would
+  // answer from what it keeps: the logo's picture once the page is done with it.
+  const startScreenWith = async (routes) => {
+    const other = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    try {
+      await other.addInitScript(pixelLookUps);
+      for (const [path, answer] of Object.entries(routes)) await other.route(address + path, answer);
+      const otherPage = await other.newPage();
+      const errors = [];
+      otherPage.on('pageerror', (error) => errors.push(String(error)));
+      await otherPage.goto(address);
+      await otherPage.waitForFunction(() => window.sidethinkTest && window.sidethinkTest.scene() === 'Menu', null, { timeout });
+      await emojiSettle(otherPage);
+      await otherPage.waitForTimeout(100);
+      const picture = await otherPage.evaluate((rect) => ({ digest: window.sidethinkPixels.digest(rect), edges: window.sidethinkPixels.edges(rect) }), logo);
+      assert.deepEqual(errors, [], 'the page failed');
+      return { ...picture, report: await emojiReport(otherPage) };
+    } finally {
+      await other.close();
+    }
+  };
+  if (crispEmoji) {
+    const thinking = 'emoji/1f914.svg';
+    const index = (await page.evaluate(() => fetch('emoji/drawings.txt').then((response) => response.text())));
+    const answer = (status, body) => (route) => route.fulfill({ status, contentType: 'image/svg+xml', body });
+    step = 'with no drawings at all, every emoji is drawn from the font';
+    const fromFont = await startScreenWith({ 'emoji/drawings.txt': (route) => route.fulfill({ contentType: 'text/plain', body: '' }) });
+    assert.deepEqual(fromFont.report.crisp, []);
+    assert.ok(fromFont.report.font.includes('🤔'));
+
+    step = 'the logo, 340 pixels of the screen, has sharper edges from its drawing than the font\'s picture scaled up, in the same place';
+    const crisp = await page.evaluate((rect) => ({ digest: window.sidethinkPixels.digest(rect), edges: window.sidethinkPixels.edges(rect) }), logo);
+    const soft = fromFont.edges, sharp = crisp.edges;
+    console.log(`web test: the logo's steepest edges, font ${soft.steepest.toFixed(1)}, drawing ${sharp.steepest.toFixed(1)}`);
+    assert.ok(sharp.steepest > 1.3 * soft.steepest, `edges from the font ${soft.steepest}, from the drawing ${sharp.steepest}`);
+    for (const side of ['top', 'bottom', 'left', 'right'])
+      assert.ok(Math.abs(sharp.inked[side] - soft.inked[side]) <= 0.03 * soft.side, `the drawing's ink moved at the ${side}: ${JSON.stringify(soft.inked)} from the font, ${JSON.stringify(sharp.inked)} from the drawing`);
+
+    const cases = [
+      { what: 'no drawing of it in the index', routes: { 'emoji/drawings.txt': (route) => route.fulfill({ contentType: 'text/plain', body: index.split('\n').filter((line) => !line.endsWith(' 🤔')).join('\n') }) } },
+      { what: 'its drawing missing', routes: { [thinking]: answer(404, '') } },
+      { what: 'a drawing that is no SVG', routes: { [thinking]: answer(200, 'this is not a picture') } },
+      { what: 'a drawing cut short', routes: { [thinking]: answer(200, '<svg viewBox="0 0 128 128" xmlns="http://www.w3.org/2000/svg"><path d="M0 0') } },
+    ];
+    for (const c of cases) {
+      step = `the logo with ${c.what} is the font's picture, and the other emoji are still drawn from their drawings`;
+      const shownThen = await startScreenWith(c.routes);
+      assert.ok(shownThen.report.font.includes('🤔') && !shownThen.report.crisp.includes('🤔'), JSON.stringify(shownThen.report));
+      assert.ok(shownThen.report.crisp.includes('⭐'), JSON.stringify(shownThen.report));
+      assert.equal(shownThen.digest, fromFont.digest, 'the logo differs from the font\'s picture');
+      assert.notEqual(crisp.digest, fromFont.digest);
+    }
+  }
+
   step = 'level 1, solved by tapping the ant';
   await tap('Play');
   await sceneIs('Level 1');
@@ -172,7 +297,14 @@ try {
 
   step = 'a tap on nothing (the question, a label) shows a ripple there, which fades away';
   const question = await centreOf('Question');
-  await page.evaluate((at) => window.sidethinkPixels.remember(at.x, at.y, 25), question);
+  // Remembered once nothing moves there: the between-levels screen's confetti falls
+  // over the whole screen for a while after the level opens.
+  for (const until = Date.now() + timeout; ;) {
+    await page.evaluate((at) => window.sidethinkPixels.remember(at.x, at.y, 25), question);
+    await framesPass(12);
+    if (await page.evaluate((at) => window.sidethinkPixels.changed(at.x, at.y, 25), question) === 0) break;
+    assert.ok(Date.now() < until, 'the screen about the question never stood still');
+  }
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [question] });
   await page.waitForFunction((at) => window.sidethinkPixels.changed(at.x, at.y, 25) > 40, question, { timeout, polling: 'raf' });
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -207,6 +339,14 @@ try {
   await context.setOffline(true);
   await page.reload();
   await sceneIs('Menu');
+  step = 'offline, the service worker has kept every emoji drawing, and the start screen is drawn from them';
+  if (crispEmoji) {
+    await page.waitForFunction((count) => caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))
+      .then((kept) => kept.flat().filter((request) => new URL(request.url).pathname.startsWith('/emoji/')).length === count), shown.drawings + 1, { timeout });
+    await emojiSettle(page);
+    const offline = await emojiReport(page);
+    assert.deepEqual(offline.font, [], 'drawn from the font offline: ' + offline.font);
+  }
   await context.setOffline(false);
 
   step = 'an unreadable stored value starts fresh and is kept aside';
@@ -276,4 +416,4 @@ if (failures.length) {
   console.error('web test failed at ' + failures.join('\n'));
   process.exit(1);
 }
-console.log('web test passed: start screen, music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');
+console.log('web test passed: start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');

@@ -5,6 +5,7 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sidethink {
 
@@ -27,13 +28,15 @@ Engine& GameObject::engine() const
     return m_world->engine();
 }
 
-GameObject& GameObject::root()
+const GameObject& GameObject::root() const
 {
-    GameObject* object = this;
+    const GameObject* object = this;
     while (object->m_parent)
         object = object->m_parent;
     return *object;
 }
+
+GameObject& GameObject::root() { return const_cast<GameObject&>(std::as_const(*this).root()); }
 
 bool GameObject::isDescendantOf(const GameObject& ancestor) const
 {

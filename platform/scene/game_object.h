@@ -72,6 +72,7 @@ public:
     GameObject* parent() const { return m_parent; }
     const std::vector<GameObject*>& children() const { return m_children; }
     GameObject& root();
+    const GameObject& root() const;
     // Moves the object under `parent` (or to the top when null).
     void setParent(GameObject* parent, ParentPlacement placement);
     bool isDescendantOf(const GameObject& ancestor) const;

@@ -29,14 +29,14 @@ void Canvas::setScaleFactor(float scale)
     place();
 }
 
-// A canvas at the top of the hierarchy is centred on the screen and scaled by its
-// factor, so that its children's units are screen pixels over the scale factor.
 bool Canvas::startsNestedLayer(const GameObject& object)
 {
     const Canvas* canvas = object.ui().canvas;
     return canvas && canvas->overrideSorting && object.parent();
 }
 
+// A canvas at the top of the hierarchy is centred on the screen and scaled by its
+// factor, so that its children's units are screen pixels over the scale factor.
 // A canvas that overrides sorting is meant to sit inside another (a template's
 // root is copied under one), so it is never placed as a screen.
 void Canvas::place()

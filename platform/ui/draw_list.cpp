@@ -10,25 +10,13 @@
 
 namespace sidethink {
 
-namespace {
-
-// A nested layer is kept across scene loads when the root it hangs from is.
-const GameObject& rootOf(const GameObject& object)
-{
-    const GameObject* root = &object;
-    while (root->parent())
-        root = root->parent();
-    return *root;
-}
-
-}
-
 std::span<const DrawCommand> DrawList::build(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots)
 {
     m_commands.clear();
     m_looks = looks;
     for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
-        if (roots == DrawnRoots::SceneOnly && rootOf(*layer).keptAcrossSceneLoads())
+        // A nested layer is kept across scene loads when the root it hangs from is.
+        if (roots == DrawnRoots::SceneOnly && layer->root().keptAcrossSceneLoads())
             continue;
         const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
         addObject(*layer, start.parentFrame, start.alpha);

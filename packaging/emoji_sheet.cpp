@@ -2,7 +2,10 @@
 
 #include "hosts/desktop/emoji_art.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace sidethink::desktop {
@@ -65,6 +68,28 @@ std::string_view attribute(std::string_view tag, std::string_view name)
     return end == std::string_view::npos ? std::string_view() : tag.substr(begin, end - begin);
 }
 
+// The width and height a viewBox "x y width height" gives, as written; nothing
+// when it is not four numbers.
+std::optional<std::pair<std::string, std::string>> viewBoxSize(std::string_view viewBox)
+{
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (at < viewBox.size()) {
+        const std::size_t begin = viewBox.find_first_not_of(" ,", at);
+        if (begin == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(viewBox.find_first_of(" ,", begin), viewBox.size());
+        parts.emplace_back(viewBox.substr(begin, end - begin));
+        at = end;
+    }
+    const auto number = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789.") == std::string::npos && part.find_first_of("0123456789") != std::string::npos;
+    };
+    if (parts.size() != 4 || !number(parts[2]) || !number(parts[3]))
+        return std::nullopt;
+    return std::pair { parts[2], parts[3] };
+}
+
 // Every text between `prefix` and `until` in `text`.
 std::vector<std::string_view> between(std::string_view text, std::string_view prefix, char until)
 {
@@ -122,8 +147,16 @@ Result<std::string> EmojiSheet::drawing(std::string_view key) const
     // The sheet declares the xlink namespace once, on its root.
     const std::size_t tagEnd = document.find('>', document.find(kOpen));
     const std::string_view startTag = std::string_view(document).substr(0, tagEnd);
+    std::string added;
     if (element.find("xlink:") != std::string_view::npos && startTag.find("xmlns:xlink") == std::string_view::npos)
-        document.insert(tagEnd, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
+        added += " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+    // The sheet's drawings size themselves by their viewBox alone; a picture of its
+    // own says its size too, as some browsers draw a sizeless SVG into a canvas at
+    // no size at all.
+    if (attribute(startTag, "width").empty() && attribute(startTag, "height").empty())
+        if (const auto size = viewBoxSize(attribute(startTag, "viewBox")))
+            added += " width=\"" + size->first + "\" height=\"" + size->second + "\"";
+    document.insert(tagEnd, added);
     return document;
 }
 

@@ -65,6 +65,8 @@ TEST(EmojiSheet, GivesEachDrawingAsADocumentOfItsOwn)
     EXPECT_NE(star.value().find(R"(id="2B50")"), std::string::npos);
     EXPECT_TRUE(star.value().ends_with("</svg>"));
     EXPECT_EQ(star.value().find("1F590"), std::string::npos) << "the next drawing is not part of it";
+    // Its size comes with it, for browsers that draw a sizeless SVG at no size.
+    EXPECT_NE(star.value().find(R"(width="128" height="128")"), std::string::npos) << star.value();
 
     // The nested drawing does not end the hand early, and its xlink gets declared.
     const auto hand = sheet.drawing("1f590");

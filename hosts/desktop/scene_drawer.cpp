@@ -40,7 +40,6 @@ SDL_FRect fitted(SDL_FRect area, int width, int height)
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
     : m_renderer(renderer)
-    , m_fonts(fonts)
     , m_log(log)
     , m_texts(renderer, fonts)
     , m_emoji(renderer, fonts.emoji())

@@ -68,7 +68,6 @@ private:
     void reportUndrawable(const DrawCommand& command);
 
     SDL_Renderer* m_renderer;
-    FontLibrary& m_fonts;
     Log& m_log;
     TextTextures m_texts;
     EmojiTextures m_emoji;

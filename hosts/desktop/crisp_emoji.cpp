@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 namespace sidethink::desktop {
 
 CrispEmoji::CrispEmoji(EmojiArt art)
@@ -94,6 +96,13 @@ void CrispEmoji::work()
             m_notes.push_back(std::move(note));
         m_drawn.push_back({ std::move(wanted), std::move(picture) });
         m_changed.notify_all();
+        if (m_asked.empty()) {
+            // A batch is drawn: librsvg's working memory goes back to the system
+            // rather than staying in this thread's heap while the game plays.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 

@@ -45,7 +45,7 @@ EmojiTextures::Entry& EmojiTextures::entryOf(std::string_view emoji)
     auto found = m_pictures.find(emoji);
     if (found == m_pictures.end()) {
         Entry entry;
-        entry.rendered = render(emoji);
+        entry.rendered = renderEmoji(m_font, emoji);
         if (entry.rendered) {
             entry.width = entry.rendered->w;
             entry.height = entry.rendered->h;
@@ -83,7 +83,7 @@ SDL_Texture* EmojiTextures::level(std::string_view emoji, Entry& entry, int want
         return nullptr;
     if (!entry.levels[wanted]) {
         // The full picture stays for the rest of the frame; the copies are made from it.
-        SurfacePtr full = entry.rendered ? std::move(entry.rendered) : render(emoji);
+        SurfacePtr full = entry.rendered ? std::move(entry.rendered) : renderEmoji(m_font, emoji);
         SurfacePtr copy;
         SDL_Surface* drawn = full.get();
         for (int halving = 0; halving < wanted && drawn; ++halving) {
@@ -175,9 +175,24 @@ std::size_t EmojiTextures::crispSize() const
     return count;
 }
 
-SurfacePtr EmojiTextures::render(std::string_view emoji) const
+void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
 {
-    SurfacePtr picture(TTF_RenderUTF8_Blended(m_font, std::string(emoji).c_str(), SDL_Color { 255, 255, 255, 255 }));
+    for (RenderedEmoji& rendered : pictures) {
+        if (m_pictures.contains(rendered.emoji))
+            continue;
+        Entry entry;
+        if (rendered.picture) {
+            entry.width = rendered.picture->w;
+            entry.height = rendered.picture->h;
+        }
+        entry.rendered = std::move(rendered.picture);
+        m_pictures.emplace(std::move(rendered.emoji), std::move(entry));
+    }
+}
+
+SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji)
+{
+    SurfacePtr picture(TTF_RenderUTF8_Blended(emojiFont, std::string(emoji).c_str(), SDL_Color { 255, 255, 255, 255 }));
     if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888)
         picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     return picture;

@@ -17,6 +17,14 @@ class Log;
 
 namespace sidethink::desktop {
 
+// An emoji's picture rendered from the emoji font, ARGB8888; null when the font
+// cannot draw it.
+struct RenderedEmoji {
+    std::string emoji;
+    SurfacePtr picture;
+};
+SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji);
+
 // Colour emoji, rendered from the emoji font's bitmap strike and kept for the
 // whole run. Drawing scales them, and since a picture shrunk to a quarter or less
 // in one step loses its fine lines to shimmer, a draw uses the smallest halved
@@ -71,6 +79,10 @@ public:
     // Crisp pictures kept and asked for, for tests.
     std::size_t crispSize() const;
 
+    // Takes emoji already rendered from the font elsewhere (renderEmoji), as if
+    // this had rendered them; for pictures got ready before the first frame.
+    void adopt(std::vector<RenderedEmoji> pictures);
+
 private:
     struct CrispPicture {
         TexturePtr texture; // null while it is being drawn
@@ -90,7 +102,6 @@ private:
         std::vector<int> shownBeforeCrisp;
     };
     Entry& entryOf(std::string_view emoji);
-    SurfacePtr render(std::string_view emoji) const;
     SDL_Texture* level(std::string_view emoji, Entry& entry, int wanted);
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
 

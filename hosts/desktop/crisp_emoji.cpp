@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 namespace sidethink::desktop {
 
 CrispEmoji::CrispEmoji(EmojiArt art)
@@ -59,7 +61,18 @@ void CrispEmoji::waitUntilDrawn()
 
 void CrispEmoji::work()
 {
+    // librsvg is loaded as soon as crisp drawing begins, while the first pictures
+    // are still being asked for, rather than after the first ask.
+    std::string opening;
+    const SvgLibrary* library = SvgLibrary::shared(opening);
     std::unique_lock lock(m_mutex);
+    if (!library) {
+        m_working = false;
+        m_asked.clear();
+        m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
+        m_changed.notify_all();
+        return;
+    }
     for (;;) {
         m_changed.wait(lock, [&] { return m_stopping || !m_asked.empty(); });
         if (m_stopping)
@@ -71,27 +84,25 @@ void CrispEmoji::work()
 
         std::string note;
         SurfacePtr picture;
-        const SvgLibrary* library = SvgLibrary::shared(note);
-        if (library) {
-            if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji)) {
-                picture = library->draw(*drawing, wanted.width, wanted.height, note);
-                if (!picture)
-                    note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
-            }
-        } else {
-            note = "emoji: " + note + "; every emoji is drawn from the font";
+        if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji)) {
+            picture = library->draw(*drawing, wanted.width, wanted.height, note);
+            if (!picture)
+                note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
         }
 
         lock.lock();
         m_drawing = false;
-        if (!library) {
-            m_working = false;
-            m_asked.clear();
-        }
         if (!note.empty())
             m_notes.push_back(std::move(note));
         m_drawn.push_back({ std::move(wanted), std::move(picture) });
         m_changed.notify_all();
+        if (m_asked.empty()) {
+            // A batch is drawn: librsvg's working memory goes back to the system
+            // rather than staying in this thread's heap while the game plays.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 

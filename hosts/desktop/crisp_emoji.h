@@ -28,7 +28,7 @@ struct EmojiSize {
 class CrispEmoji {
 public:
     explicit CrispEmoji(EmojiArt art);
-    ~CrispEmoji(); // waits only for the picture being drawn, if any
+    ~CrispEmoji(); // waits only for librsvg to load or the picture being drawn, if any
     CrispEmoji(const CrispEmoji&) = delete;
     CrispEmoji& operator=(const CrispEmoji&) = delete;
 

@@ -40,14 +40,30 @@ int EmojiTextures::crispWidth(float drawnWidth)
     return std::min(kWidestCrisp, (width + step - 1) / step * step);
 }
 
-EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWidth)
+EmojiTextures::Entry& EmojiTextures::entryOf(std::string_view emoji)
 {
     auto found = m_pictures.find(emoji);
     if (found == m_pictures.end()) {
-        const std::string key(emoji);
-        found = m_pictures.emplace(key, render(key)).first;
+        Entry entry;
+        entry.rendered = renderEmoji(m_font, emoji);
+        if (entry.rendered) {
+            entry.width = entry.rendered->w;
+            entry.height = entry.rendered->h;
+        }
+        found = m_pictures.emplace(std::string(emoji), std::move(entry)).first;
     }
-    Entry& entry = found->second;
+    return found->second;
+}
+
+EmojiTextures::Picture EmojiTextures::shape(std::string_view emoji)
+{
+    const Entry& entry = entryOf(emoji);
+    return { nullptr, entry.width, entry.height };
+}
+
+EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWidth)
+{
+    Entry& entry = entryOf(emoji);
     if (SDL_Texture* crisp = crispPicture(emoji, entry, drawnWidth))
         return { crisp, entry.width, entry.height };
     if (!m_crispWorking && !m_crisp && drawnWidth > 0) {
@@ -55,17 +71,41 @@ EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWid
         if (std::find(entry.shownBeforeCrisp.begin(), entry.shownBeforeCrisp.end(), width) == entry.shownBeforeCrisp.end())
             entry.shownBeforeCrisp.push_back(width);
     }
-    int level = 0;
-    while (level < kHalvings && entry.levels[level + 1] && drawnWidth > 0 && static_cast<float>(entry.width >> (level + 1)) >= drawnWidth)
-        ++level;
-    return { entry.levels[level].get(), entry.width, entry.height };
+    int wanted = 0;
+    while (wanted < kHalvings && drawnWidth > 0 && static_cast<float>(entry.width >> (wanted + 1)) >= drawnWidth)
+        ++wanted;
+    return { level(emoji, entry, wanted), entry.width, entry.height };
+}
+
+SDL_Texture* EmojiTextures::level(std::string_view emoji, Entry& entry, int wanted)
+{
+    if (entry.width == 0)
+        return nullptr;
+    if (!entry.levels[wanted]) {
+        // The full picture stays for the rest of the frame; the copies are made from it.
+        SurfacePtr full = entry.rendered ? std::move(entry.rendered) : renderEmoji(m_font, emoji);
+        SurfacePtr copy;
+        SDL_Surface* drawn = full.get();
+        for (int halving = 0; halving < wanted && drawn; ++halving) {
+            copy = halved(drawn);
+            drawn = copy.get();
+        }
+        TexturePtr texture(drawn ? SDL_CreateTextureFromSurface(m_renderer, drawn) : nullptr);
+        entry.rendered = std::move(full);
+        if (!texture)
+            return wanted > 0 ? level(emoji, entry, 0) : nullptr;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        entry.levels[wanted] = std::move(texture);
+    }
+    return entry.levels[wanted].get();
 }
 
 SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, float drawnWidth)
 {
     // The font's picture gives the place and proportions; an emoji it cannot draw
     // is refused at the start.
-    if (!m_crispWorking || entry.noDrawing || !entry.levels[0] || !(drawnWidth > 0))
+    if (!m_crispWorking || entry.noDrawing || entry.width == 0 || !(drawnWidth > 0))
         return nullptr;
     const int width = crispWidth(drawnWidth);
     auto [found, added] = entry.crisp.try_emplace(width);
@@ -80,10 +120,12 @@ SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, f
 void EmojiTextures::endFrame()
 {
     ++m_frame;
-    for (auto& [emoji, entry] : m_pictures)
+    for (auto& [emoji, entry] : m_pictures) {
+        entry.rendered.reset();
         std::erase_if(entry.crisp, [&](const auto& kept) {
             return kept.second.texture && kept.second.lastShown + kCrispKeptFrames < m_frame;
         });
+    }
 }
 
 bool EmojiTextures::finishCrisp(Log& log)
@@ -133,27 +175,27 @@ std::size_t EmojiTextures::crispSize() const
     return count;
 }
 
-EmojiTextures::Entry EmojiTextures::render(const std::string& emoji) const
+void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
 {
-    Entry entry;
-    SurfacePtr picture(TTF_RenderUTF8_Blended(m_font, emoji.c_str(), SDL_Color { 255, 255, 255, 255 }));
+    for (RenderedEmoji& rendered : pictures) {
+        if (m_pictures.contains(rendered.emoji))
+            continue;
+        Entry entry;
+        if (rendered.picture) {
+            entry.width = rendered.picture->w;
+            entry.height = rendered.picture->h;
+        }
+        entry.rendered = std::move(rendered.picture);
+        m_pictures.emplace(std::move(rendered.emoji), std::move(entry));
+    }
+}
+
+SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji)
+{
+    SurfacePtr picture(TTF_RenderUTF8_Blended(emojiFont, std::string(emoji).c_str(), SDL_Color { 255, 255, 255, 255 }));
     if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888)
         picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!picture)
-        return entry;
-    entry.width = picture->w;
-    entry.height = picture->h;
-    for (int level = 0; level <= kHalvings && picture; ++level) {
-        TexturePtr texture(SDL_CreateTextureFromSurface(m_renderer, picture.get()));
-        if (!texture)
-            break;
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        entry.levels[level] = std::move(texture);
-        if (level < kHalvings)
-            picture = halved(picture.get());
-    }
-    return entry;
+    return picture;
 }
 
 SurfacePtr halved(SDL_Surface* picture)

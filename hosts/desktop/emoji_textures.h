@@ -17,10 +17,20 @@ class Log;
 
 namespace sidethink::desktop {
 
-// Colour emoji, each rendered once from the emoji font's bitmap strike and kept
-// for the whole run. Drawing scales them, and since a picture shrunk to a quarter
-// or less in one step loses its fine lines to shimmer, each emoji also keeps
-// halved copies; a draw uses the smallest copy still at least as large as itself.
+// An emoji's picture rendered from the emoji font, ARGB8888; null when the font
+// cannot draw it.
+struct RenderedEmoji {
+    std::string emoji;
+    SurfacePtr picture;
+};
+SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji);
+
+// Colour emoji, rendered from the emoji font's bitmap strike and kept for the
+// whole run. Drawing scales them, and since a picture shrunk to a quarter or less
+// in one step loses its fine lines to shimmer, a draw uses the smallest halved
+// copy still at least as large as itself. Only the copies drawn are made: most
+// emoji are only ever shown at one size, and every copy made at the start delays
+// the first frame. A copy wanted later is made from the font again.
 //
 // The strike is 136 pixels across, so a large emoji from it is soft. Once asked to
 // (drawCrispFrom), emoji with a drawing are drawn from it instead, at the size
@@ -61,10 +71,17 @@ public:
         int height = 0;
     };
     // The copy to draw `emoji` with at about `drawnWidth` output pixels across.
-    Picture get(std::string_view emoji, float drawnWidth = 0);
+    Picture get(std::string_view emoji, float drawnWidth);
+    // The size of the emoji's full picture (zero when the font cannot draw it),
+    // for its proportions; makes no copy to draw.
+    Picture shape(std::string_view emoji);
     std::size_t size() const { return m_pictures.size(); }
     // Crisp pictures kept and asked for, for tests.
     std::size_t crispSize() const;
+
+    // Takes emoji already rendered from the font elsewhere (renderEmoji), as if
+    // this had rendered them; for pictures got ready before the first frame.
+    void adopt(std::vector<RenderedEmoji> pictures);
 
 private:
     struct CrispPicture {
@@ -72,7 +89,10 @@ private:
         std::uint64_t lastShown = 0;
     };
     struct Entry {
-        TexturePtr levels[kHalvings + 1];
+        TexturePtr levels[kHalvings + 1]; // made as they are drawn
+        // The font's picture, rendered for the size and kept until the frame ends,
+        // so the copies a frame draws need it rendered once.
+        SurfacePtr rendered;
         int width = 0;
         int height = 0;
         std::map<int, CrispPicture> crisp; // by width
@@ -81,7 +101,8 @@ private:
         // so a screen that stays still still gets its crisp pictures.
         std::vector<int> shownBeforeCrisp;
     };
-    Entry render(const std::string& emoji) const;
+    Entry& entryOf(std::string_view emoji);
+    SDL_Texture* level(std::string_view emoji, Entry& entry, int wanted);
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
 
     SDL_Renderer* m_renderer;

@@ -113,7 +113,7 @@ void SceneDrawer::drawImage(const DrawCommand& command)
     case SpriteKind::Plain:
         break;
     case SpriteKind::Emoji: {
-        const EmojiTextures::Picture shape = m_emoji.get(command.emoji);
+        const EmojiTextures::Picture shape = m_emoji.shape(command.emoji);
         const EmojiTextures::Picture picture = m_emoji.get(command.emoji, fitted(area, shape.width, shape.height).w);
         if (!picture.texture) {
             reportUndrawable(command);

@@ -37,6 +37,8 @@ public:
     void draw(const World& world, const Effects& effects, const Letterbox& box);
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
+    // Emoji rendered before the first frame, drawn from without rendering them again.
+    void adoptEmoji(std::vector<RenderedEmoji> pictures) { m_emoji.adopt(std::move(pictures)); }
     // Emoji are drawn crisp from the drawings in `art` from now on (EmojiTextures).
     void drawCrispEmoji(EmojiArt art) { m_emoji.drawCrispFrom(std::move(art), m_log); }
     // Waits for the crisp emoji the last draw asked for; whether any came, and so

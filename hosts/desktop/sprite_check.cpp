@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 
+#include <algorithm>
 #include <set>
 
 namespace sidethink::desktop {
@@ -42,6 +43,17 @@ std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteSce
         scratch.removeSceneObjects();
     }
     return uses;
+}
+
+std::vector<std::string> emojiIn(const std::vector<SpriteUse>& uses)
+{
+    std::vector<std::string> emoji;
+    for (const SpriteUse& use : uses) {
+        const SpriteName name = parseSpriteName(use.sprite);
+        if (name.kind == SpriteKind::Emoji && std::find(emoji.begin(), emoji.end(), name.emoji) == emoji.end())
+            emoji.emplace_back(name.emoji);
+    }
+    return emoji;
 }
 
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, TTF_Font* emojiFont)

@@ -18,6 +18,7 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +175,7 @@ struct Prepared {
     ContentLibrary content;
     std::unique_ptr<FontLibrary> fonts;
     Result<SurfacePtr> icon;
+    std::vector<RenderedEmoji> emoji; // the first scene's
 };
 
 // What the check of all the content finds while the first scene plays.
@@ -204,13 +206,25 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     // and the first scene's sprites are checked while the video system gets the
     // window ready. The window stays hidden until they pass, so a start that fails
     // shows nothing.
-    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options]() -> std::optional<Prepared> {
+    std::atomic<bool> windowReady = false;
+    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options, &windowReady]() -> std::optional<Prepared> {
         std::optional<ContentLibrary> content = loadContent.load(ContentChecks::FirstScene);
         if (!content)
             return std::nullopt;
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
-        checkSprites(spritesInContent(*content, SpriteScenes::FirstOnly), *fonts);
-        return Prepared { std::move(*content), std::move(fonts), loadWindowIcon(options.icon) };
+        const std::vector<SpriteUse> sprites = spritesInContent(*content, SpriteScenes::FirstOnly);
+        checkSprites(sprites, *fonts);
+        // The first scene's emoji are rendered here too while the window is not yet
+        // open (a GL window takes far longer to open than all of this); those not
+        // rendered by the time it is, the first frame renders.
+        std::vector<RenderedEmoji> emoji;
+        for (std::string& name : emojiIn(sprites)) {
+            if (windowReady)
+                break;
+            SurfacePtr picture = renderEmoji(fonts->emoji(), name);
+            emoji.push_back({ std::move(name), std::move(picture) });
+        }
+        return Prepared { std::move(*content), std::move(fonts), loadWindowIcon(options.icon), std::move(emoji) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -220,6 +234,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     bool vsync = false;
     RendererPtr renderer = makeRenderer(window.get(), vsync);
     Accelerometer accelerometer;
+    windowReady = true;
     std::optional<Prepared> prepared = preparing.get();
     if (!prepared)
         return kInvalidContent;
@@ -251,6 +266,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     SDL_ShowWindow(window.get());
 
     SceneDrawer drawer(renderer.get(), fonts, log);
+    drawer.adoptEmoji(std::move(prepared->emoji));
     HostOverlay overlay;
     overlay.setFrameRateShown(options.showFrameRate);
     ProgramLauncher launcher;

@@ -49,51 +49,52 @@ double oscillator(Wave wave, double phase)
     return 0;
 }
 
-// Mixes voices into a buffer that wraps round, so a note still sounding at the end
-// of the loop carries on at its start and the seam cannot be heard.
+// The voices of the loop, written down first and mixed block by block into the
+// 16-bit samples played, so composing never holds more than a block of the mix
+// beside the loop itself (the whole mix in floats would be twice the loop again).
+// The loop wraps round, so a note still sounding at its end carries on at its
+// start and the seam cannot be heard.
 class Mixer {
 public:
     Mixer(int sampleRate, std::size_t frames)
         : m_rate(sampleRate)
-        , m_left(frames)
-        , m_right(frames)
+        , m_frames(frames)
     {
     }
 
     // A note with a quick attack and an exponential fade; `pan` -1 left .. +1 right.
     void note(Wave wave, int midi, double start, double length, double level, double pan)
     {
-        const double frequency = frequencyOf(midi);
-        const auto first = static_cast<std::size_t>(start * m_rate);
-        const auto count = static_cast<std::size_t>((length + kRelease) * m_rate);
-        for (std::size_t i = 0; i < count; ++i) {
-            const double t = static_cast<double>(i) / m_rate;
-            const double attack = std::min(1.0, t / kAttack);
-            const double body = std::exp(-t * 3.0);
-            const double release = t > length ? std::max(0.0, 1 - (t - length) / kRelease) : 1.0;
-            add(first + i, oscillator(wave, frequency * t) * attack * body * release * level, pan);
-        }
+        m_voices.push_back({ .wave = wave, .frequency = frequencyOf(midi), .first = static_cast<std::size_t>(start * m_rate),
+            .count = static_cast<std::size_t>((length + kRelease) * m_rate), .length = length, .level = level, .pan = pan });
     }
 
-    // A short burst of noise, the hi-hat.
+    // A short burst of noise, the hi-hat; its noise goes on from the last one's.
     void tick(double start, double level, std::uint32_t& seed)
     {
-        const auto first = static_cast<std::size_t>(start * m_rate);
-        const auto count = static_cast<std::size_t>(0.04 * m_rate);
-        for (std::size_t i = 0; i < count; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            const double noise = static_cast<double>(seed >> 8) / double(1u << 24) * 2 - 1;
-            const double fade = std::exp(-static_cast<double>(i) / m_rate * 90);
-            add(first + i, noise * fade * level, 0.2);
-        }
+        Voice voice { .noise = true, .first = static_cast<std::size_t>(start * m_rate), .count = static_cast<std::size_t>(0.04 * m_rate),
+            .level = level, .pan = 0.2, .seed = seed };
+        for (std::size_t i = 0; i < voice.count; ++i)
+            seed = nextNoise(seed);
+        m_voices.push_back(voice);
     }
 
     std::vector<std::int16_t> interleaved() const
     {
-        std::vector<std::int16_t> out(m_left.size() * 2);
-        for (std::size_t i = 0; i < m_left.size(); ++i) {
-            out[2 * i] = toSample(m_left[i]);
-            out[2 * i + 1] = toSample(m_right[i]);
+        std::vector<std::int16_t> out(m_frames * 2);
+        std::array<float, kBlock> left {}, right {};
+        for (std::size_t begin = 0; begin < m_frames; begin += kBlock) {
+            const std::size_t end = std::min(m_frames, begin + kBlock);
+            std::fill(left.begin(), left.end(), 0.0f);
+            std::fill(right.begin(), right.end(), 0.0f);
+            // Each sample takes its voices in the order they were written, as one
+            // buffer of the whole loop would.
+            for (const Voice& voice : m_voices)
+                mixInto(voice, begin, end, left.data(), right.data());
+            for (std::size_t at = begin; at < end; ++at) {
+                out[2 * at] = toSample(left[at - begin]);
+                out[2 * at + 1] = toSample(right[at - begin]);
+            }
         }
         return out;
     }
@@ -101,12 +102,54 @@ public:
 private:
     static constexpr double kAttack = 0.004;
     static constexpr double kRelease = 0.03;
+    static constexpr std::size_t kBlock = 4096;
 
-    void add(std::size_t at, double value, double pan)
+    struct Voice {
+        bool noise = false;
+        Wave wave = Wave::Square;
+        double frequency = 0;
+        std::size_t first = 0; // the frame it starts at, before wrapping round
+        std::size_t count = 0; // frames it sounds for
+        double length = 0;
+        double level = 0;
+        double pan = 0;
+        std::uint32_t seed = 0; // the noise's, before its first frame
+    };
+
+    static std::uint32_t nextNoise(std::uint32_t seed) { return seed * 1664525u + 1013904223u; }
+
+    // The voice's frames that fall in [begin, end) of the loop, each time round.
+    void mixInto(const Voice& voice, std::size_t begin, std::size_t end, float* left, float* right) const
     {
-        const std::size_t i = at % m_left.size();
-        m_left[i] += static_cast<float>(value * (1 - pan) * 0.5);
-        m_right[i] += static_cast<float>(value * (1 + pan) * 0.5);
+        for (std::size_t round = 0;; round += m_frames) {
+            const std::size_t from = std::max(voice.first, begin + round);
+            const std::size_t to = std::min(voice.first + voice.count, end + round);
+            if (begin + round >= voice.first + voice.count)
+                return;
+            if (from >= to)
+                continue;
+            std::uint32_t seed = voice.seed;
+            if (voice.noise)
+                for (std::size_t i = 0; i < from - voice.first; ++i)
+                    seed = nextNoise(seed);
+            for (std::size_t i = from - voice.first; i < to - voice.first; ++i) {
+                double value = 0;
+                if (voice.noise) {
+                    seed = nextNoise(seed);
+                    const double noise = static_cast<double>(seed >> 8) / double(1u << 24) * 2 - 1;
+                    value = noise * std::exp(-static_cast<double>(i) / m_rate * 90) * voice.level;
+                } else {
+                    const double t = static_cast<double>(i) / m_rate;
+                    const double attack = std::min(1.0, t / kAttack);
+                    const double body = std::exp(-t * 3.0);
+                    const double release = t > voice.length ? std::max(0.0, 1 - (t - voice.length) / kRelease) : 1.0;
+                    value = oscillator(voice.wave, voice.frequency * t) * attack * body * release * voice.level;
+                }
+                const std::size_t at = voice.first + i - round - begin;
+                left[at] += static_cast<float>(value * (1 - voice.pan) * 0.5);
+                right[at] += static_cast<float>(value * (1 + voice.pan) * 0.5);
+            }
+        }
     }
     static std::int16_t toSample(float value)
     {
@@ -116,9 +159,8 @@ private:
     }
 
     int m_rate;
-    // Floats hold far more than the 16 bits played, at half the memory of doubles.
-    std::vector<float> m_left;
-    std::vector<float> m_right;
+    std::size_t m_frames;
+    std::vector<Voice> m_voices;
 };
 
 }

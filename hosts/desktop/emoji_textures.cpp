@@ -19,7 +19,10 @@ EmojiTextures::~EmojiTextures() = default;
 
 void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log)
 {
+    m_crispAsked = true;
     if (!art.available()) {
+        for (auto& [emoji, entry] : m_pictures)
+            entry.shownBeforeCrisp = {};
         log.write("emoji: no emoji drawings in " + art.folder().string() + "; every emoji is drawn from the font");
         return;
     }
@@ -66,7 +69,7 @@ EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWid
     Entry& entry = entryOf(emoji);
     if (SDL_Texture* crisp = crispPicture(emoji, entry, drawnWidth))
         return { crisp, entry.width, entry.height };
-    if (!m_crispWorking && !m_crisp && drawnWidth > 0) {
+    if (!m_crispAsked && drawnWidth > 0) {
         const int width = crispWidth(drawnWidth);
         if (std::find(entry.shownBeforeCrisp.begin(), entry.shownBeforeCrisp.end(), width) == entry.shownBeforeCrisp.end())
             entry.shownBeforeCrisp.push_back(width);

@@ -110,6 +110,9 @@ private:
     std::map<std::string, Entry, std::less<>> m_pictures;
     std::unique_ptr<CrispEmoji> m_crisp;
     bool m_crispWorking = false;
+    // Once crisp drawing has been asked for, with drawings or without, the widths
+    // shown before it are no longer kept.
+    bool m_crispAsked = false;
     std::uint64_t m_frame = 0;
 };
 

@@ -202,7 +202,8 @@ TEST_F(ScreenDrawListTest, TheFadingPictureHoldsTheSceneAndNotWhatIsKept)
     EXPECT_FALSE(std::any_of(fading.begin(), fading.end(), [](const DrawCommand& command) { return command.color.b == 1; })) << "the kept picture";
     EXPECT_TRUE(std::none_of(fading.begin(), fading.end(), [](const DrawCommand& command) { return command.object != nullptr; }));
     const std::span<const DrawCommand> drawn = list.build(engine.world(), engine.effects());
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const DrawCommand& command) { return command.color.b == 1; }), 1) << "the kept picture, once";
+    const auto bluePicture = [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Picture && command.color.b == 1; };
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), bluePicture), 1) << "the kept picture, once";
 
     engine.runFrame(engine.effects().settings().fade.seconds);
     EXPECT_TRUE(engine.effects().fadePicture().empty());

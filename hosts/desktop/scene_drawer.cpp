@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/flat_shape_mesh.h"
 #include "hosts/desktop/font_library.h"
+#include "platform/feel/draw_layers.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image_fill.h"
@@ -78,17 +79,9 @@ void SceneDrawer::draw(const World& world, const Effects& effects, const Letterb
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
     const std::span<const DrawCommand> commands = m_list.build(world, effects);
-    for (std::size_t at = 0; at < commands.size(); ++at) {
-        if (commands[at].kind != DrawCommand::Kind::LayerBegin) {
-            drawCommand(commands[at]);
-            continue;
-        }
-        std::size_t end = at + 1;
-        while (end < commands.size() && commands[end].kind != DrawCommand::Kind::LayerEnd)
-            ++end;
-        drawLayer(commands[at], commands.subspan(at + 1, end - at - 1), screen);
-        at = end;
-    }
+    walkLayers(
+        commands, [&](const DrawCommand& command) { drawCommand(command); },
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -129,10 +122,7 @@ void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawComman
         m_layer.finish(alpha);
         break;
     case LayerTexture::Start::Unavailable:
-        for (DrawCommand command : inside) {
-            command.color.a *= alpha;
-            drawCommand(command);
-        }
+        drawLayerCommandByCommand(begin, inside, [&](const DrawCommand& command) { drawCommand(command); });
         break;
     }
     SDL_RenderSetClipRect(m_renderer, &screen);

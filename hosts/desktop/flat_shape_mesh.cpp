@@ -86,6 +86,8 @@ void appendFlatShape(const DrawCommand& command, const Letterbox& box, SDL_Color
         break;
     case DrawCommand::Kind::Picture:
     case DrawCommand::Kind::Label:
+    case DrawCommand::Kind::LayerBegin:
+    case DrawCommand::Kind::LayerEnd:
         break;
     }
 }

@@ -68,6 +68,7 @@ void addCommand(Fnv& hash, const DrawCommand& command)
     hash.add(std::uint64_t { command.bold });
     hash.add(command.alignment);
     hash.add(std::uint64_t { command.wrap });
+    hash.add(std::uint64_t { command.layer });
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/flat_shape_mesh.h"
 #include "hosts/desktop/font_library.h"
+#include "platform/feel/draw_layers.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image_fill.h"
@@ -44,6 +45,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
     , m_texts(renderer, fonts)
     , m_emoji(renderer, fonts.emoji())
     , m_shapes(renderer)
+    , m_layer(renderer)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -51,7 +53,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
 void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
 {
     SDL_RenderSetClipRect(m_renderer, &output);
-    const SDL_FRect screen { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y };
+    const SDL_FRect screen = screenArea(box);
     const auto f = [](int value) { return static_cast<float>(value); };
     const float right = f(output.x + output.w);
     const float bottom = f(output.y + output.h);
@@ -67,6 +69,8 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
     fillRect(screen, kScreenColour);
 }
 
+SDL_FRect SceneDrawer::screenArea(const Letterbox& box) { return { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y }; }
+
 void SceneDrawer::draw(const World& world, const Effects& effects, const Letterbox& box)
 {
     m_box = box;
@@ -74,22 +78,54 @@ void SceneDrawer::draw(const World& world, const Effects& effects, const Letterb
     const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
-    for (const DrawCommand& command : m_list.build(world, effects)) {
-        switch (command.kind) {
-        case DrawCommand::Kind::Picture:
-            drawImage(command);
-            break;
-        case DrawCommand::Kind::Label:
-            drawText(command);
-            break;
-        case DrawCommand::Kind::Disc:
-        case DrawCommand::Kind::Ring:
-        case DrawCommand::Kind::Bar:
-            drawFlatShape(command);
-            break;
-        }
-    }
+    const std::span<const DrawCommand> commands = m_list.build(world, effects);
+    walkLayers(
+        commands, [&](const DrawCommand& command) { drawCommand(command); },
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SceneDrawer::drawCommand(const DrawCommand& command)
+{
+    switch (command.kind) {
+    case DrawCommand::Kind::Picture:
+        drawImage(command);
+        break;
+    case DrawCommand::Kind::Label:
+        drawText(command);
+        break;
+    case DrawCommand::Kind::Disc:
+    case DrawCommand::Kind::Ring:
+    case DrawCommand::Kind::Bar:
+        drawFlatShape(command);
+        break;
+    case DrawCommand::Kind::LayerBegin: // layers do not nest
+    case DrawCommand::Kind::LayerEnd:
+        break;
+    }
+}
+
+void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen)
+{
+    const float alpha = begin.color.a;
+    switch (m_layer.start(begin.layer)) {
+    case LayerTexture::Start::Draw:
+        // The screen as the player saw it, its background too, so the picture is
+        // opaque and lies over the next screen as it was.
+        SDL_RenderSetClipRect(m_renderer, &screen);
+        fillRect(screenArea(m_box), kScreenColour);
+        for (const DrawCommand& command : inside)
+            drawCommand(command);
+        m_layer.finish(alpha);
+        break;
+    case LayerTexture::Start::Kept:
+        m_layer.finish(alpha);
+        break;
+    case LayerTexture::Start::Unavailable:
+        drawLayerCommandByCommand(begin, inside, [&](const DrawCommand& command) { drawCommand(command); });
+        break;
+    }
+    SDL_RenderSetClipRect(m_renderer, &screen);
 }
 
 void SceneDrawer::endFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/emoji_textures.h"
+#include "hosts/desktop/layer_texture.h"
 #include "platform/ui/letterbox.h"
 #include "hosts/desktop/sdl_handles.h"
 #include "hosts/desktop/shape_textures.h"
@@ -8,6 +9,7 @@
 #include "platform/feel/screen_draw_list.h"
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,9 +45,13 @@ public:
     void drawCrispEmoji(EmojiArt art) { m_emoji.drawCrispFrom(std::move(art), m_log); }
     // Waits for the crisp emoji the last draw asked for; whether any came, and so
     // whether drawing again would show them.
-    bool finishCrispEmoji() { return m_emoji.finishCrisp(m_log); }
+    bool finishCrispEmoji() { return keptPictureOutdated(m_emoji.finishCrisp(m_log)); }
     // Takes in the crisp emoji drawn since the last call; whether any came.
-    bool takeCrispEmoji() { return m_emoji.takeCrisp(m_log); }
+    bool takeCrispEmoji() { return keptPictureOutdated(m_emoji.takeCrisp(m_log)); }
+    // The renderer lost what its target textures held (SDL_RENDER_TARGETS_RESET), or
+    // every texture with its device (SDL_RENDER_DEVICE_RESET).
+    void targetsReset() { m_layer.forgetPicture(); }
+    void deviceReset() { m_layer.lost(); }
 
     // Host overlays (frame rate, notices), placed in output pixels.
     void fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius);
@@ -58,6 +64,18 @@ public:
     const EmojiTextures& emoji() const { return m_emoji; }
 
 private:
+    static SDL_FRect screenArea(const Letterbox& box);
+    void drawCommand(const DrawCommand& command);
+    // A fading screen as one picture: drawn offscreen once, then laid over the
+    // frame at the layer's alpha; command by command where no layer can be made.
+    void drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen);
+    // Crisp emoji that came change the picture a layer keeps.
+    bool keptPictureOutdated(bool crispCame)
+    {
+        if (crispCame)
+            m_layer.forgetPicture();
+        return crispCame;
+    }
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFlatShape(const DrawCommand& command);
@@ -74,6 +92,7 @@ private:
     TextTextures m_texts;
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
+    LayerTexture m_layer;
     Letterbox m_box;
     ScreenDrawList m_list;
     std::vector<Vec2> m_triangles;

@@ -323,6 +323,10 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         while (SDL_PollEvent(&event)) {
             if (asksForRedraw(event))
                 fingerprint.forget();
+            if (event.type == SDL_RENDER_TARGETS_RESET)
+                drawer.targetsReset();
+            if (event.type == SDL_RENDER_DEVICE_RESET)
+                drawer.deviceReset();
             switch (translator.handle(event, static_cast<double>(event.common.timestamp) / 1000.0)) {
             case HostRequest::Quit:
                 quit = true;

@@ -10,6 +10,14 @@ extern "C" {
 // everything after clipped to the screen.
 void st_begin_frame(float screenX, float screenY, float screenWidth, float screenHeight);
 void st_end_frame();
+// A layer: an offscreen canvas the size of the screen canvas holding the picture
+// numbered `picture`, the screen's white with the drawing on it. Returns 1 when the
+// drawing calls that follow go into the layer (its picture is new, or the canvas
+// changed size), 2 when the layer already holds that picture, and 0 when the page
+// cannot make one. After 1 or 2, st_layer_end lays it over the frame at `alpha`
+// and the calls go to the screen again.
+int st_layer_begin(int picture);
+void st_layer_end(float alpha);
 // A shape (0 plain rectangle, 1 rounded, 2 circle, 3 line) over the area; a partial
 // fill is shown through `count` points of triangles in the area's own unit square,
 // (0,0) bottom-left, as x, y pairs.

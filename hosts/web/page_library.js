@@ -75,11 +75,56 @@ mergeInto(LibraryManager.library, {
     ctx.beginPath();
     ctx.rect(x, y, w, h);
     ctx.clip();
+    page.screenArea = { x: x, y: y, w: w, h: h };
   },
   st_end_frame__deps: ['$sidethinkPage', '$sidethinkEmoji'],
   st_end_frame: function () {
     sidethinkPage.context.restore();
     sidethinkEmoji.endFrame();
+  },
+
+  st_layer_begin__deps: ['$sidethinkPage'],
+  st_layer_begin: function (picture) {
+    const page = sidethinkPage, screen = page.context;
+    if (page.layerUnavailable) return 0;
+    if (!page.layer) {
+      page.layer = document.createElement('canvas');
+      page.layerContext = page.layer.getContext('2d');
+      if (!page.layerContext) { page.layerUnavailable = true; return 0; }
+    }
+    const canvas = screen.canvas, layer = page.layer;
+    if (layer.width !== canvas.width || layer.height !== canvas.height) {
+      // A new size clears the canvas, and what it held with it.
+      layer.width = canvas.width;
+      layer.height = canvas.height;
+      page.layerPicture = null;
+    }
+    page.screenContext = screen;
+    if (page.layerPicture === picture) return 2;
+    page.layerPicture = picture;
+    const ctx = page.layerContext;
+    ctx.clearRect(0, 0, layer.width, layer.height);
+    ctx.save();
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(page.screenArea.x, page.screenArea.y, page.screenArea.w, page.screenArea.h);
+    ctx.beginPath();
+    ctx.rect(page.screenArea.x, page.screenArea.y, page.screenArea.w, page.screenArea.h);
+    ctx.clip();
+    page.context = ctx;
+    return 1;
+  },
+  st_layer_end__deps: ['$sidethinkPage'],
+  st_layer_end: function (alpha) {
+    const page = sidethinkPage;
+    if (page.context !== page.screenContext) {
+      page.context.restore();
+      page.context = page.screenContext;
+    }
+    const ctx = page.context;
+    ctx.save();
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(page.layer, 0, 0);
+    ctx.restore();
   },
 
   st_shape__deps: ['$sidethinkPage'],

@@ -1,6 +1,7 @@
 #include "hosts/web/web_drawer.h"
 
 #include "hosts/web/page_calls.h"
+#include "platform/feel/draw_layers.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 
 enum class PageShape { Plain = 0, Rounded = 1, Circle = 2, Line = 3 };
 enum class PageFlatShape { Disc = 0, Ring = 1, Bar = 2 };
+enum class PageLayer { Unavailable = 0, Draw = 1, Kept = 2 };
 
 struct Area {
     float x, y, width, height;
@@ -28,22 +30,49 @@ void WebDrawer::draw(const World& world, const Effects& effects, const Letterbox
 {
     const Vec2 screen = box.screenSize();
     st_begin_frame(box.offset.x, box.offset.y, screen.x, screen.y);
-    for (const DrawCommand& command : m_list.build(world, effects)) {
-        switch (command.kind) {
-        case DrawCommand::Kind::Picture:
-            drawPicture(command, box);
-            break;
-        case DrawCommand::Kind::Label:
-            drawLabel(command, box);
-            break;
-        case DrawCommand::Kind::Disc:
-        case DrawCommand::Kind::Ring:
-        case DrawCommand::Kind::Bar:
-            drawFlatShape(command, box);
-            break;
-        }
-    }
+    const std::span<const DrawCommand> commands = m_list.build(world, effects);
+    walkLayers(
+        commands, [&](const DrawCommand& command) { drawCommand(command, box); },
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, box); });
     st_end_frame();
+}
+
+void WebDrawer::drawCommand(const DrawCommand& command, const Letterbox& box)
+{
+    switch (command.kind) {
+    case DrawCommand::Kind::Picture:
+        drawPicture(command, box);
+        break;
+    case DrawCommand::Kind::Label:
+        drawLabel(command, box);
+        break;
+    case DrawCommand::Kind::Disc:
+    case DrawCommand::Kind::Ring:
+    case DrawCommand::Kind::Bar:
+        drawFlatShape(command, box);
+        break;
+    case DrawCommand::Kind::LayerBegin: // layers do not nest
+    case DrawCommand::Kind::LayerEnd:
+        break;
+    }
+}
+
+void WebDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const Letterbox& box)
+{
+    const float alpha = begin.color.a;
+    switch (static_cast<PageLayer>(st_layer_begin(static_cast<int>(begin.layer)))) {
+    case PageLayer::Draw:
+        for (const DrawCommand& command : inside)
+            drawCommand(command, box);
+        st_layer_end(alpha);
+        break;
+    case PageLayer::Kept:
+        st_layer_end(alpha);
+        break;
+    case PageLayer::Unavailable:
+        drawLayerCommandByCommand(begin, inside, [&](const DrawCommand& command) { drawCommand(command, box); });
+        break;
+    }
 }
 
 const float* WebDrawer::fillPoints(const DrawCommand& command, int& count)

@@ -3,6 +3,7 @@
 #include "platform/feel/screen_draw_list.h"
 #include "platform/ui/letterbox.h"
 
+#include <span>
 #include <vector>
 
 namespace sidethink {
@@ -19,6 +20,11 @@ public:
     void draw(const World& world, const Effects& effects, const Letterbox& box);
 
 private:
+    void drawCommand(const DrawCommand& command, const Letterbox& box);
+    // A fading screen as one picture: drawn into the page's offscreen canvas once,
+    // then laid over the frame at the layer's alpha; command by command where the
+    // page cannot make one.
+    void drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const Letterbox& box);
     void drawPicture(const DrawCommand& command, const Letterbox& box);
     void drawLabel(const DrawCommand& command, const Letterbox& box);
     void drawFlatShape(const DrawCommand& command, const Letterbox& box);

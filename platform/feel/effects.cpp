@@ -52,6 +52,7 @@ void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
     if (lastPicture.empty() || !(m_settings.fade.seconds > 0))
         return;
     m_fadePicture.take(lastPicture);
+    ++m_fadePictures;
     add(Kind::Fade, m_settings.fade.seconds);
 }
 

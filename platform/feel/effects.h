@@ -83,6 +83,8 @@ public:
     std::span<const Active> active() const { return m_active; }
     // The picture a Fade effect shows; empty when none is showing.
     std::span<const DrawCommand> fadePicture() const { return m_fadePicture.commands(); }
+    // Which scene's picture that is: a new number for each one taken.
+    std::uint32_t fadePictureNumber() const { return m_fadePictures; }
 
 private:
     Active& add(Kind kind, float seconds);
@@ -91,6 +93,7 @@ private:
     std::vector<Active> m_active;
     DrawSnapshot m_fadePicture;
     std::uint32_t m_confettiShowers = 0;
+    std::uint32_t m_fadePictures = 0;
 };
 
 }

@@ -11,11 +11,20 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         if (effect.kind != Effects::Kind::Fade)
             continue;
         const float alpha = 1 - effect.progress();
-        for (DrawCommand command : effects.fadePicture()) {
-            command.color.a *= alpha;
-            if (command.color.a > 0)
-                m_list.append(command);
-        }
+        if (!(alpha > 0))
+            continue;
+        // One flat picture: where the old screen's pictures overlapped, the covered
+        // ones must not show through as it fades.
+        DrawCommand begin;
+        begin.kind = DrawCommand::Kind::LayerBegin;
+        begin.color.a = alpha;
+        begin.layer = effects.fadePictureNumber();
+        m_list.append(begin);
+        for (const DrawCommand& command : effects.fadePicture())
+            m_list.append(command);
+        DrawCommand end;
+        end.kind = DrawCommand::Kind::LayerEnd;
+        m_list.append(end);
     }
     for (const Effects::Active& effect : effects.active())
         addFeedbackShapes(effect, effects.settings(), m_list);

@@ -12,7 +12,7 @@ class World;
 
 // Everything a host draws in a frame, bottom first: the scene as the effects show
 // it (wobbling, easing in, counting), the last picture of the scene before fading
-// out over it, then the bursts, ripples, rising texts and confetti on top. Every
+// out over it as one layer, then the bursts, ripples, rising texts and confetti on top. Every
 // host turns these commands into pixels; none decides what goes where. Kept
 // between frames, it reuses its storage.
 class ScreenDrawList {

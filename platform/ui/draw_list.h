@@ -7,6 +7,7 @@
 #include "platform/ui/sprite_name.h"
 #include "platform/ui/text.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,13 @@ struct DrawCommand {
     // Disc, Ring and Bar are the feedback's own flat shapes: a filled circle in the
     // rectangle, a ring `thickness` wide inside its edge, and a rectangle with round
     // ends turned by `angle` about its centre.
-    enum class Kind { Picture, Label, Disc, Ring, Bar };
+    // LayerBegin and LayerEnd enclose commands that show as one flat picture: the
+    // screen's own background with them drawn on it at their own alphas, then that
+    // picture laid over what is below at the begin's `color.a`, so where they overlap
+    // the covered ones never show through. The begin's `layer` names the picture:
+    // while it stays the same, so does what is inside, and a host may keep the
+    // picture it made rather than draw the inside again every frame.
+    enum class Kind { Picture, Label, Disc, Ring, Bar, LayerBegin, LayerEnd };
 
     Kind kind = Kind::Picture;
     const GameObject* object = nullptr; // for messages about what cannot be drawn; none for feedback and a faded scene
@@ -51,6 +58,9 @@ struct DrawCommand {
     // A ring's width and a bar's turn (radians, anticlockwise on the y-up screen).
     float thickness = 0;
     float angle = 0;
+
+    // A layer's picture: a new number whenever what it holds is new.
+    std::uint32_t layer = 0;
 };
 
 // How the passing feedback shows an object this frame without touching it: the

@@ -5,6 +5,7 @@
 #include "hosts/desktop/software_picture.h"
 #include "platform/feel/effects.h"
 #include "platform/input/hit_test.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -316,6 +317,49 @@ TEST_F(SceneDrawerTest, AScreenTakenMidFadeHoldsBothScenes)
     }
     ASSERT_GT(differing, 200);
     EXPECT_GT(mixed, differing * 8 / 10) << mixed << " of " << differing << " differing points show a mix";
+}
+
+// Menu [Canvas]  ├── Kettle, red, 200x200
+//                └── Panel, opaque blue, 400x400 over it
+// The screen goes (the same scene loads again, then its canvas is switched off,
+// leaving white) and is caught half way through its fade. The old screen fades as
+// one picture: over the kettle, only the panel shows, half blue over white. Faded
+// picture by picture, the kettle would show through as a purple square.
+TEST_F(SceneDrawerTest, AFadingScreenShowsNothingOfWhatItsPanelsCovered)
+{
+    const SceneContent scene("[" + canvas("Canvas", 0, picture("Kettle", 540, 960, 200, 200, R"("color": "#ff0000")") + ","
+        + picture("Panel", 540, 960, 400, 400, R"("color": "#0000ff")")) + "]");
+    Engine engine(scene.content(), m_log);
+    engine.start();
+    engine.runFrame(1.0 / 60);
+    engine.scenes().load("Menu");
+    engine.runFrame(1.0 / 60);
+    GameObject* newCanvas = engine.world().findByName("Canvas");
+    ASSERT_NE(newCanvas, nullptr);
+    newCanvas->setActive(false);
+    ASSERT_EQ(engine.effects().showing(Effects::Kind::Fade), 1u);
+    const float fadeSeconds = engine.effects().settings().fade.seconds;
+    engine.effects().advance(fadeSeconds * 0.5 - engine.effects().active().front().age);
+
+    SoftwarePicture picture(kWidth, kHeight);
+    SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
+    const Letterbox box = fitLetterbox({ kWidth, kHeight });
+    const SDL_Color halfBlue { 128, 128, 255, 255 };
+    // The second frame lays the layer made by the first over the frame again.
+    for (const char* frame : { "the frame that makes the layer", "a frame that keeps it" }) {
+        drawer.clear(box, { 0, 0, kWidth, kHeight });
+        drawer.draw(engine.world(), engine.effects(), box);
+        SDL_RenderFlush(drawer.renderer());
+        const Probe probes[] = {
+            { "the panel over the kettle", 540, 960, halfBlue },
+            { "the panel beside it", 540 + 150, 960, halfBlue },
+            { "beyond the panel, the new screen", 540 + 300, 960, kBackground },
+        };
+        for (const Probe& probe : probes) {
+            const SDL_Color found = at(picture, probe.x, probe.y);
+            EXPECT_TRUE(near(found, probe.expected, 8)) << frame << ", " << probe.what << ": found " << int(found.r) << "," << int(found.g) << "," << int(found.b);
+        }
+    }
 }
 
 // A ripple is a ring about the point it was tapped, empty in the middle.

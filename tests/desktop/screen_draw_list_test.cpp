@@ -202,8 +202,49 @@ TEST_F(ScreenDrawListTest, TheFadingPictureHoldsTheSceneAndNotWhatIsKept)
     EXPECT_FALSE(std::any_of(fading.begin(), fading.end(), [](const DrawCommand& command) { return command.color.b == 1; })) << "the kept picture";
     EXPECT_TRUE(std::none_of(fading.begin(), fading.end(), [](const DrawCommand& command) { return command.object != nullptr; }));
     const std::span<const DrawCommand> drawn = list.build(engine.world(), engine.effects());
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const DrawCommand& command) { return command.color.b == 1; }), 1) << "the kept picture, once";
+    const auto bluePicture = [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Picture && command.color.b == 1; };
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), bluePicture), 1) << "the kept picture, once";
 
     engine.runFrame(engine.effects().settings().fade.seconds);
     EXPECT_TRUE(engine.effects().fadePicture().empty());
+}
+
+// The fading screen comes as one layer over the new one: its pictures inside at
+// their own alphas, the fade in the layer's. Hosts keep the picture they made of a
+// layer while its number stays, so the number holds through a fade and changes
+// with the next scene change, whose picture is another.
+TEST_F(ScreenDrawListTest, TheFadingScreenIsOneLayerNamedForItsPicture)
+{
+    const auto layerOf = [](std::span<const DrawCommand> commands) {
+        const auto begin = std::find_if(commands.begin(), commands.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::LayerBegin; });
+        const auto end = std::find_if(begin, commands.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::LayerEnd; });
+        EXPECT_NE(end, commands.end()) << "the layer ends";
+        return std::pair { begin == commands.end() ? DrawCommand {} : *begin, std::vector<DrawCommand>(begin == commands.end() ? begin : begin + 1, end) };
+    };
+    engine.scenes().load("Menu");
+    engine.runFrame(1.0 / 60);
+    const auto [first, inside] = layerOf(list.build(engine.world(), engine.effects()));
+    ASSERT_EQ(first.kind, DrawCommand::Kind::LayerBegin);
+    EXPECT_GT(first.color.a, 0.5f);
+    EXPECT_LT(first.color.a, 1.0f);
+    ASSERT_FALSE(inside.empty());
+    EXPECT_TRUE(std::any_of(inside.begin(), inside.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Picture && command.color == Color { 1, 0, 0, 1 }; }))
+        << "the card at full strength";
+
+    engine.runFrame(engine.effects().settings().fade.seconds * 0.5);
+    const auto [later, laterInside] = layerOf(list.build(engine.world(), engine.effects()));
+    EXPECT_LT(later.color.a, first.color.a) << "fading";
+    EXPECT_EQ(later.layer, first.layer) << "the same picture";
+    EXPECT_EQ(laterInside.size(), inside.size());
+
+    object("Card").setActive(false);
+    engine.scenes().load("Menu");
+    engine.runFrame(1.0 / 60);
+    const auto [next, nextInside] = layerOf(list.build(engine.world(), engine.effects()));
+    EXPECT_NE(next.layer, first.layer) << "another picture";
+    EXPECT_LT(nextInside.size(), inside.size()) << "without the card";
+
+    engine.runFrame(engine.effects().settings().fade.seconds);
+    const std::span<const DrawCommand> after = list.build(engine.world(), engine.effects());
+    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::LayerBegin; })) << "the fade is over";
 }

@@ -1,8 +1,25 @@
 #include "platform/feel/screen_draw_list.h"
 
 #include "platform/feel/feedback_shapes.h"
+#include "platform/scene/game_object.h"
+
+#include <algorithm>
 
 namespace sidethink {
+
+namespace {
+
+// Where what is kept across scene loads (the adverts) begins: it lies above every
+// scene, so the fading one goes beneath it too.
+std::size_t firstKeptCommand(std::span<const DrawCommand> commands)
+{
+    const auto kept = std::find_if(commands.begin(), commands.end(), [](const DrawCommand& command) {
+        return command.object && command.object->root().keptAcrossSceneLoads();
+    });
+    return std::size_t(kept - commands.begin());
+}
+
+}
 
 std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Effects& effects)
 {
@@ -13,6 +30,8 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         const float alpha = 1 - effect.progress();
         if (!(alpha > 0))
             continue;
+        const std::size_t kept = firstKeptCommand(m_list.commands());
+        const std::size_t fadeBegins = m_list.commands().size();
         // One flat picture: where the old screen's pictures overlapped, the covered
         // ones must not show through as it fades.
         DrawCommand begin;
@@ -25,6 +44,7 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         DrawCommand end;
         end.kind = DrawCommand::Kind::LayerEnd;
         m_list.append(end);
+        m_list.raise(kept, fadeBegins);
     }
     for (const Effects::Active& effect : effects.active())
         addFeedbackShapes(effect, effects.settings(), m_list);

@@ -100,4 +100,9 @@ void DrawList::addLabel(const GameObject& object, const Text& text, std::string_
     command.wrap = text.wrap;
 }
 
+void DrawList::raise(std::size_t from, std::size_t to)
+{
+    std::rotate(m_commands.begin() + std::ptrdiff_t(from), m_commands.begin() + std::ptrdiff_t(to), m_commands.end());
+}
+
 }

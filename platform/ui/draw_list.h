@@ -89,6 +89,8 @@ public:
     std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All);
     // Puts a command over what is already listed.
     void append(const DrawCommand& command) { m_commands.push_back(command); }
+    // Moves the commands from `from` up to `to` to the top, above those appended since.
+    void raise(std::size_t from, std::size_t to);
     std::span<const DrawCommand> commands() const { return m_commands; }
 
 private:

@@ -204,6 +204,9 @@ TEST_F(ScreenDrawListTest, TheFadingPictureHoldsTheSceneAndNotWhatIsKept)
     const std::span<const DrawCommand> drawn = list.build(engine.world(), engine.effects());
     const auto bluePicture = [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Picture && command.color.b == 1; };
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), bluePicture), 1) << "the kept picture, once";
+    // Kept across loads, as an advert is, it lies above every scene: the fading one too.
+    const auto layerEnds = std::find_if(drawn.begin(), drawn.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::LayerEnd; });
+    EXPECT_LT(layerEnds - drawn.begin(), std::find_if(drawn.begin(), drawn.end(), bluePicture) - drawn.begin()) << "the kept picture above the fade";
 
     engine.runFrame(engine.effects().settings().fade.seconds);
     EXPECT_TRUE(engine.effects().fadePicture().empty());

@@ -70,19 +70,8 @@ SurfacePtr CrispEmoji::draw(const EmojiSize& wanted, std::string_view drawing, s
 {
     if (SurfacePtr kept = m_cache.find(wanted, drawing))
         return kept;
-    if (!m_library) {
-        // librsvg is loaded for the first picture the cache does not hold, and
-        // not at all by a game whose pictures are all there.
-        std::string opening;
-        m_library = SvgLibrary::shared(opening);
-        if (!m_library) {
-            const std::lock_guard lock(m_mutex);
-            m_working = false;
-            m_asked.clear();
-            m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
-            return nullptr;
-        }
-    }
+    if (!m_library && !openLibrary())
+        return nullptr;
     SurfacePtr picture = m_library->draw(drawing, wanted.width, wanted.height, note);
     if (!picture) {
         note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
@@ -100,8 +89,27 @@ SurfacePtr CrispEmoji::draw(const EmojiSize& wanted, std::string_view drawing, s
     return picture;
 }
 
+bool CrispEmoji::openLibrary()
+{
+    std::string opening;
+    m_library = SvgLibrary::shared(opening);
+    if (m_library)
+        return true;
+    const std::lock_guard lock(m_mutex);
+    m_working = false;
+    m_asked.clear();
+    m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
+    m_changed.notify_all();
+    return false;
+}
+
 void CrispEmoji::work()
 {
+    // librsvg is loaded for the first picture the cache does not hold, and not at
+    // all by a game whose pictures are all there; with an empty cache every picture
+    // needs it, so it loads at once, while the first pictures are being asked for.
+    if (m_cache.empty() && !openLibrary())
+        return;
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [&] { return m_stopping || !m_asked.empty(); });

@@ -60,6 +60,8 @@ public:
 
 private:
     void work();
+    // Loads librsvg; when it cannot, crisp drawing stops, with a note why.
+    bool openLibrary();
     SurfacePtr draw(const EmojiSize& wanted, std::string_view drawing, std::string& note);
 
     const EmojiArt m_art;

@@ -66,6 +66,12 @@ std::filesystem::path EmojiCache::defaultFolder()
     return userFolder("XDG_CACHE_HOME", ".cache") / "sidethink" / "emoji";
 }
 
+bool EmojiCache::empty() const
+{
+    std::error_code error;
+    return m_folder.empty() || std::filesystem::is_empty(m_folder, error) || error;
+}
+
 std::filesystem::path EmojiCache::fileOf(const EmojiSize& size) const
 {
     // The key is hex digits and dashes only, so it is safe as a file name.

@@ -27,6 +27,8 @@ public:
     {
     }
 
+    // Whether the cache holds no picture at all (a first start, or no folder).
+    bool empty() const;
     // The file a picture of `size` is kept in.
     std::filesystem::path fileOf(const EmojiSize& size) const;
     // The picture of `size` drawn from `drawing`, ARGB8888, or nothing when the

@@ -21,7 +21,8 @@ const char* const kUsage = R"(usage:
 
 Every mode takes --verbose: the debug log on the terminal too. The window game
 keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
-(by default ~/.local/state/sidethink/).
+(by default ~/.local/state/sidethink/), and the emoji pictures it has drawn in
+$XDG_CACHE_HOME/sidethink/emoji/ (by default ~/.cache/sidethink/emoji/).
 )";
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)

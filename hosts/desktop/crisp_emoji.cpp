@@ -8,8 +8,9 @@
 
 namespace sidethink::desktop {
 
-CrispEmoji::CrispEmoji(EmojiArt art)
+CrispEmoji::CrispEmoji(EmojiArt art, std::filesystem::path cacheFolder)
     : m_art(std::move(art))
+    , m_cache(std::move(cacheFolder))
     , m_worker([this] { work(); })
 {
 }
@@ -59,20 +60,57 @@ void CrispEmoji::waitUntilDrawn()
     m_changed.wait(lock, [&] { return m_asked.empty() && !m_drawing; });
 }
 
+std::size_t CrispEmoji::rasterised() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_rasterised;
+}
+
+SurfacePtr CrispEmoji::draw(const EmojiSize& wanted, std::string_view drawing, std::string& note)
+{
+    if (SurfacePtr kept = m_cache.find(wanted, drawing))
+        return kept;
+    if (!m_library && !openLibrary())
+        return nullptr;
+    SurfacePtr picture = m_library->draw(drawing, wanted.width, wanted.height, note);
+    if (!picture) {
+        note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
+        return nullptr;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_rasterised;
+    }
+    if (const std::optional<std::string> failed = m_cache.keep(wanted, drawing, picture.get()); failed && !m_cacheWriteNoted) {
+        // Told once: a cache that cannot be written only costs drawing again next time.
+        m_cacheWriteNoted = true;
+        note = "emoji: pictures are not kept for the next run (" + *failed + ")";
+    }
+    return picture;
+}
+
+bool CrispEmoji::openLibrary()
+{
+    std::string opening;
+    m_library = SvgLibrary::shared(opening);
+    if (m_library)
+        return true;
+    const std::lock_guard lock(m_mutex);
+    m_working = false;
+    m_asked.clear();
+    m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
+    m_changed.notify_all();
+    return false;
+}
+
 void CrispEmoji::work()
 {
-    // librsvg is loaded as soon as crisp drawing begins, while the first pictures
-    // are still being asked for, rather than after the first ask.
-    std::string opening;
-    const SvgLibrary* library = SvgLibrary::shared(opening);
-    std::unique_lock lock(m_mutex);
-    if (!library) {
-        m_working = false;
-        m_asked.clear();
-        m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
-        m_changed.notify_all();
+    // librsvg is loaded for the first picture the cache does not hold, and not at
+    // all by a game whose pictures are all there; with an empty cache every picture
+    // needs it, so it loads at once, while the first pictures are being asked for.
+    if (m_cache.empty() && !openLibrary())
         return;
-    }
+    std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [&] { return m_stopping || !m_asked.empty(); });
         if (m_stopping)
@@ -84,11 +122,8 @@ void CrispEmoji::work()
 
         std::string note;
         SurfacePtr picture;
-        if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji)) {
-            picture = library->draw(*drawing, wanted.width, wanted.height, note);
-            if (!picture)
-                note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
-        }
+        if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji))
+            picture = draw(wanted, *drawing, note);
 
         lock.lock();
         m_drawing = false;
@@ -96,7 +131,9 @@ void CrispEmoji::work()
             m_notes.push_back(std::move(note));
         m_drawn.push_back({ std::move(wanted), std::move(picture) });
         m_changed.notify_all();
-        if (m_asked.empty()) {
+        if (!m_working)
+            return;
+        if (m_asked.empty() && m_library) {
             // A batch is drawn: librsvg's working memory goes back to the system
             // rather than staying in this thread's heap while the game plays.
             lock.unlock();

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "hosts/desktop/emoji_art.h"
+#include "hosts/desktop/emoji_cache.h"
 #include "hosts/desktop/sdl_handles.h"
 
 #include <compare>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace sidethink::desktop {
+
+class SvgLibrary;
 
 // An emoji at one size in pixels.
 struct EmojiSize {
@@ -24,10 +29,12 @@ struct EmojiSize {
 // Draws emoji from their SVG drawings at the size they are shown, on a thread of
 // its own, so the frame loop never waits for librsvg (nor for the first load of
 // it): a frame shows the font's picture until the crisp one is there. Pictures
-// come back as surfaces, for the drawing thread to make textures of.
+// come back as surfaces, for the drawing thread to make textures of. Pictures are
+// looked for in the cache in `cacheFolder` first and kept there once drawn, so
+// librsvg is loaded only for a picture the cache does not hold.
 class CrispEmoji {
 public:
-    explicit CrispEmoji(EmojiArt art);
+    CrispEmoji(EmojiArt art, std::filesystem::path cacheFolder);
     ~CrispEmoji(); // waits only for librsvg to load or the picture being drawn, if any
     CrispEmoji(const CrispEmoji&) = delete;
     CrispEmoji& operator=(const CrispEmoji&) = delete;
@@ -48,11 +55,20 @@ public:
 
     // Blocks until everything asked for so far is drawn (pictures, not frames).
     void waitUntilDrawn();
+    // How many pictures librsvg has drawn, rather than the cache given.
+    std::size_t rasterised() const;
 
 private:
     void work();
+    // Loads librsvg; when it cannot, crisp drawing stops, with a note why.
+    bool openLibrary();
+    SurfacePtr draw(const EmojiSize& wanted, std::string_view drawing, std::string& note);
 
     const EmojiArt m_art;
+    const EmojiCache m_cache;
+    // The worker's own: librsvg, once loaded, and whether a failed cache write was told.
+    const SvgLibrary* m_library = nullptr;
+    bool m_cacheWriteNoted = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<EmojiSize> m_asked;
@@ -61,6 +77,7 @@ private:
     bool m_drawing = false;
     bool m_working = true;
     bool m_stopping = false;
+    std::size_t m_rasterised = 0;
     std::thread m_worker; // last: it starts once everything above is ready
 };
 

@@ -17,7 +17,7 @@ EmojiTextures::EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont)
 
 EmojiTextures::~EmojiTextures() = default;
 
-void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log)
+void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log, std::filesystem::path cacheFolder)
 {
     m_crispAsked = true;
     if (!art.available()) {
@@ -27,7 +27,7 @@ void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log)
         return;
     }
     log.write("emoji: drawn crisp from the drawings in " + art.folder().string());
-    m_crisp = std::make_unique<CrispEmoji>(std::move(art));
+    m_crisp = std::make_unique<CrispEmoji>(std::move(art), std::move(cacheFolder));
     m_crispWorking = true;
     for (auto& [emoji, entry] : m_pictures) {
         for (int width : entry.shownBeforeCrisp)

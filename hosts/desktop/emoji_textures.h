@@ -49,9 +49,9 @@ public:
     EmojiTextures(const EmojiTextures&) = delete;
     EmojiTextures& operator=(const EmojiTextures&) = delete;
 
-    // Draws emoji crisp from the drawings in `art` from now on; says in the log why
-    // not when there are none.
-    void drawCrispFrom(EmojiArt art, Log& log);
+    // Draws emoji crisp from the drawings in `art` from now on, keeping the pictures
+    // in the cache in `cacheFolder`; says in the log why not when there are none.
+    void drawCrispFrom(EmojiArt art, Log& log, std::filesystem::path cacheFolder = EmojiCache::defaultFolder());
     // Drops the crisp pictures not shown lately; once a drawn frame.
     void endFrame();
     // Takes in the crisp pictures drawn since the last call; whether any came, so

@@ -42,7 +42,10 @@ public:
     // Emoji rendered before the first frame, drawn from without rendering them again.
     void adoptEmoji(std::vector<RenderedEmoji> pictures) { m_emoji.adopt(std::move(pictures)); }
     // Emoji are drawn crisp from the drawings in `art` from now on (EmojiTextures).
-    void drawCrispEmoji(EmojiArt art) { m_emoji.drawCrispFrom(std::move(art), m_log); }
+    void drawCrispEmoji(EmojiArt art, std::filesystem::path cacheFolder = EmojiCache::defaultFolder())
+    {
+        m_emoji.drawCrispFrom(std::move(art), m_log, std::move(cacheFolder));
+    }
     // Waits for the crisp emoji the last draw asked for; whether any came, and so
     // whether drawing again would show them.
     bool finishCrispEmoji() { return keptPictureOutdated(m_emoji.finishCrisp(m_log)); }

@@ -1,5 +1,6 @@
 #include "desktop_fixture.h"
 
+#include "hosts/desktop/emoji_cache.h"
 #include "hosts/desktop/emoji_textures.h"
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/software_picture.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -78,6 +80,8 @@ std::pair<int, int> inkRows(const SoftwarePicture& picture, SDL_Rect box)
 class CrispEmojiTest : public DesktopTest {
 protected:
     const EmojiArt m_built { SIDETHINK_BUILD_EMOJI_DIR };
+    // Each test keeps its pictures in a cache of its own, never the player's.
+    const test::TempFolder m_cache;
 
     // Skips the test when this machine cannot draw crisp emoji at all.
     void needCrispEmoji()
@@ -95,7 +99,7 @@ protected:
         SoftwarePicture picture(kScreenWidth, kScreenHeight);
         SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
         if (art)
-            drawer.drawCrispEmoji(*art);
+            drawer.drawCrispEmoji(*art, m_cache.path());
         drawScene(scene.content(), "Menu", PreferenceStore(), m_log, 2, drawer, fitLetterbox({ kScreenWidth, kScreenHeight }));
         return picture;
     }
@@ -111,6 +115,34 @@ protected:
         return true;
     }
 };
+
+// The star at one size, drawn by a crisp drawer of its own over `cacheFolder`,
+// and how many pictures that drawer had librsvg draw.
+struct DrawnStar {
+    SurfacePtr picture;
+    std::size_t rasterised = 0;
+};
+const EmojiSize kStar { "⭐", 336, 336 };
+
+DrawnStar drawStar(const EmojiArt& art, const std::filesystem::path& cacheFolder)
+{
+    CrispEmoji crisp(art, cacheFolder);
+    crisp.ask(kStar);
+    crisp.waitUntilDrawn();
+    std::vector<CrispEmoji::Drawn> drawn = crisp.takeDrawn();
+    return { drawn.size() == 1 ? std::move(drawn.front().picture) : nullptr, crisp.rasterised() };
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b)
+{
+    if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+        return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch,
+                static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
 
 const std::string kStarScene = "[" + canvas("Canvas", 0, picture("Backdrop", 540, 960, 1080, 1920, R"("color": "#000000")") + "," + picture("Star", 540, 960, kStarSize, kStarSize, R"("sprite": "emoji:⭐")")) + "]";
 
@@ -181,7 +213,7 @@ TEST_F(CrispEmojiTest, TheFontsPictureStandsInUntilTheCrispOneIsDrawn)
     SoftwarePicture picture(64, 64);
     EmojiTextures emoji(picture.renderer(), m_fonts->emoji());
     const SDL_Texture* fromFont = emoji.get("⭐", kStarSize).texture;
-    emoji.drawCrispFrom(m_built, m_log);
+    emoji.drawCrispFrom(m_built, m_log, m_cache.path());
 
     EXPECT_EQ(emoji.get("⭐", kStarSize).texture, fromFont);
     EXPECT_TRUE(emoji.finishCrisp(m_log));
@@ -205,11 +237,102 @@ TEST_F(CrispEmojiTest, WhatWasShownBeforeCrispDrawingBeganIsDrawnCrispWhenItBegi
     SoftwarePicture picture(64, 64);
     EmojiTextures emoji(picture.renderer(), m_fonts->emoji());
     const SDL_Texture* fromFont = emoji.get("⭐", kStarSize).texture;
-    emoji.drawCrispFrom(m_built, m_log);
+    emoji.drawCrispFrom(m_built, m_log, m_cache.path());
 
     EXPECT_TRUE(emoji.finishCrisp(m_log));
     EXPECT_EQ(emoji.crispSize(), 1u);
     EXPECT_NE(emoji.get("⭐", kStarSize).texture, fromFont);
+}
+
+// A picture drawn once is kept on disk: a second game draws it from there, with
+// no work for librsvg, and the same to the last pixel.
+TEST_F(CrispEmojiTest, APictureDrawnOnceComesFromTheCacheAfterwards)
+{
+    needCrispEmoji();
+    test::TempFolder cache;
+    const DrawnStar first = drawStar(m_built, cache.path());
+    ASSERT_TRUE(first.picture);
+    EXPECT_EQ(first.rasterised, 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(EmojiCache(cache.path()).fileOf(kStar)));
+
+    const DrawnStar second = drawStar(m_built, cache.path());
+    EXPECT_EQ(second.rasterised, 0u);
+    EXPECT_TRUE(samePixels(second.picture.get(), first.picture.get()));
+}
+
+// Whatever lies in the cache's file, a picture comes from it only when it is the
+// one drawn: anything else is drawn again and the file written anew.
+TEST_F(CrispEmojiTest, ACacheFileThatIsNotTheDrawnPictureIsDrawnAgainAndRewritten)
+{
+    needCrispEmoji();
+    test::TempFolder good;
+    const DrawnStar drawn = drawStar(m_built, good.path());
+    ASSERT_TRUE(drawn.picture);
+    const std::string kept = test::readFile(EmojiCache(good.path()).fileOf(kStar));
+    ASSERT_GT(kept.size(), 40u);
+    // The header: 8 bytes of magic, width and height (4 each), the drawing's hash
+    // (8), the deflated pixels' length (4).
+    auto changed = [&](std::size_t at) {
+        std::string bytes = kept;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "an empty file", "" },
+        { "not a picture of ours", std::string(kept.size(), 'x') },
+        { "another format", changed(7) },
+        { "another width", changed(8) },
+        { "another height", changed(13) },
+        { "another drawing's hash", changed(16) },
+        { "a length that does not match", changed(24) },
+        { "cut short in the header", kept.substr(0, 20) },
+        { "cut short in the pixels", kept.substr(0, kept.size() / 2) },
+        { "longer than it says", kept + "more" },
+        { "deflated pixels spoilt", changed(kept.size() / 2) },
+    };
+    for (const Case& c : cases) {
+        test::TempFolder cache;
+        const std::filesystem::path file = EmojiCache(cache.path()).fileOf(kStar);
+        cache.write(file.filename(), c.bytes);
+        const DrawnStar again = drawStar(m_built, cache.path());
+        EXPECT_EQ(again.rasterised, 1u) << c.what;
+        EXPECT_TRUE(samePixels(again.picture.get(), drawn.picture.get())) << c.what;
+        EXPECT_EQ(test::readFile(file), kept) << c.what;
+    }
+}
+
+// A drawing that changed (a newer emoji package) is not shown from the old picture.
+TEST_F(CrispEmojiTest, APictureKeptForAnotherDrawingIsNotUsed)
+{
+    needCrispEmoji();
+    test::TempFolder cache;
+    ASSERT_TRUE(drawStar(m_built, cache.path()).picture);
+    test::TempFolder art;
+    art.write("drawings.txt", "");
+    art.write(*emojiArtKey("⭐") + ".svg", *m_built.drawingOf("⭐") + "\n");
+    EXPECT_EQ(drawStar(EmojiArt(art.path()), cache.path()).rasterised, 1u);
+}
+
+// A cache that cannot be written costs drawing again, and one line in the log.
+TEST_F(CrispEmojiTest, ACacheThatCannotBeWrittenIsToldOnceAndTheEmojiIsStillCrisp)
+{
+    needCrispEmoji();
+    test::TempFolder blocked;
+    blocked.write("cache", "a file where the cache's folder would be");
+    CrispEmoji crisp(m_built, blocked.path() / "cache" / "emoji");
+    crisp.ask(kStar);
+    crisp.ask({ "⭐", 64, 64 });
+    crisp.waitUntilDrawn();
+    const std::vector<CrispEmoji::Drawn> drawn = crisp.takeDrawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[0].picture && drawn[1].picture);
+    const std::vector<std::string> notes = crisp.takeNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("not kept"), std::string::npos) << notes[0];
 }
 
 TEST(CrispEmojiSizes, GoInStepsOfASixteenthOfTheirPowerOfTwo)

@@ -16,7 +16,7 @@ pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std
     // Each run gets folders of its own beside its error file, so it never touches the player's.
     const std::filesystem::path scratch = errors.parent_path();
     auto replaced = [&](const std::string& variable) {
-        for (const char* folder : { "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "XDG_STATE_HOME=" })
+        for (const char* folder : { "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "XDG_STATE_HOME=", "XDG_CACHE_HOME=" })
             if (variable.starts_with(folder))
                 return true;
         for (const std::string& entry : environment)
@@ -25,7 +25,7 @@ pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std
         return false;
     };
     std::vector<std::string> added = environment;
-    for (const char* folder : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME" }) {
+    for (const char* folder : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME" }) {
         const std::string variable = std::string(folder) + "=";
         if (std::none_of(environment.begin(), environment.end(), [&](const std::string& entry) { return entry.starts_with(variable); }))
             added.push_back(variable + (scratch / folder).string());

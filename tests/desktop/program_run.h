@@ -17,7 +17,7 @@ struct ProgramResult {
 };
 
 // Runs the game's program to its end. The display variables of this process are
-// left out of its environment, and the player's folders (data, settings, state)
+// left out of its environment, and the player's folders (data, settings, state, cache)
 // are folders in `scratch`, so no run touches the player's own; `environment` adds
 // "NAME=value" entries, replacing any of the same name.
 ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch);

@@ -1,0 +1,170 @@
+#include "hosts/desktop/emoji_cache.h"
+
+#include "hosts/desktop/crisp_emoji.h"
+#include "hosts/desktop/emoji_art.h"
+#include "platform/core/small_file.h"
+#include "platform/core/user_folders.h"
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+#include <zlib.h>
+
+namespace sidethink::desktop {
+
+namespace {
+
+constexpr std::string_view kMagic = "STEMOJI1";
+// The magic, width, height, the drawing's hash and the deflated pixels' length.
+constexpr std::size_t kHeaderSize = kMagic.size() + 4 + 4 + 8 + 4;
+// No picture is asked for larger than this in either direction.
+constexpr std::uint32_t kLargestSide = 4096;
+
+void putNumber(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t numberAt(std::string_view in, std::size_t at, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])) << (8 * i);
+    return value;
+}
+
+bool sizeAllowed(const EmojiSize& size)
+{
+    return size.width > 0 && size.height > 0 && static_cast<std::uint32_t>(size.width) <= kLargestSide
+        && static_cast<std::uint32_t>(size.height) <= kLargestSide;
+}
+
+std::size_t pixelBytes(const EmojiSize& size)
+{
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+
+}
+
+std::uint64_t drawingHash(std::string_view bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::filesystem::path EmojiCache::defaultFolder()
+{
+    return userFolder("XDG_CACHE_HOME", ".cache") / "sidethink" / "emoji";
+}
+
+bool EmojiCache::empty() const
+{
+    std::error_code error;
+    return m_folder.empty() || std::filesystem::is_empty(m_folder, error) || error;
+}
+
+std::filesystem::path EmojiCache::fileOf(const EmojiSize& size) const
+{
+    // The key is hex digits and dashes only, so it is safe as a file name.
+    const std::string key = emojiArtKey(size.emoji).value_or("none");
+    return m_folder / (key + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".px");
+}
+
+SurfacePtr EmojiCache::find(const EmojiSize& size, std::string_view drawing) const
+{
+    if (m_folder.empty() || !sizeAllowed(size) || !emojiArtKey(size.emoji))
+        return nullptr;
+    const std::size_t raw = pixelBytes(size);
+    const Result<std::string> file = readSmallFile(fileOf(size), kHeaderSize + compressBound(static_cast<uLong>(raw)));
+    if (!file)
+        return nullptr;
+    const std::string_view bytes = *file;
+    if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic)
+        return nullptr;
+    std::size_t at = kMagic.size();
+    const std::uint64_t width = numberAt(bytes, at, 4);
+    const std::uint64_t height = numberAt(bytes, at + 4, 4);
+    const std::uint64_t hash = numberAt(bytes, at + 8, 8);
+    const std::uint64_t packed = numberAt(bytes, at + 16, 4);
+    if (width != static_cast<std::uint64_t>(size.width) || height != static_cast<std::uint64_t>(size.height)
+        || hash != drawingHash(drawing) || packed != bytes.size() - kHeaderSize)
+        return nullptr;
+
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture)
+        return nullptr;
+    std::vector<unsigned char> pixels(raw);
+    uLongf unpacked = static_cast<uLongf>(raw);
+    if (uncompress(pixels.data(), &unpacked, reinterpret_cast<const Bytef*>(bytes.data() + kHeaderSize), static_cast<uLong>(packed)) != Z_OK
+        || unpacked != raw)
+        return nullptr;
+    const std::size_t row = static_cast<std::size_t>(size.width) * 4;
+    for (int y = 0; y < size.height; ++y)
+        std::memcpy(static_cast<unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch,
+            pixels.data() + static_cast<std::size_t>(y) * row, row);
+    return picture;
+}
+
+std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_view drawing, SDL_Surface* picture) const
+{
+    if (m_folder.empty())
+        return std::nullopt;
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || picture->w != size.width || picture->h != size.height
+        || !sizeAllowed(size) || !emojiArtKey(size.emoji))
+        return "the picture of " + size.emoji + " is not one the cache keeps";
+    const std::size_t raw = pixelBytes(size);
+    const std::size_t row = static_cast<std::size_t>(size.width) * 4;
+    std::vector<unsigned char> pixels(raw);
+    for (int y = 0; y < size.height; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
+            static_cast<const unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch, row);
+    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(raw)));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    if (compress2(packed.data(), &packedSize, pixels.data(), static_cast<uLong>(raw), Z_BEST_SPEED) != Z_OK)
+        return "cannot deflate the picture of " + size.emoji;
+
+    std::string header(kMagic);
+    putNumber(header, static_cast<std::uint64_t>(size.width), 4);
+    putNumber(header, static_cast<std::uint64_t>(size.height), 4);
+    putNumber(header, drawingHash(drawing), 8);
+    putNumber(header, packedSize, 4);
+
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    if (error)
+        return "cannot make " + m_folder.string() + ": " + error.message();
+    // A name no other writer uses, so two games drawing the same emoji at once
+    // each rename a whole file into place.
+    static std::atomic<unsigned> writes = 0;
+    const std::filesystem::path target = fileOf(size);
+    std::filesystem::path temporary = target;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packedSize));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, error);
+            return "cannot write " + temporary.string();
+        }
+    }
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        const std::string why = error.message();
+        std::filesystem::remove(temporary, error);
+        return "cannot rename " + temporary.string() + " to " + target.string() + ": " + why;
+    }
+    return std::nullopt;
+}
+
+}

@@ -73,14 +73,14 @@ void addCommand(Fnv& hash, const DrawCommand& command)
 
 }
 
-bool FrameFingerprint::changed(const World& world, const Letterbox& box, int outputWidth, int outputHeight)
+bool FrameFingerprint::changed(std::span<const DrawCommand> commands, const Letterbox& box, int outputWidth, int outputHeight)
 {
     Fnv hash;
     hash.add(box.scale);
     hash.add(box.offset);
     hash.add(static_cast<std::uint64_t>(outputWidth));
     hash.add(static_cast<std::uint64_t>(outputHeight));
-    for (const DrawCommand& command : m_list.build(world))
+    for (const DrawCommand& command : commands)
         addCommand(hash, command);
     const bool differs = m_last != hash.value();
     m_last = hash.value();

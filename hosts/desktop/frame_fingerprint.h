@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace sidethink::desktop {
 
@@ -15,14 +16,14 @@ namespace sidethink::desktop {
 // still screen the window then costs the display and the GL driver nothing.
 class FrameFingerprint {
 public:
-    // True when the frame differs from the one last taken, or none was.
-    bool changed(const World& world, const Letterbox& box, int outputWidth, int outputHeight);
+    // True when the frame, whose draw list is `commands`, differs from the one
+    // last taken, or none was. The window hands it the list it then draws from.
+    bool changed(std::span<const DrawCommand> commands, const Letterbox& box, int outputWidth, int outputHeight);
     // The next frame counts as changed whatever it shows (the window was uncovered,
     // its renderer lost what it had).
     void forget() { m_last.reset(); }
 
 private:
-    DrawList m_list;
     std::optional<std::uint64_t> m_last;
 };
 

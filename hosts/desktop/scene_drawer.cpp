@@ -71,14 +71,13 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
 
 SDL_FRect SceneDrawer::screenArea(const Letterbox& box) { return { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y }; }
 
-void SceneDrawer::draw(const World& world, const Effects& effects, const Letterbox& box)
+void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& box)
 {
     m_box = box;
     // Nothing spills into the bars, whatever sits off the logical screen.
     const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
-    const std::span<const DrawCommand> commands = m_list.build(world, effects);
     walkLayers(
         commands, [&](const DrawCommand& command) { drawCommand(command); },
         [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });

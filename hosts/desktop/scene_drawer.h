@@ -36,7 +36,10 @@ public:
 
     // The bars around the logical screen and the screen's own background.
     void clear(const Letterbox& box, SDL_Rect output);
-    void draw(const World& world, const Effects& effects, const Letterbox& box);
+    // What the screen shows this frame; valid until the world or the effects change.
+    std::span<const DrawCommand> build(const World& world, const Effects& effects) { return m_list.build(world, effects); }
+    void draw(std::span<const DrawCommand> commands, const Letterbox& box);
+    void draw(const World& world, const Effects& effects, const Letterbox& box) { draw(build(world, effects), box); }
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
     // Emoji rendered before the first frame, drawn from without rendering them again.

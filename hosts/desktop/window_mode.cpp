@@ -294,14 +294,15 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     FrameShown shown = FrameShown::LeftAsItWas;
     engine.setRenderer([&](Engine& running) {
         const bool moving = running.effects().anyShowing() || overlay.showsAnything(secondsNow());
-        const bool changed = fingerprint.changed(running.world(), translator.letterbox(), output.w, output.h);
+        const std::span<const DrawCommand> commands = drawer.build(running.world(), running.effects());
+        const bool changed = fingerprint.changed(commands, translator.letterbox(), output.w, output.h);
         const bool draw = changed || moving || movingLastFrame;
         movingLastFrame = moving;
         if (!draw)
             return;
         shown = FrameShown::Presented;
         drawer.clear(translator.letterbox(), output);
-        drawer.draw(running.world(), running.effects(), translator.letterbox());
+        drawer.draw(commands, translator.letterbox());
         overlay.draw(drawer, translator.letterbox(), secondsNow(), pacer.framesPerSecond());
     });
     engine.start();

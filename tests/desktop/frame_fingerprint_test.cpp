@@ -60,15 +60,16 @@ TEST(FrameFingerprint, ChangesWithAnythingThatShowsAndOnlyThen)
     };
 
     FrameFingerprint fingerprint;
-    EXPECT_TRUE(fingerprint.changed(engine.world(), box, 540, 960)) << "the first frame is always new";
-    EXPECT_FALSE(fingerprint.changed(engine.world(), box, 540, 960)) << "the same frame again";
+    DrawList list;
+    EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), box, 540, 960)) << "the first frame is always new";
+    EXPECT_FALSE(fingerprint.changed(list.build(engine.world()), box, 540, 960)) << "the same frame again";
     for (const Change& change : changes) {
         change.make(engine.world());
-        EXPECT_TRUE(fingerprint.changed(engine.world(), box, 540, 960)) << change.what;
-        EXPECT_FALSE(fingerprint.changed(engine.world(), box, 540, 960)) << change.what << ", the frame after";
+        EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), box, 540, 960)) << change.what;
+        EXPECT_FALSE(fingerprint.changed(list.build(engine.world()), box, 540, 960)) << change.what << ", the frame after";
     }
-    EXPECT_TRUE(fingerprint.changed(engine.world(), box, 541, 960)) << "the window grew by a pixel";
-    EXPECT_TRUE(fingerprint.changed(engine.world(), fitLetterbox({ 270, 480 }), 541, 960)) << "the letterbox changed";
+    EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), box, 541, 960)) << "the window grew by a pixel";
+    EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), fitLetterbox({ 270, 480 }), 541, 960)) << "the letterbox changed";
     fingerprint.forget();
-    EXPECT_TRUE(fingerprint.changed(engine.world(), fitLetterbox({ 270, 480 }), 541, 960)) << "forgotten, as when the window is uncovered";
+    EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), fitLetterbox({ 270, 480 }), 541, 960)) << "forgotten, as when the window is uncovered";
 }

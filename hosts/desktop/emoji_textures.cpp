@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <system_error>
 
 namespace sidethink::desktop {
 
@@ -15,7 +16,7 @@ EmojiTextures::EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont)
 {
 }
 
-EmojiTextures::~EmojiTextures() = default;
+EmojiTextures::~EmojiTextures() { finishRenderingAhead(); }
 
 void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log, std::filesystem::path cacheFolder)
 {
@@ -45,6 +46,7 @@ int EmojiTextures::crispWidth(float drawnWidth)
 
 EmojiTextures::Entry& EmojiTextures::entryOf(std::string_view emoji)
 {
+    finishRenderingAhead();
     auto found = m_pictures.find(emoji);
     if (found == m_pictures.end()) {
         Entry entry;
@@ -191,6 +193,41 @@ void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
         entry.rendered = std::move(rendered.picture);
         m_pictures.emplace(std::move(rendered.emoji), std::move(entry));
     }
+}
+
+bool EmojiTextures::renderAhead(std::span<const std::string_view> emoji)
+{
+    // One batch at a time: what an earlier one rendered is taken in first.
+    finishRenderingAhead();
+    std::vector<std::string> names;
+    for (std::string_view name : emoji)
+        if (!m_pictures.contains(name) && m_aheadNames.emplace(name).second)
+            names.emplace_back(name);
+    if (names.empty())
+        return false;
+    try {
+        m_renderedAhead = std::async(std::launch::async, [font = m_font, names = std::move(names)]() mutable {
+            std::vector<RenderedEmoji> rendered;
+            for (std::string& name : names) {
+                SurfacePtr picture = renderEmoji(font, name);
+                rendered.push_back({ std::move(name), std::move(picture) });
+            }
+            return rendered;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: each is rendered when it is first drawn, as any other.
+        m_aheadNames.clear();
+        return false;
+    }
+    return true;
+}
+
+void EmojiTextures::finishRenderingAhead()
+{
+    if (!m_renderedAhead.valid())
+        return;
+    adopt(m_renderedAhead.get());
+    m_aheadNames.clear();
 }
 
 SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji)

@@ -4,9 +4,12 @@
 #include "hosts/desktop/sdl_handles.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -83,6 +86,14 @@ public:
     // this had rendered them; for pictures got ready before the first frame.
     void adopt(std::vector<RenderedEmoji> pictures);
 
+    // Renders the emoji not rendered yet from the font, on a thread of their own,
+    // while the caller goes on with other work; the next get or shape takes them in,
+    // waiting if they are not done. Whether there were any.
+    bool renderAhead(std::span<const std::string_view> emoji);
+    // Takes in what renderAhead rendered, waiting for it: from then on the font is
+    // the calling thread's alone again.
+    void finishRenderingAhead();
+
 private:
     struct CrispPicture {
         TexturePtr texture; // null while it is being drawn
@@ -108,6 +119,8 @@ private:
     SDL_Renderer* m_renderer;
     TTF_Font* m_font;
     std::map<std::string, Entry, std::less<>> m_pictures;
+    std::future<std::vector<RenderedEmoji>> m_renderedAhead;
+    std::set<std::string, std::less<>> m_aheadNames; // being rendered ahead
     std::unique_ptr<CrispEmoji> m_crisp;
     bool m_crispWorking = false;
     // Once crisp drawing has been asked for, with drawings or without, the widths

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace sidethink::desktop {
 
@@ -37,9 +38,26 @@ SDL_FRect fitted(SDL_FRect area, int width, int height)
     return { area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h };
 }
 
+bool isSoftwareRenderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info {};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name ? info.name : "") == "software";
 }
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
+// One opaque white pixel, tinted to each colour it is drawn in; null when the
+// renderer cannot make it, and colour is then filled.
+TexturePtr makeWhiteTexel(SDL_Renderer* renderer)
+{
+    TexturePtr texel(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    const Uint32 white = 0xFFFFFFFF;
+    if (texel && (SDL_UpdateTexture(texel.get(), nullptr, &white, sizeof white) != 0 || SDL_SetTextureBlendMode(texel.get(), SDL_BLENDMODE_BLEND) != 0))
+        texel.reset();
+    return texel;
+}
+
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, PlainColour plain)
     : m_renderer(renderer)
     , m_log(log)
     , m_texts(renderer, fonts)
@@ -48,6 +66,8 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
     , m_layer(renderer)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (plain == PlainColour::WhiteTexel || (plain == PlainColour::ForRenderer && !isSoftwareRenderer(renderer)))
+        m_whiteTexel = makeWhiteTexel(renderer);
 }
 
 void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
@@ -78,10 +98,28 @@ void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& b
     const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
+    renderNewPictures(commands);
     walkLayers(
         commands, [&](const DrawCommand& command) { drawCommand(command); },
         [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });
+    // Emoji rendered ahead that the frame did not draw after all are taken in too.
+    m_emoji.finishRenderingAhead();
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
+{
+    m_frameEmoji.clear();
+    for (const DrawCommand& command : commands)
+        if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
+            m_frameEmoji.push_back(command.emoji);
+    // With no new emoji, labels render as they are drawn: nothing would run beside them.
+    if (!m_emoji.renderAhead(m_frameEmoji))
+        return;
+    for (const DrawCommand& command : commands)
+        if (command.kind == DrawCommand::Kind::Label)
+            if (const std::optional<TextStyle> style = labelStyle(command))
+                m_texts.get(command.text, *style);
 }
 
 void SceneDrawer::drawCommand(const DrawCommand& command)
@@ -125,6 +163,14 @@ void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawComman
         break;
     }
     SDL_RenderSetClipRect(m_renderer, &screen);
+}
+
+void SceneDrawer::deviceReset()
+{
+    m_layer.lost();
+    // Every texture went with the device, the white texel too.
+    if (m_whiteTexel)
+        m_whiteTexel = makeWhiteTexel(m_renderer);
 }
 
 void SceneDrawer::endFrame()
@@ -191,6 +237,8 @@ void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color col
     m_vertices.clear();
     for (Vec2 point : m_triangles)
         m_vertices.push_back({ { area.x + point.x * area.w, area.y + (1 - point.y) * area.h }, colour, { point.x, 1 - point.y } });
+    if (!texture)
+        texture = plainTexture();
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -198,21 +246,30 @@ void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color col
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
 }
 
-void SceneDrawer::drawText(const DrawCommand& command)
+std::optional<TextStyle> SceneDrawer::labelStyle(const DrawCommand& command) const
 {
     const SDL_Color colour = toColour(command.color, 1);
     const float pixelSize = command.fontSize * m_box.scale;
     if (colour.a == 0 || pixelSize < 1)
-        return;
-    const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
-    const Vec2 size = command.rect.size() * m_box.scale;
+        return std::nullopt;
     TextStyle style;
     style.pixelSize = static_cast<int>(std::lround(pixelSize));
     style.bold = command.bold;
     style.alignment = command.alignment;
     style.color = colour;
-    style.wrapWidth = command.wrap ? std::max(1, static_cast<int>(size.x)) : 0;
-    const TextPicture picture = m_texts.get(command.text, style);
+    style.wrapWidth = command.wrap ? std::max(1, static_cast<int>(command.rect.size().x * m_box.scale)) : 0;
+    return style;
+}
+
+void SceneDrawer::drawText(const DrawCommand& command)
+{
+    const std::optional<TextStyle> style = labelStyle(command);
+    if (!style)
+        return;
+    const SDL_Color colour = style->color;
+    const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
+    const Vec2 size = command.rect.size() * m_box.scale;
+    const TextPicture picture = m_texts.get(command.text, *style);
     if (!picture.texture)
         return;
     float x = topLeft.x + (size.x - static_cast<float>(picture.width)) / 2;
@@ -231,8 +288,14 @@ void SceneDrawer::drawFlatShape(const DrawCommand& command)
         return;
     m_vertices.clear();
     appendFlatShape(command, m_box, colour, m_vertices);
-    if (!m_vertices.empty())
-        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+    if (m_vertices.empty())
+        return;
+    SDL_Texture* texel = plainTexture();
+    if (texel) {
+        SDL_SetTextureColorMod(texel, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texel, 255);
+    }
+    SDL_RenderGeometry(m_renderer, texel, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
 }
 
 void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, float alpha)
@@ -298,6 +361,10 @@ void SceneDrawer::drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color col
 
 void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)
 {
+    if (SDL_Texture* texel = plainTexture()) {
+        drawTinted(texel, area, colour);
+        return;
+    }
     // An opaque colour covers what is below whatever the blending, and unblended
     // fills are several times faster in the software renderer (full-screen backdrops).
     if (colour.a == 255)

@@ -8,9 +8,11 @@
 #include "hosts/desktop/text_textures.h"
 #include "platform/feel/screen_draw_list.h"
 
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sidethink {
@@ -23,6 +25,14 @@ namespace sidethink::desktop {
 
 class FontLibrary;
 
+// How colour with no picture (backdrops, panels, bars, feedback shapes) is drawn.
+// A GL renderer compiles a program for each kind of draw the first time it is
+// used, and on a machine without a GPU that compiling is most of the first
+// present; a white texel tinted to the colour goes through the same program as
+// every picture. The software renderer fills a rectangle far faster than it
+// copies a stretched texture, and fastest unblended where the colour is opaque.
+enum class PlainColour { Fill, WhiteTexel, ForRenderer };
+
 // Draws the scene's UI and the passing feedback over it in output pixels, in the
 // order and with the alphas that the shared ScreenDrawList gives.
 class SceneDrawer {
@@ -32,7 +42,8 @@ public:
     static constexpr SDL_Color kBarColour { 12, 12, 16, 255 };
     static constexpr SDL_Color kScreenColour { 255, 255, 255, 255 };
 
-    SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log);
+    // ForRenderer: plain fills in the software renderer, the white texel in any other.
+    SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, PlainColour plain = PlainColour::ForRenderer);
 
     // The bars around the logical screen and the screen's own background.
     void clear(const Letterbox& box, SDL_Rect output);
@@ -57,7 +68,7 @@ public:
     // The renderer lost what its target textures held (SDL_RENDER_TARGETS_RESET), or
     // every texture with its device (SDL_RENDER_DEVICE_RESET).
     void targetsReset() { m_layer.forgetPicture(); }
-    void deviceReset() { m_layer.lost(); }
+    void deviceReset();
 
     // Host overlays (frame rate, notices), placed in output pixels.
     void fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius);
@@ -82,6 +93,12 @@ private:
             m_layer.forgetPicture();
         return crispCame;
     }
+    // The pictures a frame shows for the first time are made before it draws: its
+    // new emoji on a thread of their own while its labels render here, so a new
+    // screen's first frame waits for the longer of the two, not for both.
+    void renderNewPictures(std::span<const DrawCommand> commands);
+    // How a label is set at the letterbox's scale; nothing when it does not show.
+    std::optional<TextStyle> labelStyle(const DrawCommand& command) const;
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFlatShape(const DrawCommand& command);
@@ -90,6 +107,8 @@ private:
     // or a picture that could not be made) the rectangle still shows in the colour.
     void drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour);
     void fillRect(SDL_FRect area, SDL_Color colour);
+    // The texture plain colour is drawn with: the white texel, or null for plain fills.
+    SDL_Texture* plainTexture() const { return m_whiteTexel.get(); }
     void drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius);
     void reportUndrawable(const DrawCommand& command);
 
@@ -99,10 +118,12 @@ private:
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
     LayerTexture m_layer;
+    TexturePtr m_whiteTexel; // null: plain colour is filled
     Letterbox m_box;
     ScreenDrawList m_list;
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
+    std::vector<std::string_view> m_frameEmoji;
     std::set<std::string, std::less<>> m_reported;
 };
 

@@ -42,10 +42,10 @@ constexpr SDL_Color kCyan { 0, 255, 255, 255 };
 
 class SceneDrawerTest : public DesktopTest {
 protected:
-    SoftwarePicture draw(const SceneContent& scene)
+    SoftwarePicture draw(const SceneContent& scene, PlainColour plain = PlainColour::ForRenderer)
     {
         SoftwarePicture picture(kWidth, kHeight);
-        SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
+        SceneDrawer drawer(picture.renderer(), *m_fonts, m_log, plain);
         drawScene(scene.content(), "Menu", PreferenceStore(), m_log, 2, drawer, fitLetterbox({ kWidth, kHeight }));
         return picture;
     }
@@ -71,14 +71,15 @@ protected:
     }
 };
 
-TEST_F(SceneDrawerTest, DrawsColoursWhereTheSceneSaysInTheRightOrder)
+// Plain colours, see-through ones, partial fills, shapes and corners over one another.
+std::string everyKindOfPicture()
 {
     const std::string faded = R"({"name": "Faded", "components": [{"type": "CanvasGroup", "alpha": 0.5}], "children": [)"
         + picture("Blue", 540, 1720, 200, 200, R"("color": "#0000ff")") + "]}";
     const std::string hiddenParent = R"({"name": "Off parent", "active": false, "children": [)"
         + picture("Green under off parent", 880, 1450, 100, 100, R"("color": "#00ff00")") + "]}";
     // Listed front first: sorting order, not file order, decides what is on top.
-    const SceneContent scene("[" + canvas("Front", 1, picture("Cyan", 880, 1000, 200, 200, R"("color": "#00ffff")"))
+    return "[" + canvas("Front", 1, picture("Cyan", 880, 1000, 200, 200, R"("color": "#00ffff")"))
         + "," + canvas("Back", 0,
             picture("Red", 200, 1720, 200, 200, R"("color": "#ff0000")") + "," + faded + ","
             + picture("Hidden", 880, 1720, 200, 200, R"("color": "#00ff00")").insert(1, R"("active": false, )") + "," + hiddenParent + ","
@@ -91,7 +92,12 @@ TEST_F(SceneDrawerTest, DrawsColoursWhereTheSceneSaysInTheRightOrder)
             + picture("Over", 200, 700, 100, 100, R"("color": "#0000ff")") + ","
             + picture("Glass panel", 540, 400, 400, 200, R"("color": "#00000080", "sprite": "shape:rounded")") + ","
             + picture("Bar", 200, 400, 200, 20, R"("color": "#000000", "sprite": "shape:line")"))
-        + "," + canvas("Behind", -1, picture("Yellow", 880, 700, 200, 200, R"("color": "#ffff00")")) + "]");
+        + "," + canvas("Behind", -1, picture("Yellow", 880, 700, 200, 200, R"("color": "#ffff00")")) + "]";
+}
+
+TEST_F(SceneDrawerTest, DrawsColoursWhereTheSceneSaysInTheRightOrder)
+{
+    const SceneContent scene(everyKindOfPicture());
     const SoftwarePicture picture = draw(scene);
 
     const Probe probes[] = {
@@ -123,6 +129,22 @@ TEST_F(SceneDrawerTest, DrawsColoursWhereTheSceneSaysInTheRightOrder)
         EXPECT_TRUE(near(found, probe.expected)) << probe.what << " at (" << probe.x << ", " << probe.y << "): found " << int(found.r) << "," << int(found.g) << ","
                                                  << int(found.b) << " expected " << int(probe.expected.r) << "," << int(probe.expected.g) << "," << int(probe.expected.b);
     }
+}
+
+// A GL window draws plain colour as a tinted white texel, so that every draw goes
+// through one program; what shows must be what plain fills show (the software
+// renderer that draws both here stretches a texel a shade off at some edges).
+TEST_F(SceneDrawerTest, PlainColourShowsTheSameFilledOrTintedFromTheWhiteTexel)
+{
+    const SceneContent scene(everyKindOfPicture());
+    const SoftwarePicture filled = draw(scene, PlainColour::Fill);
+    const SoftwarePicture tinted = draw(scene, PlainColour::WhiteTexel);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (!near(filled.pixel(x, y), tinted.pixel(x, y), 8) && differing++ < 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs: " << int(filled.pixel(x, y).r) << "," << int(filled.pixel(x, y).g) << "," << int(filled.pixel(x, y).b) << " against " << int(tinted.pixel(x, y).r) << "," << int(tinted.pixel(x, y).g) << "," << int(tinted.pixel(x, y).b);
+    EXPECT_EQ(differing, 0);
 }
 
 // Low [Canvas, order 0]       └── Red, 200x200 at the centre

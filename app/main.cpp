@@ -16,6 +16,7 @@
 #include "screens/level_layout_check.h"
 
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <variant>
@@ -147,9 +148,17 @@ int main(int argc, char** argv)
         const Log::ForThePlayer forThePlayer(log);
         return loadSettings(defaultSettingsFile(), log);
     }();
+    // The classes content can name, made when the content is first read: the
+    // window game reads it on its start-up worker while the window opens.
     ComponentRegistry registry;
-    registerPlatformComponents(registry);
-    registerGameBehaviours(registry, settings);
+    std::once_flag registered;
+    auto components = [&]() -> const ComponentRegistry& {
+        std::call_once(registered, [&] {
+            registerPlatformComponents(registry);
+            registerGameBehaviours(registry, settings);
+        });
+        return registry;
+    };
 
     const std::filesystem::path folder = contentFolder(options);
     auto report = [&](const ContentErrors& errors) {
@@ -159,14 +168,14 @@ int main(int argc, char** argv)
     };
     auto checkAll = [&]() -> desktop::CheckedContent {
         ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors);
+        ContentLibrary loaded = ContentLibrary::load(folder, components(), errors);
         checkLevelLayout(loaded, errors);
         checkWrongAnswers(loaded, errors);
         return { std::move(loaded), std::move(errors) };
     };
     auto loadContent = [&](ContentChecks checks, std::string_view alsoNeeded = {}) -> std::optional<ContentLibrary> {
         ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, registry, errors, checks, alsoNeeded);
+        ContentLibrary loaded = ContentLibrary::load(folder, components(), errors, checks, alsoNeeded);
         checkLevelLayout(loaded, errors);
         checkWrongAnswers(loaded, errors);
         if (checks == ContentChecks::FirstScene && !errors.empty())

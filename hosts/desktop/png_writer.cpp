@@ -162,9 +162,10 @@ void deflateBand(const ArgbPixels& pixels, int firstRow, int endRow, bool last, 
 
 // Bands of rows deflated side by side, each on a core of its own: a full-size
 // picture is several megabytes going in, and deflate works on one byte at a time.
+// Past eight bands, starting the threads costs about what the cores save.
 std::vector<DeflatedBand> deflateBands(const ArgbPixels& pixels)
 {
-    constexpr int kMostBands = 4;
+    constexpr int kMostBands = 8;
     constexpr int kFewestRowsInBand = 64;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int bands = std::clamp(std::min(cores, pixels.height / kFewestRowsInBand), 1, kMostBands);

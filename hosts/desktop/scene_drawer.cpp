@@ -107,6 +107,21 @@ void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& b
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
+void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Letterbox& box)
+{
+    m_box = box;
+    renderNewPictures(commands);
+    for (const DrawCommand& command : commands) {
+        if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
+            if (const std::optional<SDL_FRect> area = pictureArea(command))
+                placeEmoji(command, *area);
+        if (command.kind == DrawCommand::Kind::Label)
+            if (const std::optional<TextStyle> style = labelStyle(command))
+                m_texts.get(command.text, *style);
+    }
+    m_emoji.finishRenderingAhead();
+}
+
 void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
 {
     m_frameEmoji.clear();
@@ -180,28 +195,42 @@ void SceneDrawer::endFrame()
     m_shapes.endFrame();
 }
 
-void SceneDrawer::drawImage(const DrawCommand& command)
+std::optional<SDL_FRect> SceneDrawer::pictureArea(const DrawCommand& command) const
 {
-    const SDL_Color colour = toColour(command.color, 1);
     const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
     const Vec2 size = command.rect.size() * m_box.scale;
-    if (colour.a == 0 || !(size.x > 0) || !(size.y > 0))
+    if (toColour(command.color, 1).a == 0 || !(size.x > 0) || !(size.y > 0))
+        return std::nullopt;
+    return SDL_FRect { topLeft.x, topLeft.y, size.x, size.y };
+}
+
+SceneDrawer::PlacedEmoji SceneDrawer::placeEmoji(const DrawCommand& command, SDL_FRect area)
+{
+    const EmojiTextures::Picture shape = m_emoji.shape(command.emoji);
+    const EmojiTextures::Picture picture = m_emoji.get(command.emoji, fitted(area, shape.width, shape.height).w);
+    return { picture.texture, fitted(area, picture.width, picture.height) };
+}
+
+void SceneDrawer::drawImage(const DrawCommand& command)
+{
+    const std::optional<SDL_FRect> shown = pictureArea(command);
+    if (!shown)
         return;
-    SDL_FRect area { topLeft.x, topLeft.y, size.x, size.y };
+    const SDL_Color colour = toColour(command.color, 1);
+    SDL_FRect area = *shown;
     SDL_Texture* texture = nullptr;
 
     switch (command.sprite) {
     case SpriteKind::Plain:
         break;
     case SpriteKind::Emoji: {
-        const EmojiTextures::Picture shape = m_emoji.shape(command.emoji);
-        const EmojiTextures::Picture picture = m_emoji.get(command.emoji, fitted(area, shape.width, shape.height).w);
-        if (!picture.texture) {
+        const PlacedEmoji placed = placeEmoji(command, area);
+        if (!placed.texture) {
             reportUndrawable(command);
             break;
         }
-        texture = picture.texture;
-        area = fitted(area, picture.width, picture.height);
+        texture = placed.texture;
+        area = placed.area;
         break;
     }
     case SpriteKind::Rounded:

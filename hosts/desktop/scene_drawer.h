@@ -50,6 +50,10 @@ public:
     // What the screen shows this frame; valid until the world or the effects change.
     std::span<const DrawCommand> build(const World& world, const Effects& effects) { return m_list.build(world, effects); }
     void draw(std::span<const DrawCommand> commands, const Letterbox& box);
+    // Makes every picture the commands show at the letterbox's scale without drawing
+    // anything, asking for their crisp emoji too; for a picture saved once, which
+    // then waits for them (finishCrispEmoji) and is drawn a single time.
+    void makePictures(std::span<const DrawCommand> commands, const Letterbox& box);
     void draw(const World& world, const Effects& effects, const Letterbox& box) { draw(build(world, effects), box); }
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
@@ -99,6 +103,15 @@ private:
     void renderNewPictures(std::span<const DrawCommand> commands);
     // How a label is set at the letterbox's scale; nothing when it does not show.
     std::optional<TextStyle> labelStyle(const DrawCommand& command) const;
+    // A picture's rectangle in output pixels; nothing when it does not show.
+    std::optional<SDL_FRect> pictureArea(const DrawCommand& command) const;
+    // The emoji's picture for `area`, and where in it the picture shows with its
+    // proportions kept.
+    struct PlacedEmoji {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect area {};
+    };
+    PlacedEmoji placeEmoji(const DrawCommand& command, SDL_FRect area);
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFlatShape(const DrawCommand& command);

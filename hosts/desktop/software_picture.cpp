@@ -56,14 +56,13 @@ void drawScene(const ContentLibrary& content, std::string_view scene, Preference
     const SDL_Rect area { static_cast<int>(std::lround(box.offset.x)), static_cast<int>(std::lround(box.offset.y)),
         static_cast<int>(std::lround(box.screenSize().x)), static_cast<int>(std::lround(box.screenSize().y)) };
     engine.setRenderer([&](Engine& running) {
+        // A picture is no frame loop: it waits for the crisp emoji it shows before
+        // it draws them, once.
+        const std::span<const DrawCommand> commands = drawer.build(running.world(), running.effects());
+        drawer.makePictures(commands, box);
+        drawer.finishCrispEmoji();
         drawer.clear(box, area);
-        drawer.draw(running.world(), running.effects(), box);
-        // A picture is no frame loop: it waits for the crisp emoji this draw asked
-        // for, and draws the same frame again with them.
-        if (drawer.finishCrispEmoji()) {
-            drawer.clear(box, area);
-            drawer.draw(running.world(), running.effects(), box);
-        }
+        drawer.draw(commands, box);
     });
     engine.runFrame(1.0 / 60);
     SDL_RenderFlush(drawer.renderer());

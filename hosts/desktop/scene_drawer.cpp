@@ -70,8 +70,9 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, P
         m_whiteTexel = makeWhiteTexel(renderer);
 }
 
-void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
+void SceneDrawer::clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
 {
+    m_box = box;
     SDL_RenderSetClipRect(m_renderer, &output);
     const SDL_FRect screen = screenArea(box);
     const auto f = [](int value) { return static_cast<float>(value); };
@@ -86,7 +87,17 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output)
     for (const SDL_FRect& bar : bars)
         if (bar.w > 0 && bar.h > 0)
             fillRect(bar, kBarColour);
-    fillRect(screen, kScreenColour);
+    if (commands.empty() || !coversScreen(commands.front()))
+        fillRect(screen, kScreenColour);
+}
+
+bool SceneDrawer::coversScreen(const DrawCommand& command) const
+{
+    if (command.kind != DrawCommand::Kind::Picture || command.sprite != SpriteKind::Plain || toColour(command.color, 1).a != 255 || command.fill.amount < 1)
+        return false;
+    const std::optional<SDL_FRect> area = pictureArea(command);
+    const SDL_FRect screen = screenArea(m_box);
+    return area && area->x <= screen.x && area->y <= screen.y && area->x + area->w >= screen.x + screen.w && area->y + area->h >= screen.y + screen.h;
 }
 
 SDL_FRect SceneDrawer::screenArea(const Letterbox& box) { return { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y }; }

@@ -45,8 +45,12 @@ public:
     // ForRenderer: plain fills in the software renderer, the white texel in any other.
     SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, PlainColour plain = PlainColour::ForRenderer);
 
-    // The bars around the logical screen and the screen's own background.
-    void clear(const Letterbox& box, SDL_Rect output);
+    // The bars around the logical screen and the screen's own background. When
+    // the first of the commands about to be drawn is an opaque picture over the
+    // whole screen, as every scene's backdrop is, the background is left to it:
+    // a full-screen fill is the costliest draw there is for a software renderer
+    // or a GL one without a GPU, and this one would be covered at once.
+    void clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands = {});
     // What the screen shows this frame; valid until the world or the effects change.
     std::span<const DrawCommand> build(const World& world, const Effects& effects) { return m_list.build(world, effects); }
     void draw(std::span<const DrawCommand> commands, const Letterbox& box);
@@ -86,6 +90,8 @@ public:
 
 private:
     static SDL_FRect screenArea(const Letterbox& box);
+    // Whether the command's picture hides the whole screen.
+    bool coversScreen(const DrawCommand& command) const;
     void drawCommand(const DrawCommand& command);
     // A fading screen as one picture: drawn offscreen once, then laid over the
     // frame at the layer's alpha; command by command where no layer can be made.

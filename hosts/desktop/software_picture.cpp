@@ -61,7 +61,7 @@ void drawScene(const ContentLibrary& content, std::string_view scene, Preference
         const std::span<const DrawCommand> commands = drawer.build(running.world(), running.effects());
         drawer.makePictures(commands, box);
         drawer.finishCrispEmoji();
-        drawer.clear(box, area);
+        drawer.clear(box, area, commands);
         drawer.draw(commands, box);
     });
     engine.runFrame(1.0 / 60);

@@ -301,7 +301,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (!draw)
             return;
         shown = FrameShown::Presented;
-        drawer.clear(translator.letterbox(), output);
+        drawer.clear(translator.letterbox(), output, commands);
         drawer.draw(commands, translator.letterbox());
         overlay.draw(drawer, translator.letterbox(), secondsNow(), pacer.framesPerSecond());
     });

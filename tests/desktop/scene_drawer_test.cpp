@@ -147,6 +147,26 @@ TEST_F(SceneDrawerTest, PlainColourShowsTheSameFilledOrTintedFromTheWhiteTexel)
     EXPECT_EQ(differing, 0);
 }
 
+// The screen's own background is left out under a backdrop that hides it all;
+// anything less and it shows where the scene does not cover it.
+TEST_F(SceneDrawerTest, TheScreenIsClearedUnlessAnOpaqueBackdropHidesItAll)
+{
+    struct Case {
+        const char* what;
+        const char* backdrop;
+        SDL_Color corner;
+    } const cases[] = {
+        { "an opaque backdrop over the whole screen", R"("color": "#ff0000")", kRed },
+        { "a see-through one", R"("color": "#ff000080")", { 255, 127, 127, 255 } },
+    };
+    for (const Case& c : cases) {
+        const SceneContent scene("[" + canvas("Back", 0, picture("Backdrop", 540, 960, 1080, 1920, c.backdrop)) + "]");
+        EXPECT_TRUE(near(at(draw(scene), 10, 10), c.corner)) << c.what;
+    }
+    const SceneContent smaller("[" + canvas("Back", 0, picture("Backdrop", 540, 960, 1000, 1800, R"("color": "#ff0000")")) + "]");
+    EXPECT_TRUE(near(at(draw(smaller), 10, 10), kBackground)) << "a backdrop short of the edges";
+}
+
 // Low [Canvas, order 0]       └── Red, 200x200 at the centre
 // High [Canvas, order 1]      └── Green, the same
 // Building [Canvas, order 2]  └── Blue, the same; built but not yet in the scene

@@ -30,7 +30,7 @@ FacePtr openFace(FT_Library library, const MappedFile& bytes, const FontFile& fi
     const FT_Error error = FT_New_Memory_Face(library, static_cast<const FT_Byte*>(bytes.bytes()), static_cast<FT_Long>(bytes.size()), 0, &face);
     if (error)
         throw DesktopError(DesktopError::Kind::MissingFile,
-            std::string("cannot open the ") + file.what + " " + file.path.string() + ": " + freeTypeError(error) + " (it comes with Debian's " + file.package + ")");
+            std::string("cannot open the ") + file.what + " " + file.path.string() + ": it is not a font FreeType can read (" + freeTypeError(error) + "; it comes with Debian's " + file.package + ")");
     return FacePtr(face);
 }
 

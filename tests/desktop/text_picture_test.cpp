@@ -5,6 +5,7 @@
 #include "hosts/desktop/text_picture.h"
 #include "hosts/desktop/text_textures.h"
 #include "hosts/desktop/software_picture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,32 @@ TEST_F(TextPictureTest, AnEmojiPicturesSizeIsKnownBeforeItIsDrawn)
             ASSERT_EQ(pixelOf(*pair, x, y), pixelOf(*apple, x, y)) << "the apple comes first, as drawn alone, at " << x << "," << y;
     EXPECT_GT(inkColumns(*pair, 0, pair->h).last, apple->w + apple->w / 2) << "the star follows it";
     EXPECT_FALSE(emojiPictureSize(m_fonts->emoji(), "\U0001FFFF")) << "no glyph, no size";
+}
+
+// A font file that is there but is no font stops the start as a missing one does,
+// naming the file and where it comes from.
+TEST_F(TextPictureTest, AFontFileThatIsNoFontIsNamedWithItsPackage)
+{
+    const test::TempFolder scratch;
+    scratch.write("not-a-font.ttf", "these bytes are no font at all");
+    const std::filesystem::path broken = scratch.path() / "not-a-font.ttf";
+    struct Case {
+        std::filesystem::path FontFiles::*file;
+        const char* package;
+    };
+    for (const Case& c : { Case { &FontFiles::regular, "fonts-dejavu-core" }, Case { &FontFiles::emoji, "fonts-noto-color-emoji" } }) {
+        FontFiles files = FontFiles::debian();
+        files.*c.file = broken;
+        try {
+            FontLibrary fonts(files);
+            ADD_FAILURE() << "a broken font must stop the start (" << c.package << ")";
+        } catch (const std::exception& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(broken.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.package), std::string::npos) << message;
+            EXPECT_NE(message.find("not a font"), std::string::npos) << message;
+        }
+    }
 }
 
 }

@@ -1,6 +1,5 @@
 #include "hosts/desktop/emoji_textures.h"
 
-#include "hosts/desktop/code_points.h"
 #include "platform/log/log.h"
 
 #include <algorithm>
@@ -10,7 +9,7 @@
 
 namespace sidethink::desktop {
 
-EmojiTextures::EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont)
+EmojiTextures::EmojiTextures(SDL_Renderer* renderer, FT_Face emojiFont)
     : m_renderer(renderer)
     , m_font(emojiFont)
 {
@@ -230,14 +229,6 @@ void EmojiTextures::finishRenderingAhead()
     m_aheadNames.clear();
 }
 
-SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji)
-{
-    SurfacePtr picture(TTF_RenderUTF8_Blended(emojiFont, std::string(emoji).c_str(), SDL_Color { 255, 255, 255, 255 }));
-    if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888)
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    return picture;
-}
-
 SurfacePtr halved(SDL_Surface* picture)
 {
     const int width = picture->w / 2;
@@ -265,20 +256,6 @@ SurfacePtr halved(SDL_Surface* picture)
             pixelOf(half.get(), x, y) = ((alpha / 4) << 24) | ((red / mean) << 16) | ((green / mean) << 8) | (blue / mean);
         }
     return half;
-}
-
-std::optional<std::string> emojiProblem(TTF_Font* emojiFont, std::string_view emoji)
-{
-    const auto points = decodeUtf8(emoji);
-    if (!points)
-        return "it is not valid UTF-8";
-    const std::vector<char32_t> glyphs = emojiGlyphCodePoints(*points);
-    if (glyphs.empty())
-        return "it names no character";
-    for (char32_t point : glyphs)
-        if (!TTF_GlyphIsProvided32(emojiFont, point))
-            return "the emoji font has no glyph for " + codePointName(point);
-    return std::nullopt;
 }
 
 }

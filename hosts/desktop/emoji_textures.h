@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/crisp_emoji.h"
+#include "hosts/desktop/emoji_picture.h"
 #include "hosts/desktop/sdl_handles.h"
 
 #include <cstdint>
@@ -26,7 +27,6 @@ struct RenderedEmoji {
     std::string emoji;
     SurfacePtr picture;
 };
-SurfacePtr renderEmoji(TTF_Font* emojiFont, std::string_view emoji);
 
 // Colour emoji, rendered from the emoji font's bitmap strike and kept for the
 // whole run. Drawing scales them, and since a picture shrunk to a quarter or less
@@ -47,7 +47,7 @@ public:
     // No crisp picture is drawn wider than this; a larger emoji is that one scaled.
     static constexpr int kWidestCrisp = 2048;
 
-    EmojiTextures(SDL_Renderer* renderer, TTF_Font* emojiFont);
+    EmojiTextures(SDL_Renderer* renderer, FT_Face emojiFont);
     ~EmojiTextures();
     EmojiTextures(const EmojiTextures&) = delete;
     EmojiTextures& operator=(const EmojiTextures&) = delete;
@@ -117,7 +117,7 @@ private:
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
 
     SDL_Renderer* m_renderer;
-    TTF_Font* m_font;
+    FT_Face m_font;
     std::map<std::string, Entry, std::less<>> m_pictures;
     std::future<std::vector<RenderedEmoji>> m_renderedAhead;
     std::set<std::string, std::less<>> m_aheadNames; // being rendered ahead
@@ -132,9 +132,5 @@ private:
 // A copy of an ARGB8888 picture at half its size, each pixel the mean of four with
 // colours weighted by their cover, so transparent edges do not darken.
 SurfacePtr halved(SDL_Surface* picture);
-
-// Why the emoji font cannot draw a sequence ("no glyph for U+1F9FF"), or nothing
-// when it can.
-std::optional<std::string> emojiProblem(TTF_Font* emojiFont, std::string_view emoji);
 
 }

@@ -3,62 +3,48 @@
 #include "hosts/desktop/desktop_error.h"
 
 #include <algorithm>
-#include <climits>
-#include <utility>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sidethink::desktop {
 
 namespace {
 
-// The size the faces open at; any other is set as it is asked for.
-constexpr int kOpeningSize = 32;
+// What a font's file should say of itself, for messages.
+struct FontFile {
+    const std::filesystem::path& path;
+    const char* what;    // "font", "emoji font"
+    const char* package; // the Debian package it comes with
+};
 
-// The file mapped read-only: its pages are the system's file cache, shared with
-// every other program using the font, read only where FreeType looks and never
-// copied.
-MappedFile mapFont(const std::filesystem::path& file, const char* package)
+MappedFile mapFont(const FontFile& file)
 {
-    MappedFile mapped(file);
+    MappedFile mapped(file.path);
     if (!mapped.bytes())
         throw DesktopError(DesktopError::Kind::MissingFile,
-            "the font " + file.string() + " is missing or unreadable (it comes with Debian's " + package + ")");
+            std::string("the ") + file.what + " " + file.path.string() + " is missing or unreadable (it comes with Debian's " + file.package + ")");
     return mapped;
 }
 
+FacePtr openFace(FT_Library library, const MappedFile& bytes, const FontFile& file)
+{
+    FT_Face face = nullptr;
+    const FT_Error error = FT_New_Memory_Face(library, static_cast<const FT_Byte*>(bytes.bytes()), static_cast<FT_Long>(bytes.size()), 0, &face);
+    if (error)
+        throw DesktopError(DesktopError::Kind::MissingFile,
+            std::string("cannot open the ") + file.what + " " + file.path.string() + ": it is not a font FreeType can read (" + freeTypeError(error) + "; it comes with Debian's " + file.package + ")");
+    return FacePtr(face);
 }
 
-MappedFile::MappedFile(const std::filesystem::path& file)
+FontFile textFont(const std::filesystem::path& path) { return { path, "font", "fonts-dejavu-core" }; }
+FontFile emojiFont(const std::filesystem::path& path) { return { path, "emoji font", "fonts-noto-color-emoji" }; }
+
+FreeTypePtr startFreeType()
 {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    struct stat status {};
-    // An empty file or one past what SDL can hand over is no font of ours.
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 && status.st_size <= INT_MAX) {
-        void* mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-        if (mapped != MAP_FAILED) {
-            m_bytes = mapped;
-            m_size = static_cast<std::size_t>(status.st_size);
-        }
-    }
-    close(descriptor);
+    FT_Library library = nullptr;
+    if (const FT_Error error = FT_Init_FreeType(&library))
+        throw DesktopError(DesktopError::Kind::Failed, "the font library would not start: " + freeTypeError(error));
+    return FreeTypePtr(library);
 }
 
-MappedFile::MappedFile(MappedFile&& other) noexcept
-    : m_bytes(std::exchange(other.m_bytes, nullptr))
-    , m_size(std::exchange(other.m_size, 0))
-{
-}
-
-MappedFile::~MappedFile()
-{
-    if (m_bytes)
-        munmap(m_bytes, m_size);
 }
 
 FontFiles FontFiles::debian()
@@ -71,40 +57,32 @@ FontFiles FontFiles::debian()
 }
 
 FontLibrary::FontLibrary(const FontFiles& files)
-    : m_regular(mapFont(files.regular, "fonts-dejavu-core"))
-    , m_bold(mapFont(files.bold, "fonts-dejavu-core"))
-    , m_regularFile(files.regular)
-    , m_boldFile(files.bold)
+    : m_regularBytes(mapFont(textFont(files.regular)))
+    , m_boldBytes(mapFont(textFont(files.bold)))
+    , m_emojiBytes(mapFont(emojiFont(files.emoji)))
+    , m_library(startFreeType())
+    , m_emojiLibrary(startFreeType())
 {
-    if (!std::filesystem::exists(files.emoji))
+    m_faces[0].face = openFace(m_library.get(), m_regularBytes, textFont(files.regular));
+    m_faces[1].face = openFace(m_library.get(), m_boldBytes, textFont(files.bold));
+    m_emoji = openFace(m_emojiLibrary.get(), m_emojiBytes, emojiFont(files.emoji));
+    if (m_emoji->num_fixed_sizes < 1 || FT_Select_Size(m_emoji.get(), 0) != 0)
         throw DesktopError(DesktopError::Kind::MissingFile,
-            "the emoji font " + files.emoji.string() + " is missing (it comes with Debian's fonts-noto-color-emoji)");
-    m_emoji.reset(TTF_OpenFont(files.emoji.string().c_str(), kEmojiStrikeSize));
-    if (!m_emoji)
-        throw DesktopError(DesktopError::Kind::MissingFile, "cannot open the emoji font " + files.emoji.string() + ": " + sdlError());
-    for (bool bold : { false, true }) {
-        const MappedFile& bytes = bold ? m_bold : m_regular;
-        Face& face = m_faces[bold ? 1 : 0];
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.bytes(), static_cast<int>(bytes.size()));
-        face.font.reset(stream ? TTF_OpenFontRW(stream, 1, kOpeningSize) : nullptr);
-        if (!face.font)
-            throw DesktopError(DesktopError::Kind::MissingFile,
-                "cannot open the font " + (bold ? m_boldFile : m_regularFile).string() + ": " + sdlError());
-        face.pixelSize = kOpeningSize;
-    }
+            "cannot open the emoji font " + files.emoji.string() + ": it has no bitmap strike (it comes with Debian's fonts-noto-color-emoji)");
 }
 
-TTF_Font* FontLibrary::text(int pixelSize, bool bold)
+FT_Face FontLibrary::text(int pixelSize, bool bold)
 {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    Face& face = m_faces[bold ? 1 : 0];
-    if (face.pixelSize != pixelSize) {
+    TextFace& text = m_faces[bold ? 1 : 0];
+    if (text.pixelSize != pixelSize) {
         // A size it would not take leaves the face at no size known, so the next call sets one again.
-        face.pixelSize = TTF_SetFontSize(face.font.get(), pixelSize) == 0 ? pixelSize : 0;
-        if (face.pixelSize == 0)
+        const bool set = FT_Set_Pixel_Sizes(text.face.get(), 0, static_cast<FT_UInt>(pixelSize)) == 0;
+        text.pixelSize = set ? pixelSize : 0;
+        if (!set)
             return nullptr;
     }
-    return face.font.get();
+    return text.face.get();
 }
 
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/freetype_handles.h"
+#include "hosts/desktop/mapped_file.h"
 
-#include <cstddef>
 #include <filesystem>
-#include <string>
 
 namespace sidethink::desktop {
 
@@ -17,54 +16,38 @@ struct FontFiles {
     static FontFiles debian();
 };
 
-// A file's bytes, mapped read-only for as long as this lives; no bytes when it
-// cannot be opened or mapped.
-class MappedFile {
-public:
-    explicit MappedFile(const std::filesystem::path& file);
-    MappedFile(MappedFile&& other) noexcept;
-    MappedFile& operator=(MappedFile&&) = delete;
-    ~MappedFile();
-
-    const void* bytes() const { return m_bytes; }
-    std::size_t size() const { return m_size; }
-
-private:
-    void* m_bytes = nullptr;
-    std::size_t m_size = 0;
-};
-
-// The game's fonts. The text faces are mapped into memory and opened once, each
-// set to the pixel size asked for as it is used: a face opened afresh for every
-// size would load its shaping tables and plans anew each time, a few hundred
-// microseconds a size on a screen that has half a dozen. The emoji face has a
-// single bitmap strike (136x128), opened once at the size that selects it, and its
-// glyphs are scaled when drawn. TTF_Init must have been called; the library must
-// go before TTF_Quit.
+// The game's fonts, each mapped into memory and opened once with FreeType. The
+// text faces are set to the pixel size asked for as they are used. The emoji face
+// has a single bitmap strike (136x128), selected when it opens; its glyphs are
+// scaled when drawn. The start-up worker opens them, then the main thread uses
+// them. The emoji face has a FreeType library of its own, so that its pictures can
+// be rendered on another thread while the text faces render labels; each face
+// belongs to one thread at a time.
 class FontLibrary {
 public:
-    static constexpr int kEmojiStrikeSize = 109;
-
     // Throws DesktopError naming the file (and the package it comes from) when a
     // font is missing or unreadable.
     explicit FontLibrary(const FontFiles& files);
 
-    // The face set to `pixelSize`, until the next call asks for another size.
-    TTF_Font* text(int pixelSize, bool bold);
-    TTF_Font* emoji() const { return m_emoji.get(); }
+    // The face set to `pixelSize`, until the next call asks for another size; null
+    // when the face will not take that size.
+    FT_Face text(int pixelSize, bool bold);
+    FT_Face emoji() const { return m_emoji.get(); }
 
 private:
-    struct Face {
-        FontPtr font;
+    struct TextFace {
+        FacePtr face;
         int pixelSize = 0;
     };
 
-    MappedFile m_regular;
-    MappedFile m_bold;
-    std::filesystem::path m_regularFile;
-    std::filesystem::path m_boldFile;
-    FontPtr m_emoji;
-    Face m_faces[2];
+    MappedFile m_regularBytes;
+    MappedFile m_boldBytes;
+    MappedFile m_emojiBytes;
+    // After the bytes and before the faces, so the faces close first.
+    FreeTypePtr m_library;
+    FreeTypePtr m_emojiLibrary;
+    TextFace m_faces[2];
+    FacePtr m_emoji;
 };
 
 }

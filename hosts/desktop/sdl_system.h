@@ -4,7 +4,7 @@
 
 namespace sidethink::desktop {
 
-// SDL with its font library, started for as long as this lives.
+// SDL, started for as long as this lives.
 // Throws DesktopError when the parts asked for cannot start: NoDisplay when the
 // video system finds no display.
 class SdlSystem {
@@ -17,9 +17,6 @@ public:
     // For pictures made with no display: SDL's offscreen video driver. Must come
     // before the SdlSystem is made.
     static void useOffscreenVideo();
-
-private:
-    bool m_ttf = false;
 };
 
 }

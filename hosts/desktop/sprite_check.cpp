@@ -56,7 +56,7 @@ std::vector<std::string> emojiIn(const std::vector<SpriteUse>& uses)
     return emoji;
 }
 
-std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, TTF_Font* emojiFont)
+std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)
 {
     std::vector<std::string> problems;
     for (const SpriteUse& use : uses) {

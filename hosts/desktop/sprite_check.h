@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace sidethink {
 class ContentLibrary;
@@ -30,7 +31,7 @@ std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteSce
 std::vector<std::string> emojiIn(const std::vector<SpriteUse>& uses);
 
 // One message for each sprite that the desktop host cannot draw; none when all are fine.
-std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, TTF_Font* emojiFont);
+std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont);
 
 class FontLibrary;
 

@@ -10,19 +10,6 @@ namespace {
 
 std::uint32_t packRgb(SDL_Color color) { return (std::uint32_t(color.r) << 16) | (std::uint32_t(color.g) << 8) | color.b; }
 
-int wrappedAlign(Text::Alignment alignment)
-{
-    switch (alignment) {
-    case Text::Alignment::Left:
-        return TTF_WRAPPED_ALIGN_LEFT;
-    case Text::Alignment::Right:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    case Text::Alignment::Centre:
-        break;
-    }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
 }
 
 std::size_t TextTextures::Hash::operator()(const KeyView& key) const
@@ -53,13 +40,10 @@ TextPicture TextTextures::get(std::string_view text, const TextStyle& style)
 
 TextTextures::Entry TextTextures::render(std::string_view text, const TextStyle& style)
 {
-    TTF_Font* font = m_fonts.text(style.pixelSize, style.bold);
-    if (!font)
+    FT_Face face = m_fonts.text(style.pixelSize, style.bold);
+    if (!face)
         return {};
-    TTF_SetFontWrappedAlign(font, wrappedAlign(style.alignment));
-    const std::string terminated(text);
-    const SDL_Color opaque { style.color.r, style.color.g, style.color.b, 255 };
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), opaque, static_cast<Uint32>(std::max(0, style.wrapWidth))));
+    SurfacePtr surface = renderText(face, text, style);
     if (!surface)
         return {};
     Entry entry;

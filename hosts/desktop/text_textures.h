@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/sdl_handles.h"
-#include "platform/ui/text.h"
+#include "hosts/desktop/text_picture.h"
 
 #include <cstdint>
 #include <string>
@@ -11,16 +11,6 @@
 namespace sidethink::desktop {
 
 class FontLibrary;
-
-// How a label is set: its size in output pixels, face, colour and, when it wraps,
-// the width its lines must fit (0: it breaks only where the text has line breaks).
-struct TextStyle {
-    int pixelSize = 16;
-    bool bold = false;
-    Text::Alignment alignment = Text::Alignment::Centre;
-    SDL_Color color { 0, 0, 0, 255 }; // the alpha is applied when drawn, not here
-    int wrapWidth = 0;
-};
 
 struct TextPicture {
     SDL_Texture* texture = nullptr; // null for an empty text, or one that failed to render

@@ -1,6 +1,8 @@
 #include "desktop_fixture.h"
 #include "platform/content/platform_components.h"
 
+#include <SDL.h>
+
 #include <sstream>
 
 namespace sidethink::desktoptest {

@@ -3,7 +3,7 @@
 #include "platform/ui/text.h"
 #include "support/game_play.h"
 
-#include <SDL_ttf.h>
+#include "hosts/desktop/text_picture.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,10 +37,12 @@ TEST_P(PointsCard, ShowsTheWholeBalanceInsideItsLabel)
     const Text& label = *display->component<Text>();
     const LayoutFrame frame = frameOf(*display);
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * frame.scale));
-    int width = 0;
-    int height = 0;
-    ASSERT_EQ(TTF_SizeUTF8(m_fonts->text(pixelSize, label.bold), label.text.c_str(), &width, &height), 0);
-    EXPECT_LE(static_cast<float>(width), frame.rect.max.x - frame.rect.min.x) << "drawn at " << pixelSize << " px";
+    desktop::TextStyle style;
+    style.pixelSize = pixelSize;
+    style.bold = label.bold;
+    const std::optional<desktop::TextSize> size = desktop::measureText(m_fonts->text(pixelSize, label.bold), label.text, style);
+    ASSERT_TRUE(size);
+    EXPECT_LE(static_cast<float>(size->width), frame.rect.max.x - frame.rect.min.x) << "drawn at " << pixelSize << " px";
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, PointsCard,

@@ -25,6 +25,13 @@ CrispEmoji::~CrispEmoji()
     m_worker.join();
 }
 
+SurfacePtr CrispEmoji::kept(const EmojiSize& size) const
+{
+    // The art and the cache only read files: any thread may look.
+    const std::optional<std::string> drawing = m_art.drawingOf(size.emoji);
+    return drawing ? m_cache.find(size, *drawing) : nullptr;
+}
+
 void CrispEmoji::ask(EmojiSize wanted)
 {
     {

@@ -39,6 +39,10 @@ public:
     CrispEmoji(const CrispEmoji&) = delete;
     CrispEmoji& operator=(const CrispEmoji&) = delete;
 
+    // The picture of `size` kept on disk from an earlier run, read at once on the
+    // calling thread (a small file, quicker to read than the font's picture is to
+    // render); null when the cache holds none, and it is then to be asked for.
+    SurfacePtr kept(const EmojiSize& size) const;
     // Asks for a picture; a size already asked for is not drawn twice.
     void ask(EmojiSize wanted);
 

@@ -48,15 +48,37 @@ EmojiTextures::Entry& EmojiTextures::entryOf(std::string_view emoji)
     finishRenderingAhead();
     auto found = m_pictures.find(emoji);
     if (found == m_pictures.end()) {
+        // Its measures only: the picture is rendered when a copy from the font is
+        // drawn, and an emoji drawn crisp from the start never needs it.
         Entry entry;
-        entry.rendered = renderEmoji(m_font, emoji);
-        if (entry.rendered) {
-            entry.width = entry.rendered->w;
-            entry.height = entry.rendered->h;
+        if (const std::optional<TextSize> size = emojiPictureSize(m_font, emoji)) {
+            entry.width = size->width;
+            entry.height = size->height;
         }
         found = m_pictures.emplace(std::string(emoji), std::move(entry)).first;
     }
     return found->second;
+}
+
+bool EmojiTextures::needsFontPicture(const Entry& entry)
+{
+    return entry.width > 0 && !entry.rendered && std::none_of(std::begin(entry.levels), std::end(entry.levels), [](const TexturePtr& level) { return level != nullptr; });
+}
+
+TexturePtr EmojiTextures::textureOf(SDL_Surface* picture) const
+{
+    TexturePtr texture(picture ? SDL_CreateTextureFromSurface(m_renderer, picture) : nullptr);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+bool EmojiTextures::prepare(std::string_view emoji, float drawnWidth)
+{
+    Entry& entry = entryOf(emoji);
+    return !crispPicture(emoji, entry, drawnWidth) && needsFontPicture(entry);
 }
 
 EmojiTextures::Picture EmojiTextures::shape(std::string_view emoji)
@@ -94,12 +116,10 @@ SDL_Texture* EmojiTextures::level(std::string_view emoji, Entry& entry, int want
             copy = halved(drawn);
             drawn = copy.get();
         }
-        TexturePtr texture(drawn ? SDL_CreateTextureFromSurface(m_renderer, drawn) : nullptr);
+        TexturePtr texture = textureOf(drawn);
         entry.rendered = std::move(full);
         if (!texture)
             return wanted > 0 ? level(emoji, entry, 0) : nullptr;
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         entry.levels[wanted] = std::move(texture);
     }
     return entry.levels[wanted].get();
@@ -116,7 +136,12 @@ SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, f
     found->second.lastShown = m_frame;
     if (added) {
         const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * entry.height / entry.width)));
-        m_crisp->ask({ std::string(emoji), width, height });
+        EmojiSize size { std::string(emoji), width, height };
+        // One kept from an earlier run shows at once; any other is drawn on the crisp thread.
+        if (SurfacePtr kept = m_crisp->kept(size))
+            found->second.texture = textureOf(kept.get());
+        if (!found->second.texture)
+            m_crisp->ask(std::move(size));
     }
     return found->second.texture.get();
 }
@@ -153,7 +178,7 @@ bool EmojiTextures::takeCrisp(Log& log)
         if (found == m_pictures.end())
             continue;
         Entry& entry = found->second;
-        TexturePtr texture(drawn.picture ? SDL_CreateTextureFromSurface(m_renderer, drawn.picture.get()) : nullptr);
+        TexturePtr texture = textureOf(drawn.picture.get());
         if (!texture) {
             // The font draws this emoji for good: there is nothing better to wait for.
             entry.noDrawing = true;
@@ -163,8 +188,6 @@ bool EmojiTextures::takeCrisp(Log& log)
         auto kept = entry.crisp.find(drawn.size.width);
         if (kept == entry.crisp.end())
             continue;
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         kept->second.texture = std::move(texture);
         came = true;
     }
@@ -182,15 +205,15 @@ std::size_t EmojiTextures::crispSize() const
 void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
 {
     for (RenderedEmoji& rendered : pictures) {
-        if (m_pictures.contains(rendered.emoji))
+        auto [found, added] = m_pictures.try_emplace(std::move(rendered.emoji));
+        Entry& entry = found->second;
+        if (!added && !needsFontPicture(entry))
             continue;
-        Entry entry;
-        if (rendered.picture) {
+        if (added && rendered.picture) {
             entry.width = rendered.picture->w;
             entry.height = rendered.picture->h;
         }
         entry.rendered = std::move(rendered.picture);
-        m_pictures.emplace(std::move(rendered.emoji), std::move(entry));
     }
 }
 
@@ -199,9 +222,11 @@ bool EmojiTextures::renderAhead(std::span<const std::string_view> emoji)
     // One batch at a time: what an earlier one rendered is taken in first.
     finishRenderingAhead();
     std::vector<std::string> names;
-    for (std::string_view name : emoji)
-        if (!m_pictures.contains(name) && m_aheadNames.emplace(name).second)
+    for (std::string_view name : emoji) {
+        const auto found = m_pictures.find(name);
+        if ((found == m_pictures.end() || needsFontPicture(found->second)) && m_aheadNames.emplace(name).second)
             names.emplace_back(name);
+    }
     if (names.empty())
         return false;
     try {

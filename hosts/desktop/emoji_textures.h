@@ -76,8 +76,12 @@ public:
     // The copy to draw `emoji` with at about `drawnWidth` output pixels across.
     Picture get(std::string_view emoji, float drawnWidth);
     // The size of the emoji's full picture (zero when the font cannot draw it),
-    // for its proportions; makes no copy to draw.
+    // for its proportions, from the font's measures; renders nothing.
     Picture shape(std::string_view emoji);
+    // Gets the emoji ready to be drawn about `drawnWidth` across, as get would
+    // (its crisp picture taken from the disk cache or asked for), without making
+    // a copy from the font; whether a draw would need the font's picture.
+    bool prepare(std::string_view emoji, float drawnWidth);
     std::size_t size() const { return m_pictures.size(); }
     // Crisp pictures kept and asked for, for tests.
     std::size_t crispSize() const;
@@ -113,6 +117,9 @@ private:
         std::vector<int> shownBeforeCrisp;
     };
     Entry& entryOf(std::string_view emoji);
+    // Whether the font's picture would have to be rendered to draw the entry.
+    static bool needsFontPicture(const Entry& entry);
+    TexturePtr textureOf(SDL_Surface* picture) const;
     SDL_Texture* level(std::string_view emoji, Entry& entry, int wanted);
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
 

@@ -135,11 +135,14 @@ void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Lett
 
 void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
 {
+    // Emoji kept crisp on disk are read at once; only those still to be drawn from
+    // the font are rendered ahead.
     m_frameEmoji.clear();
     for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
-            m_frameEmoji.push_back(command.emoji);
-    // With no new emoji, labels render as they are drawn: nothing would run beside them.
+            if (const std::optional<SDL_FRect> area = pictureArea(command); area && m_emoji.prepare(command.emoji, emojiWidth(command, *area)))
+                m_frameEmoji.push_back(command.emoji);
+    // With no emoji to render, labels render as they are drawn: nothing would run beside them.
     if (!m_emoji.renderAhead(m_frameEmoji))
         return;
     for (const DrawCommand& command : commands)
@@ -215,10 +218,15 @@ std::optional<SDL_FRect> SceneDrawer::pictureArea(const DrawCommand& command) co
     return SDL_FRect { topLeft.x, topLeft.y, size.x, size.y };
 }
 
-SceneDrawer::PlacedEmoji SceneDrawer::placeEmoji(const DrawCommand& command, SDL_FRect area)
+float SceneDrawer::emojiWidth(const DrawCommand& command, SDL_FRect area)
 {
     const EmojiTextures::Picture shape = m_emoji.shape(command.emoji);
-    const EmojiTextures::Picture picture = m_emoji.get(command.emoji, fitted(area, shape.width, shape.height).w);
+    return fitted(area, shape.width, shape.height).w;
+}
+
+SceneDrawer::PlacedEmoji SceneDrawer::placeEmoji(const DrawCommand& command, SDL_FRect area)
+{
+    const EmojiTextures::Picture picture = m_emoji.get(command.emoji, emojiWidth(command, area));
     return { picture.texture, fitted(area, picture.width, picture.height) };
 }
 

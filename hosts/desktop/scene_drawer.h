@@ -61,8 +61,6 @@ public:
     void draw(const World& world, const Effects& effects, const Letterbox& box) { draw(build(world, effects), box); }
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
-    // Emoji rendered before the first frame, drawn from without rendering them again.
-    void adoptEmoji(std::vector<RenderedEmoji> pictures) { m_emoji.adopt(std::move(pictures)); }
     // Emoji are drawn crisp from the drawings in `art` from now on (EmojiTextures).
     void drawCrispEmoji(EmojiArt art, std::filesystem::path cacheFolder = EmojiCache::defaultFolder())
     {
@@ -118,6 +116,8 @@ private:
         SDL_FRect area {};
     };
     PlacedEmoji placeEmoji(const DrawCommand& command, SDL_FRect area);
+    // How wide the emoji shows in `area`, its proportions kept.
+    float emojiWidth(const DrawCommand& command, SDL_FRect area);
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFlatShape(const DrawCommand& command);

@@ -45,17 +45,6 @@ std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteSce
     return uses;
 }
 
-std::vector<std::string> emojiIn(const std::vector<SpriteUse>& uses)
-{
-    std::vector<std::string> emoji;
-    for (const SpriteUse& use : uses) {
-        const SpriteName name = parseSpriteName(use.sprite);
-        if (name.kind == SpriteKind::Emoji && std::find(emoji.begin(), emoji.end(), name.emoji) == emoji.end())
-            emoji.emplace_back(name.emoji);
-    }
-    return emoji;
-}
-
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)
 {
     std::vector<std::string> problems;

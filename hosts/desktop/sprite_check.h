@@ -27,9 +27,6 @@ enum class SpriteScenes { All, FirstOnly };
 // makes. Only reads the content and uses no font, so it may run on any thread.
 std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteScenes scenes = SpriteScenes::All);
 
-// The emoji the sprites show, each once, in the order they first come.
-std::vector<std::string> emojiIn(const std::vector<SpriteUse>& uses);
-
 // One message for each sprite that the desktop host cannot draw; none when all are fine.
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont);
 

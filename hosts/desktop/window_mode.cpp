@@ -18,7 +18,6 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -175,7 +174,6 @@ struct Prepared {
     ContentLibrary content;
     std::unique_ptr<FontLibrary> fonts;
     Result<SurfacePtr> icon;
-    std::vector<RenderedEmoji> emoji; // the first scene's
 };
 
 // What the check of all the content finds while the first scene plays.
@@ -206,25 +204,14 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     // and the first scene's sprites are checked while the video system gets the
     // window ready. The window stays hidden until they pass, so a start that fails
     // shows nothing.
-    std::atomic<bool> windowReady = false;
-    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options, &windowReady]() -> std::optional<Prepared> {
+    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options]() -> std::optional<Prepared> {
         std::optional<ContentLibrary> content = loadContent.load(ContentChecks::FirstScene);
         if (!content)
             return std::nullopt;
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
         const std::vector<SpriteUse> sprites = spritesInContent(*content, SpriteScenes::FirstOnly);
         checkSprites(sprites, *fonts);
-        // The first scene's emoji are rendered here too while the window is not yet
-        // open (a GL window takes far longer to open than all of this); those not
-        // rendered by the time it is, the first frame renders.
-        std::vector<RenderedEmoji> emoji;
-        for (std::string& name : emojiIn(sprites)) {
-            if (windowReady)
-                break;
-            SurfacePtr picture = renderEmoji(fonts->emoji(), name);
-            emoji.push_back({ std::move(name), std::move(picture) });
-        }
-        return Prepared { std::move(*content), std::move(fonts), loadWindowIcon(options.icon), std::move(emoji) };
+        return Prepared { std::move(*content), std::move(fonts), loadWindowIcon(options.icon) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -234,7 +221,6 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     bool vsync = false;
     RendererPtr renderer = makeRenderer(window.get(), vsync);
     Accelerometer accelerometer;
-    windowReady = true;
     std::optional<Prepared> prepared = preparing.get();
     if (!prepared)
         return kInvalidContent;
@@ -266,7 +252,11 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     SDL_ShowWindow(window.get());
 
     SceneDrawer drawer(renderer.get(), fonts, log);
-    drawer.adoptEmoji(std::move(prepared->emoji));
+    // Crisp emoji from the first frame on: those kept on disk from an earlier run
+    // are read as they are first drawn, and the rest are drawn on a thread of
+    // their own (librsvg loads there, only for a picture the disk does not hold)
+    // while the font's pictures stand in.
+    drawer.drawCrispEmoji(options.emojiArt);
     HostOverlay overlay;
     overlay.setFrameRateShown(options.showFrameRate);
     ProgramLauncher launcher;
@@ -360,12 +350,9 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         frameTimes.ended(++frame, shown, log);
         if (options.frames && frame >= *options.frames)
             endTheRun(window.get(), std::move(game));
-        // Sound and crisp emoji start once the first picture is up, so the window
-        // shows without waiting for them (nor for librsvg to load).
-        if (!music) {
+        // Sound starts once the first picture is up, so the window shows without waiting for it.
+        if (!music)
             music.emplace(log);
-            drawer.drawCrispEmoji(options.emojiArt);
-        }
         if (!checked && !checking.valid())
             checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();

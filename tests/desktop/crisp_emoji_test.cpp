@@ -222,11 +222,15 @@ TEST_F(CrispEmojiTest, TheFontsPictureStandsInUntilTheCrispOneIsDrawn)
     EXPECT_EQ(emoji.get("⭐", kStarSize - 3).texture, crisp);
     EXPECT_EQ(emoji.crispSize(), 1u);
 
-    // Not shown for a while, it goes; shown again, it is drawn again.
+    // Not shown for a while, it goes; shown again, it comes back at once from the
+    // picture kept on disk.
     for (std::uint64_t frame = 0; frame <= EmojiTextures::kCrispKeptFrames + 1; ++frame)
         emoji.endFrame();
     EXPECT_EQ(emoji.crispSize(), 0u);
-    EXPECT_EQ(emoji.get("⭐", kStarSize).texture, fromFont);
+    const SDL_Texture* again = emoji.get("⭐", kStarSize).texture;
+    EXPECT_NE(again, fromFont);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(emoji.crispSize(), 1u);
 }
 
 // A window leaves a still screen undrawn, so an emoji shown before crisp drawing

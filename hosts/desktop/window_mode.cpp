@@ -164,6 +164,7 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
 {
     SDL_HideWindow(window);
     game->log().write("the window game ends");
+    game->log().settleFile();
     game.reset();
     std::fflush(nullptr);
     std::_Exit(0);
@@ -185,9 +186,10 @@ struct RestChecked {
 // Content found invalid once the window shows: the window goes, every error is
 // said and the game ends as a start on invalid content does. The store has
 // written every change as it came, so nothing is lost by not closing the game.
-[[noreturn]] void endOnInvalidContent(SDL_Window* window, const std::function<void()>& sayErrors)
+[[noreturn]] void endOnInvalidContent(SDL_Window* window, Log& log, const std::function<void()>& sayErrors)
 {
     SDL_HideWindow(window);
+    log.settleFile();
     sayErrors();
     std::fflush(nullptr);
     std::_Exit(kInvalidContent);
@@ -241,11 +243,11 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         checked = true;
         RestChecked rest = checking.valid() ? checking.get() : checkEverything();
         if (!rest.checked.errors.empty())
-            endOnInvalidContent(window.get(), [&] { loadContent.report(rest.checked.errors); });
+            endOnInvalidContent(window.get(), log, [&] { loadContent.report(rest.checked.errors); });
         try {
             checkSprites(rest.sprites, fonts);
         } catch (const DesktopError& error) {
-            endOnInvalidContent(window.get(), [&] { reportFailure(error); });
+            endOnInvalidContent(window.get(), log, [&] { reportFailure(error); });
         }
         content.adoptScenes(std::move(rest.checked.content));
     };
@@ -350,9 +352,12 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         frameTimes.ended(++frame, shown, log);
         if (options.frames && frame >= *options.frames)
             endTheRun(window.get(), std::move(game));
-        // Sound starts once the first picture is up, so the window shows without waiting for it.
-        if (!music)
+        // Sound starts once the first picture is up, so the window shows without
+        // waiting for it; the debug log takes its file's name then too.
+        if (!music) {
             music.emplace(log);
+            log.settleFile();
+        }
         if (!checked && !checking.valid())
             checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();

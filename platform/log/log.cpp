@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <system_error>
+#include <utility>
 #include <unistd.h>
 
 namespace sidethink {
@@ -39,6 +40,7 @@ Log::Log(LogEcho echo)
 
 Log::~Log()
 {
+    settleFile();
     if (m_file >= 0)
         ::close(m_file);
 }
@@ -85,15 +87,31 @@ bool Log::writeToFile(const std::filesystem::path& file, std::string& problem)
         return false;
     }
     // Never through a link, so a planted one cannot point the log at another file.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::filesystem::path unsettled = file;
+    unsettled += ".next";
+    const int fd = ::open(unsettled.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        problem = "cannot write " + file.string() + ": " + std::strerror(errno);
+        problem = "cannot write " + unsettled.string() + ": " + std::strerror(errno);
         return false;
     }
+    settleFile();
     if (m_file >= 0)
         ::close(m_file);
     m_file = fd;
+    m_fileName = file;
+    m_unsettledName = std::move(unsettled);
     return true;
+}
+
+void Log::settleFile()
+{
+    if (m_unsettledName.empty())
+        return;
+    std::error_code failed;
+    std::filesystem::rename(m_unsettledName, m_fileName, failed);
+    const std::filesystem::path stays = std::exchange(m_unsettledName, {});
+    if (failed)
+        write("the debug log stays in " + stays.string() + ": " + failed.message());
 }
 
 Log::ForThePlayer::ForThePlayer(Log& log)

@@ -66,7 +66,14 @@ public:
 
     // Writes every line from now on to `file` too, replacing what it held; its
     // folder is made when missing. False, with the reason, when it cannot be opened.
+    // The lines go to a new file beside it ("debug.log.next"), which takes the
+    // file's name at settleFile or when the log goes: replacing a file that holds
+    // lines frees its blocks, which some file systems (ext4) take half a
+    // millisecond over, and a start need not wait for that.
     bool writeToFile(const std::filesystem::path& file, std::string& problem);
+    // Gives the file being written its name, replacing the old one (a link there
+    // is replaced, never followed). Nothing when there is no file or it has its name.
+    void settleFile();
 
 private:
     enum class Audience { Developer, Player };
@@ -78,6 +85,9 @@ private:
     TerminalLines m_terminal;
     int m_playerScopes = 0;
     int m_file = -1;
+    // The file's name, and the name it is written under until it is settled.
+    std::filesystem::path m_fileName;
+    std::filesystem::path m_unsettledName;
 };
 
 // $XDG_STATE_HOME/sidethink/debug.log when XDG_STATE_HOME is an absolute path,

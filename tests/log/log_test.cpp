@@ -64,7 +64,12 @@ TEST(LogFile, GetsEveryLineAndStartsAfreshEachRun)
     std::string problem;
     ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
     log.write("second run");
-    EXPECT_EQ(contentsOf(file), "second run\n");
+    // Until it is settled, the last run's log stays where a player finds it.
+    EXPECT_EQ(contentsOf(file), "first run\nfor the player\n");
+    log.settleFile();
+    log.write("after settling");
+    EXPECT_EQ(contentsOf(file), "second run\nafter settling\n");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".next"));
 }
 
 TEST(LogFile, NeverWritesThroughALinkInItsPlace)
@@ -73,12 +78,25 @@ TEST(LogFile, NeverWritesThroughALinkInItsPlace)
     folder.write("elsewhere.txt", "not the game's");
     std::filesystem::create_directories(folder.path() / "state");
     std::filesystem::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "state" / "debug.log");
-    Log log(LogEcho::Off);
-    std::string problem;
-    EXPECT_FALSE(log.writeToFile(folder.path() / "state" / "debug.log", problem));
-    EXPECT_NE(problem.find("debug.log"), std::string::npos) << problem;
-    log.write("a line");
+    // At either name: the new file's is refused, and the file's own is replaced.
+    std::filesystem::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "state" / "debug.log.next");
+    {
+        Log log(LogEcho::Off);
+        std::string problem;
+        EXPECT_FALSE(log.writeToFile(folder.path() / "state" / "debug.log", problem));
+        EXPECT_NE(problem.find("debug.log"), std::string::npos) << problem;
+        log.write("a line");
+    }
+    std::filesystem::remove(folder.path() / "state" / "debug.log.next");
+    {
+        Log log(LogEcho::Off);
+        std::string problem;
+        ASSERT_TRUE(log.writeToFile(folder.path() / "state" / "debug.log", problem)) << problem;
+        log.write("a line");
+    }
     EXPECT_EQ(contentsOf(folder.path() / "elsewhere.txt"), "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "state" / "debug.log"));
+    EXPECT_EQ(contentsOf(folder.path() / "state" / "debug.log"), "a line\n");
 }
 
 TEST(LogFile, LivesInTheStateFolder)

@@ -8,18 +8,22 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <system_error>
 #include <vector>
 
+#include <lz4frame.h>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace sidethink::desktop {
 
 namespace {
 
-constexpr std::string_view kMagic = "STEMOJI1";
-// The magic, width, height, the drawing's hash and the deflated pixels' length.
+// Version 2: the pixels packed as an LZ4 frame, which a start unpacks several
+// times faster than deflate (the first frame reads its emoji from here), with the
+// frame's checksum of the pixels, so a spoilt file is a miss.
+constexpr std::string_view kMagic = "STEMOJI2";
+// The magic, width, height, the drawing's hash and the packed pixels' length.
 constexpr std::size_t kHeaderSize = kMagic.size() + 4 + 4 + 8 + 4;
 // No picture is asked for larger than this in either direction.
 constexpr std::uint32_t kLargestSide = 4096;
@@ -47,6 +51,27 @@ bool sizeAllowed(const EmojiSize& size)
 std::size_t pixelBytes(const EmojiSize& size)
 {
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+
+LZ4F_preferences_t packing(std::size_t raw)
+{
+    LZ4F_preferences_t preferences {};
+    preferences.frameInfo.contentChecksumFlag = LZ4F_contentChecksumEnabled;
+    preferences.frameInfo.contentSize = raw;
+    return preferences;
+}
+
+// Unpacks exactly `raw` bytes from exactly the packed ones, its checksum right.
+bool unpack(std::string_view packed, char* out, std::size_t raw)
+{
+    LZ4F_dctx* context = nullptr;
+    if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION)))
+        return false;
+    const std::unique_ptr<LZ4F_dctx, decltype(&LZ4F_freeDecompressionContext)> owned(context, LZ4F_freeDecompressionContext);
+    std::size_t written = raw;
+    std::size_t read = packed.size();
+    const std::size_t left = LZ4F_decompress(context, out, &written, packed.data(), &read, nullptr);
+    return left == 0 && written == raw && read == packed.size();
 }
 
 }
@@ -84,7 +109,8 @@ SurfacePtr EmojiCache::find(const EmojiSize& size, std::string_view drawing) con
     if (m_folder.empty() || !sizeAllowed(size) || !emojiArtKey(size.emoji))
         return nullptr;
     const std::size_t raw = pixelBytes(size);
-    const Result<std::string> file = readSmallFile(fileOf(size), kHeaderSize + compressBound(static_cast<uLong>(raw)));
+    const LZ4F_preferences_t preferences = packing(raw);
+    const Result<std::string> file = readSmallFile(fileOf(size), kHeaderSize + LZ4F_compressFrameBound(raw, &preferences));
     if (!file)
         return nullptr;
     const std::string_view bytes = *file;
@@ -102,15 +128,16 @@ SurfacePtr EmojiCache::find(const EmojiSize& size, std::string_view drawing) con
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!picture)
         return nullptr;
-    std::vector<unsigned char> pixels(raw);
-    uLongf unpacked = static_cast<uLongf>(raw);
-    if (uncompress(pixels.data(), &unpacked, reinterpret_cast<const Bytef*>(bytes.data() + kHeaderSize), static_cast<uLong>(packed)) != Z_OK
-        || unpacked != raw)
-        return nullptr;
     const std::size_t row = static_cast<std::size_t>(size.width) * 4;
-    for (int y = 0; y < size.height; ++y)
-        std::memcpy(static_cast<unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch,
-            pixels.data() + static_cast<std::size_t>(y) * row, row);
+    const bool rowsTouch = static_cast<std::size_t>(picture->pitch) == row;
+    std::vector<unsigned char> spaced(rowsTouch ? 0 : raw);
+    char* unpacked = rowsTouch ? static_cast<char*>(picture->pixels) : reinterpret_cast<char*>(spaced.data());
+    if (!unpack(bytes.substr(kHeaderSize), unpacked, raw))
+        return nullptr;
+    if (!rowsTouch)
+        for (int y = 0; y < size.height; ++y)
+            std::memcpy(static_cast<unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch,
+                spaced.data() + static_cast<std::size_t>(y) * row, row);
     return picture;
 }
 
@@ -127,16 +154,17 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
     for (int y = 0; y < size.height; ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
             static_cast<const unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch, row);
-    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(raw)));
-    uLongf packedSize = static_cast<uLongf>(packed.size());
-    if (compress2(packed.data(), &packedSize, pixels.data(), static_cast<uLong>(raw), Z_BEST_SPEED) != Z_OK)
-        return "cannot deflate the picture of " + size.emoji;
+    const LZ4F_preferences_t preferences = packing(raw);
+    std::vector<char> packed(LZ4F_compressFrameBound(raw, &preferences));
+    const std::size_t packedSize = LZ4F_compressFrame(packed.data(), packed.size(), pixels.data(), raw, &preferences);
+    if (LZ4F_isError(packedSize))
+        return "cannot pack the picture of " + size.emoji;
 
     std::string header(kMagic);
     putNumber(header, static_cast<std::uint64_t>(size.width), 4);
     putNumber(header, static_cast<std::uint64_t>(size.height), 4);
     putNumber(header, drawingHash(drawing), 8);
-    putNumber(header, packedSize, 4);
+    putNumber(header, static_cast<std::uint64_t>(packedSize), 4);
 
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
@@ -151,7 +179,7 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(header.data(), static_cast<std::streamsize>(header.size()));
-        out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packedSize));
+        out.write(packed.data(), static_cast<std::streamsize>(packedSize));
         out.close();
         if (!out) {
             std::filesystem::remove(temporary, error);

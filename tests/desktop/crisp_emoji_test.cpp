@@ -275,10 +275,11 @@ TEST_F(CrispEmojiTest, ACacheFileThatIsNotTheDrawnPictureIsDrawnAgainAndRewritte
     const std::string kept = test::readFile(EmojiCache(good.path()).fileOf(kStar));
     ASSERT_GT(kept.size(), 40u);
     // The header: 8 bytes of magic, width and height (4 each), the drawing's hash
-    // (8), the deflated pixels' length (4).
-    auto changed = [&](std::size_t at) {
+    // (8), the packed pixels' length (4).
+    auto changed = [&](std::size_t at, std::size_t count = 1) {
         std::string bytes = kept;
-        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        for (std::size_t i = at; i < at + count; ++i)
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
         return bytes;
     };
     struct Case {
@@ -296,7 +297,9 @@ TEST_F(CrispEmojiTest, ACacheFileThatIsNotTheDrawnPictureIsDrawnAgainAndRewritte
         { "cut short in the header", kept.substr(0, 20) },
         { "cut short in the pixels", kept.substr(0, kept.size() / 2) },
         { "longer than it says", kept + "more" },
-        { "deflated pixels spoilt", changed(kept.size() / 2) },
+        // One changed byte of the packed pixels may still unpack to the same picture.
+        { "packed pixels spoilt", changed(kept.size() / 3, kept.size() / 6) },
+        { "the pixels' checksum spoilt", changed(kept.size() - 1) },
     };
     for (const Case& c : cases) {
         test::TempFolder cache;

@@ -19,6 +19,7 @@ EmojiTextures::~EmojiTextures() { finishRenderingAhead(); }
 
 void EmojiTextures::drawCrispFrom(EmojiArt art, Log& log, std::filesystem::path cacheFolder)
 {
+    finishRenderingAhead();
     m_crispAsked = true;
     if (!art.available()) {
         for (auto& [emoji, entry] : m_pictures)
@@ -60,6 +61,11 @@ EmojiTextures::Entry& EmojiTextures::entryOf(std::string_view emoji)
     return found->second;
 }
 
+int EmojiTextures::crispHeight(const Entry& entry, int width)
+{
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * entry.height / entry.width)));
+}
+
 bool EmojiTextures::needsFontPicture(const Entry& entry)
 {
     return entry.width > 0 && !entry.rendered && std::none_of(std::begin(entry.levels), std::end(entry.levels), [](const TexturePtr& level) { return level != nullptr; });
@@ -75,10 +81,27 @@ TexturePtr EmojiTextures::textureOf(SDL_Surface* picture) const
     return texture;
 }
 
-bool EmojiTextures::prepare(std::string_view emoji, float drawnWidth)
+void EmojiTextures::prepare(std::string_view emoji, float drawnWidth)
 {
     Entry& entry = entryOf(emoji);
-    return !crispPicture(emoji, entry, drawnWidth) && needsFontPicture(entry);
+    if (entry.width == 0 || m_aheadNames.contains(emoji))
+        return;
+    AheadWork work;
+    work.emoji = std::string(emoji);
+    if (m_crispWorking && !entry.noDrawing && drawnWidth > 0) {
+        const int width = crispWidth(drawnWidth);
+        auto [found, added] = entry.crisp.try_emplace(width);
+        found->second.lastShown = m_frame;
+        if (found->second.texture)
+            return;
+        if (added)
+            work.lookFor = EmojiSize { work.emoji, width, crispHeight(entry, width) };
+    }
+    work.font = needsFontPicture(entry);
+    if (!work.lookFor && !work.font)
+        return;
+    m_aheadNames.emplace(emoji);
+    m_prepared.push_back(std::move(work));
 }
 
 EmojiTextures::Picture EmojiTextures::shape(std::string_view emoji)
@@ -135,8 +158,7 @@ SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, f
     auto [found, added] = entry.crisp.try_emplace(width);
     found->second.lastShown = m_frame;
     if (added) {
-        const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * entry.height / entry.width)));
-        EmojiSize size { std::string(emoji), width, height };
+        EmojiSize size { std::string(emoji), width, crispHeight(entry, width) };
         // One kept from an earlier run shows at once; any other is drawn on the crisp thread.
         if (SurfacePtr kept = m_crisp->kept(size))
             found->second.texture = textureOf(kept.get());
@@ -217,41 +239,67 @@ void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
     }
 }
 
-bool EmojiTextures::renderAhead(std::span<const std::string_view> emoji)
+bool EmojiTextures::renderAhead()
 {
-    // One batch at a time: what an earlier one rendered is taken in first.
+    if (m_prepared.empty())
+        return m_aheadDone.valid();
+    // One batch at a time: what an earlier one made is taken in first.
     finishRenderingAhead();
-    std::vector<std::string> names;
-    for (std::string_view name : emoji) {
-        const auto found = m_pictures.find(name);
-        if ((found == m_pictures.end() || needsFontPicture(found->second)) && m_aheadNames.emplace(name).second)
-            names.emplace_back(name);
-    }
-    if (names.empty())
-        return false;
+    m_inFlight = std::exchange(m_prepared, {});
     try {
-        m_renderedAhead = std::async(std::launch::async, [font = m_font, names = std::move(names)]() mutable {
-            std::vector<RenderedEmoji> rendered;
-            for (std::string& name : names) {
-                SurfacePtr picture = renderEmoji(font, name);
-                rendered.push_back({ std::move(name), std::move(picture) });
-            }
-            return rendered;
-        });
+        m_aheadDone = std::async(std::launch::async, [work = &m_inFlight, font = m_font, crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
     } catch (const std::system_error&) {
-        // No thread to be had: each is rendered when it is first drawn, as any other.
+        // No thread to be had: done here, now.
+        doAheadWork(m_font, m_crisp.get(), m_inFlight);
         m_aheadNames.clear();
+        takeIn(std::exchange(m_inFlight, {}));
         return false;
     }
     return true;
 }
 
+void EmojiTextures::doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vector<AheadWork>& work)
+{
+    for (AheadWork& needed : work) {
+        try {
+            if (needed.lookFor && crisp)
+                needed.crisp = crisp->kept(*needed.lookFor);
+            if (needed.font && !needed.crisp)
+                needed.rendered = renderEmoji(font, needed.emoji);
+        } catch (const std::exception&) {
+            // Left as it is: made when it is drawn, as any other.
+        }
+    }
+}
+
 void EmojiTextures::finishRenderingAhead()
 {
-    if (!m_renderedAhead.valid())
+    if (!m_aheadDone.valid())
         return;
-    adopt(m_renderedAhead.get());
-    m_aheadNames.clear();
+    m_aheadDone.get();
+    for (const AheadWork& work : m_inFlight)
+        m_aheadNames.erase(work.emoji);
+    takeIn(std::exchange(m_inFlight, {}));
+}
+
+void EmojiTextures::takeIn(std::vector<AheadWork> done)
+{
+    for (AheadWork& work : done) {
+        const auto found = m_pictures.find(work.emoji);
+        if (found == m_pictures.end())
+            continue;
+        Entry& entry = found->second;
+        if (work.lookFor) {
+            auto kept = entry.crisp.find(work.lookFor->width);
+            if (kept != entry.crisp.end() && !kept->second.texture)
+                kept->second.texture = textureOf(work.crisp.get());
+            // Not on disk: drawn on the crisp thread, the font's picture standing in.
+            if ((kept == entry.crisp.end() || !kept->second.texture) && m_crisp)
+                m_crisp->ask(std::move(*work.lookFor));
+        }
+        if (work.rendered && !entry.rendered)
+            entry.rendered = std::move(work.rendered);
+    }
 }
 
 SurfacePtr halved(SDL_Surface* picture)

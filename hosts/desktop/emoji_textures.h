@@ -78,10 +78,10 @@ public:
     // The size of the emoji's full picture (zero when the font cannot draw it),
     // for its proportions, from the font's measures; renders nothing.
     Picture shape(std::string_view emoji);
-    // Gets the emoji ready to be drawn about `drawnWidth` across, as get would
-    // (its crisp picture taken from the disk cache or asked for), without making
-    // a copy from the font; whether a draw would need the font's picture.
-    bool prepare(std::string_view emoji, float drawnWidth);
+    // Notes what the emoji needs before it can be drawn about `drawnWidth` across
+    // (its crisp picture looked for on disk, the font's picture rendered), for
+    // renderAhead to do; nothing when it is ready.
+    void prepare(std::string_view emoji, float drawnWidth);
     std::size_t size() const { return m_pictures.size(); }
     // Crisp pictures kept and asked for, for tests.
     std::size_t crispSize() const;
@@ -90,11 +90,11 @@ public:
     // this had rendered them; for pictures got ready before the first frame.
     void adopt(std::vector<RenderedEmoji> pictures);
 
-    // Renders the emoji not rendered yet from the font, on a thread of their own,
-    // while the caller goes on with other work; the next get or shape takes them in,
-    // waiting if they are not done. Whether there were any.
-    bool renderAhead(std::span<const std::string_view> emoji);
-    // Takes in what renderAhead rendered, waiting for it: from then on the font is
+    // Does what the prepared emoji need on a thread of its own while the caller
+    // goes on with other work (a frame's labels); the next get, shape or prepare
+    // takes the pictures in, waiting if they are not done. Whether there was anything.
+    bool renderAhead();
+    // Takes in what renderAhead made, waiting for it: from then on the font is
     // the calling thread's alone again.
     void finishRenderingAhead();
 
@@ -119,6 +119,8 @@ private:
     Entry& entryOf(std::string_view emoji);
     // Whether the font's picture would have to be rendered to draw the entry.
     static bool needsFontPicture(const Entry& entry);
+    // The height of the entry's crisp picture `width` across, in its proportions.
+    static int crispHeight(const Entry& entry, int width);
     TexturePtr textureOf(SDL_Surface* picture) const;
     SDL_Texture* level(std::string_view emoji, Entry& entry, int wanted);
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
@@ -126,8 +128,23 @@ private:
     SDL_Renderer* m_renderer;
     FT_Face m_font;
     std::map<std::string, Entry, std::less<>> m_pictures;
-    std::future<std::vector<RenderedEmoji>> m_renderedAhead;
-    std::set<std::string, std::less<>> m_aheadNames; // being rendered ahead
+    // What an emoji needs before it is first drawn, done beside the frame's labels.
+    struct AheadWork {
+        std::string emoji;
+        std::optional<EmojiSize> lookFor; // its crisp picture, when the disk may keep it
+        bool font = false;                // the font's picture, when no crisp one comes
+        SurfacePtr crisp;
+        SurfacePtr rendered;
+    };
+    // Works through `work` on whichever thread calls it; what fails is left to be
+    // made when drawn.
+    static void doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vector<AheadWork>& work);
+    void takeIn(std::vector<AheadWork> done);
+
+    std::vector<AheadWork> m_prepared;
+    std::vector<AheadWork> m_inFlight; // the ahead thread's until m_aheadDone is ready
+    std::future<void> m_aheadDone;
+    std::set<std::string, std::less<>> m_aheadNames; // prepared or in flight
     std::unique_ptr<CrispEmoji> m_crisp;
     bool m_crispWorking = false;
     // Once crisp drawing has been asked for, with drawings or without, the widths

@@ -135,15 +135,14 @@ void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Lett
 
 void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
 {
-    // Emoji kept crisp on disk are read at once; only those still to be drawn from
-    // the font are rendered ahead.
-    m_frameEmoji.clear();
+    // New emoji are read from the disk cache, or rendered from the font when it
+    // has none, on a thread of their own.
     for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
-            if (const std::optional<SDL_FRect> area = pictureArea(command); area && m_emoji.prepare(command.emoji, emojiWidth(command, *area)))
-                m_frameEmoji.push_back(command.emoji);
-    // With no emoji to render, labels render as they are drawn: nothing would run beside them.
-    if (!m_emoji.renderAhead(m_frameEmoji))
+            if (const std::optional<SDL_FRect> area = pictureArea(command))
+                m_emoji.prepare(command.emoji, emojiWidth(command, *area));
+    // With no emoji to make, labels render as they are drawn: nothing would run beside them.
+    if (!m_emoji.renderAhead())
         return;
     for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Label)

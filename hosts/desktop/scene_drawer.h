@@ -102,8 +102,9 @@ private:
         return crispCame;
     }
     // The pictures a frame shows for the first time are made before it draws: its
-    // new emoji on a thread of their own while its labels render here, so a new
-    // screen's first frame waits for the longer of the two, not for both.
+    // new emoji (crisp from the disk cache, or the font's) on a thread of their own
+    // while its labels render here, so a new screen's first frame waits for the
+    // longer of the two, not for both.
     void renderNewPictures(std::span<const DrawCommand> commands);
     // How a label is set at the letterbox's scale; nothing when it does not show.
     std::optional<TextStyle> labelStyle(const DrawCommand& command) const;
@@ -142,7 +143,6 @@ private:
     ScreenDrawList m_list;
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
-    std::vector<std::string_view> m_frameEmoji;
     std::set<std::string, std::less<>> m_reported;
 };
 

@@ -22,25 +22,35 @@ protected:
 
 TEST_F(EmojiTexturesTest, EmojiRenderedAheadAreDrawnFromWhatWasRendered)
 {
-    const std::vector<std::string_view> frame { "🍎", "🐜", "🍎" };
-    EXPECT_TRUE(m_emoji.renderAhead(frame));
-    // Being rendered or rendered already: nothing new to start.
-    EXPECT_FALSE(m_emoji.renderAhead(frame));
+    auto prepareFrame = [&] {
+        for (std::string_view emoji : { "🍎", "🐜", "🍎" })
+            m_emoji.prepare(emoji, 40);
+    };
+    prepareFrame();
+    EXPECT_TRUE(m_emoji.renderAhead());
+    EXPECT_TRUE(m_emoji.renderAhead()) << "still being rendered";
 
     EXPECT_NE(m_emoji.get("🍎", 40).texture, nullptr);
     EXPECT_NE(m_emoji.get("🐜", 40).texture, nullptr);
     EXPECT_EQ(m_emoji.size(), 2u);
-    EXPECT_FALSE(m_emoji.renderAhead(frame));
-    EXPECT_TRUE(m_emoji.renderAhead(std::vector<std::string_view> { "🍎", "🌙" }));
+    prepareFrame();
+    EXPECT_FALSE(m_emoji.renderAhead()) << "all rendered, nothing running";
+    m_emoji.prepare("🌙", 40);
+    EXPECT_TRUE(m_emoji.renderAhead());
+    m_emoji.finishRenderingAhead();
+    EXPECT_EQ(m_emoji.size(), 3u);
 }
 
 TEST_F(EmojiTexturesTest, WhatIsRenderedAheadIsTakenInEvenWhenNotDrawn)
 {
-    EXPECT_TRUE(m_emoji.renderAhead(std::vector<std::string_view> { "🍎" }));
+    m_emoji.prepare("🍎", 40);
+    EXPECT_TRUE(m_emoji.renderAhead());
     m_emoji.finishRenderingAhead();
-    EXPECT_EQ(m_emoji.size(), 1u);
     m_emoji.finishRenderingAhead();
-    EXPECT_TRUE(m_emoji.renderAhead(std::vector<std::string_view> { "🐜" }));
+    m_emoji.prepare("🍎", 40);
+    EXPECT_FALSE(m_emoji.renderAhead()) << "its picture came in";
+    m_emoji.prepare("🐜", 40);
+    EXPECT_TRUE(m_emoji.renderAhead());
     // Leaving with a batch still rendering waits for it rather than leave its thread behind.
 }
 

@@ -247,7 +247,7 @@ bool EmojiTextures::renderAhead()
     finishRenderingAhead();
     m_inFlight = std::exchange(m_prepared, {});
     try {
-        m_aheadDone = std::async(std::launch::async, [work = &m_inFlight, font = m_font, crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
+        m_aheadDone = WorkBeside<void>([work = &m_inFlight, font = m_font, crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
     } catch (const std::system_error&) {
         // No thread to be had: done here, now.
         doAheadWork(m_font, m_crisp.get(), m_inFlight);

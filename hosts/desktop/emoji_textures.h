@@ -3,6 +3,7 @@
 #include "hosts/desktop/crisp_emoji.h"
 #include "hosts/desktop/emoji_picture.h"
 #include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/work_beside.h"
 
 #include <cstdint>
 #include <future>
@@ -143,7 +144,7 @@ private:
 
     std::vector<AheadWork> m_prepared;
     std::vector<AheadWork> m_inFlight; // the ahead thread's until m_aheadDone is ready
-    std::future<void> m_aheadDone;
+    WorkBeside<void> m_aheadDone;
     std::set<std::string, std::less<>> m_aheadNames; // prepared or in flight
     std::unique_ptr<CrispEmoji> m_crisp;
     bool m_crispWorking = false;

@@ -14,6 +14,7 @@
 #include "hosts/desktop/sdl_system.h"
 #include "hosts/desktop/sprite_check.h"
 #include "hosts/desktop/window_icon.h"
+#include "hosts/desktop/work_beside.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -206,7 +207,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     // and the first scene's sprites are checked while the video system gets the
     // window ready. The window stays hidden until they pass, so a start that fails
     // shows nothing.
-    std::future<std::optional<Prepared>> preparing = std::async(std::launch::async, [&loadContent, &options]() -> std::optional<Prepared> {
+    WorkBeside<std::optional<Prepared>> preparing([&loadContent, &options]() -> std::optional<Prepared> {
         std::optional<ContentLibrary> content = loadContent.load(ContentChecks::FirstScene);
         if (!content)
             return std::nullopt;

@@ -62,7 +62,7 @@ EmojiTextures::Entry& EmojiTextures::entryOf(std::string_view emoji)
 
 bool EmojiTextures::needsFontPicture(const Entry& entry)
 {
-    return entry.width > 0 && !entry.rendered && std::none_of(std::begin(entry.levels), std::end(entry.levels), [](const TexturePtr& level) { return level != nullptr; });
+    return entry.width > 0 && !entry.fontFailed && !entry.rendered && std::none_of(std::begin(entry.levels), std::end(entry.levels), [](const TexturePtr& level) { return level != nullptr; });
 }
 
 TexturePtr EmojiTextures::textureOf(SDL_Surface* picture) const
@@ -105,11 +105,15 @@ EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWid
 
 SDL_Texture* EmojiTextures::level(std::string_view emoji, Entry& entry, int wanted)
 {
-    if (entry.width == 0)
+    if (entry.width == 0 || entry.fontFailed)
         return nullptr;
     if (!entry.levels[wanted]) {
         // The full picture stays for the rest of the frame; the copies are made from it.
         SurfacePtr full = entry.rendered ? std::move(entry.rendered) : renderEmoji(m_font, emoji);
+        if (!full) {
+            entry.fontFailed = true;
+            return nullptr;
+        }
         SurfacePtr copy;
         SDL_Surface* drawn = full.get();
         for (int halving = 0; halving < wanted && drawn; ++halving) {
@@ -213,6 +217,7 @@ void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
             entry.width = rendered.picture->w;
             entry.height = rendered.picture->h;
         }
+        entry.fontFailed = !rendered.picture;
         entry.rendered = std::move(rendered.picture);
     }
 }

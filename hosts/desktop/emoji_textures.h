@@ -87,7 +87,7 @@ public:
     std::size_t crispSize() const;
 
     // Takes emoji already rendered from the font elsewhere (renderEmoji), as if
-    // this had rendered them; for pictures got ready before the first frame.
+    // this had rendered them; for what renderAhead rendered on its thread.
     void adopt(std::vector<RenderedEmoji> pictures);
 
     // Renders the emoji not rendered yet from the font, on a thread of their own,
@@ -112,6 +112,8 @@ private:
         int height = 0;
         std::map<int, CrispPicture> crisp; // by width
         bool noDrawing = false;           // its drawing is missing or cannot be drawn
+        // The font measured it but would not render it: it is not tried again.
+        bool fontFailed = false;
         // Widths it was shown at before crisp drawing began, asked for when it does,
         // so a screen that stays still still gets its crisp pictures.
         std::vector<int> shownBeforeCrisp;

@@ -266,10 +266,10 @@ TEST_F(SceneDrawerTest, KeepsOneTextureALabelAndDropsStaleOnes)
     EXPECT_EQ(texts.size(), 1u) << "labels not drawn lately are dropped";
 }
 
-// The start renders the first scene's emoji before the window opens: the first
-// frame draws from those pictures rather than rendering the font's again, and
-// one the font could not render stays undrawable.
-TEST_F(SceneDrawerTest, EmojiRenderedBeforeTheFirstFrameAreDrawnFrom)
+// Emoji rendered elsewhere (ahead of a frame, on a thread of their own) are drawn
+// from those pictures rather than rendered from the font again, and one the font
+// could not render stays undrawable.
+TEST_F(SceneDrawerTest, EmojiRenderedElsewhereAreDrawnFrom)
 {
     SoftwarePicture target(kWidth, kHeight);
     EmojiTextures emoji(target.renderer(), m_fonts->emoji());

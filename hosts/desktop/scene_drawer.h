@@ -125,6 +125,9 @@ private:
     // The texture tinted with the colour over the area; without one (a plain sprite,
     // or a picture that could not be made) the rectangle still shows in the colour.
     void drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour);
+    // The triangles in m_vertices, in their vertices' colours, over `texture` or
+    // in plain colour when it is null.
+    void drawVertices(SDL_Texture* texture);
     void fillRect(SDL_FRect area, SDL_Color colour);
     // The texture plain colour is drawn with: the white texel, or null for plain fills.
     SDL_Texture* plainTexture() const { return m_whiteTexel.get(); }

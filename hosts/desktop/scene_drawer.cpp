@@ -122,15 +122,20 @@ void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Lett
 {
     m_box = box;
     renderNewPictures(commands);
-    for (const DrawCommand& command : commands) {
+    for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
             if (const std::optional<SDL_FRect> area = pictureArea(command))
                 placeEmoji(command, *area);
+    renderLabels(commands);
+    m_emoji.finishRenderingAhead();
+}
+
+void SceneDrawer::renderLabels(std::span<const DrawCommand> commands)
+{
+    for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Label)
             if (const std::optional<TextStyle> style = labelStyle(command))
                 m_texts.get(command.text, *style);
-    }
-    m_emoji.finishRenderingAhead();
 }
 
 void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
@@ -143,12 +148,8 @@ void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
             if (const std::optional<SDL_FRect> area = pictureArea(command); area && m_emoji.prepare(command.emoji, emojiWidth(command, *area)))
                 m_frameEmoji.push_back(command.emoji);
     // With no emoji to render, labels render as they are drawn: nothing would run beside them.
-    if (!m_emoji.renderAhead(m_frameEmoji))
-        return;
-    for (const DrawCommand& command : commands)
-        if (command.kind == DrawCommand::Kind::Label)
-            if (const std::optional<TextStyle> style = labelStyle(command))
-                m_texts.get(command.text, *style);
+    if (m_emoji.renderAhead(m_frameEmoji))
+        renderLabels(commands);
 }
 
 void SceneDrawer::drawCommand(const DrawCommand& command)

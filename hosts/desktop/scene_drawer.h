@@ -105,6 +105,8 @@ private:
     // new emoji on a thread of their own while its labels render here, so a new
     // screen's first frame waits for the longer of the two, not for both.
     void renderNewPictures(std::span<const DrawCommand> commands);
+    // The pictures of the commands' labels, made now rather than as they are drawn.
+    void renderLabels(std::span<const DrawCommand> commands);
     // How a label is set at the letterbox's scale; nothing when it does not show.
     std::optional<TextStyle> labelStyle(const DrawCommand& command) const;
     // A picture's rectangle in output pixels; nothing when it does not show.

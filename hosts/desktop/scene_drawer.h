@@ -53,6 +53,9 @@ public:
     void clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands = {});
     // What the screen shows this frame; valid until the world or the effects change.
     std::span<const DrawCommand> build(const World& world, const Effects& effects) { return m_list.build(world, effects); }
+    // Draws the commands. The emoji it renders on a thread of their own are all
+    // taken in before it returns, as they are by makePictures: between the two the
+    // emoji face is the calling thread's, for the sprite check to use.
     void draw(std::span<const DrawCommand> commands, const Letterbox& box);
     // Makes every picture the commands show at the letterbox's scale without drawing
     // anything, asking for their crisp emoji too; for a picture saved once, which

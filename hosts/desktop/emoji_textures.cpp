@@ -68,7 +68,7 @@ int EmojiTextures::crispHeight(const Entry& entry, int width)
 
 bool EmojiTextures::needsFontPicture(const Entry& entry)
 {
-    return entry.width > 0 && !entry.rendered && std::none_of(std::begin(entry.levels), std::end(entry.levels), [](const TexturePtr& level) { return level != nullptr; });
+    return entry.width > 0 && !entry.fontFailed && !entry.rendered && std::none_of(std::begin(entry.levels), std::end(entry.levels), [](const TexturePtr& level) { return level != nullptr; });
 }
 
 TexturePtr EmojiTextures::textureOf(SDL_Surface* picture) const
@@ -128,11 +128,15 @@ EmojiTextures::Picture EmojiTextures::get(std::string_view emoji, float drawnWid
 
 SDL_Texture* EmojiTextures::level(std::string_view emoji, Entry& entry, int wanted)
 {
-    if (entry.width == 0)
+    if (entry.width == 0 || entry.fontFailed)
         return nullptr;
     if (!entry.levels[wanted]) {
         // The full picture stays for the rest of the frame; the copies are made from it.
         SurfacePtr full = entry.rendered ? std::move(entry.rendered) : renderEmoji(m_font, emoji);
+        if (!full) {
+            entry.fontFailed = true;
+            return nullptr;
+        }
         SurfacePtr copy;
         SDL_Surface* drawn = full.get();
         for (int halving = 0; halving < wanted && drawn; ++halving) {
@@ -224,21 +228,6 @@ std::size_t EmojiTextures::crispSize() const
     return count;
 }
 
-void EmojiTextures::adopt(std::vector<RenderedEmoji> pictures)
-{
-    for (RenderedEmoji& rendered : pictures) {
-        auto [found, added] = m_pictures.try_emplace(std::move(rendered.emoji));
-        Entry& entry = found->second;
-        if (!added && !needsFontPicture(entry))
-            continue;
-        if (added && rendered.picture) {
-            entry.width = rendered.picture->w;
-            entry.height = rendered.picture->h;
-        }
-        entry.rendered = std::move(rendered.picture);
-    }
-}
-
 bool EmojiTextures::renderAhead()
 {
     if (m_prepared.empty())
@@ -264,8 +253,10 @@ void EmojiTextures::doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vect
         try {
             if (needed.lookFor && crisp)
                 needed.crisp = crisp->kept(*needed.lookFor);
-            if (needed.font && !needed.crisp)
+            if (needed.font && !needed.crisp) {
                 needed.rendered = renderEmoji(font, needed.emoji);
+                needed.fontFailed = !needed.rendered;
+            }
         } catch (const std::exception&) {
             // Left as it is: made when it is drawn, as any other.
         }
@@ -299,6 +290,9 @@ void EmojiTextures::takeIn(std::vector<AheadWork> done)
         }
         if (work.rendered && !entry.rendered)
             entry.rendered = std::move(work.rendered);
+        // Measured but not rendered: not tried again, every frame.
+        if (work.fontFailed)
+            entry.fontFailed = true;
     }
 }
 

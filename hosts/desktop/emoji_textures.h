@@ -22,13 +22,6 @@ class Log;
 
 namespace sidethink::desktop {
 
-// An emoji's picture rendered from the emoji font, ARGB8888; null when the font
-// cannot draw it.
-struct RenderedEmoji {
-    std::string emoji;
-    SurfacePtr picture;
-};
-
 // Colour emoji, rendered from the emoji font's bitmap strike and kept for the
 // whole run. Drawing scales them, and since a picture shrunk to a quarter or less
 // in one step loses its fine lines to shimmer, a draw uses the smallest halved
@@ -87,9 +80,6 @@ public:
     // Crisp pictures kept and asked for, for tests.
     std::size_t crispSize() const;
 
-    // Takes emoji already rendered from the font elsewhere (renderEmoji), as if
-    // this had rendered them; for pictures got ready before the first frame.
-    void adopt(std::vector<RenderedEmoji> pictures);
 
     // Does what the prepared emoji need on a thread of its own while the caller
     // goes on with other work (a frame's labels); the next get, shape or prepare
@@ -113,6 +103,8 @@ private:
         int height = 0;
         std::map<int, CrispPicture> crisp; // by width
         bool noDrawing = false;           // its drawing is missing or cannot be drawn
+        // The font measured it but would not render it: it is not tried again.
+        bool fontFailed = false;
         // Widths it was shown at before crisp drawing began, asked for when it does,
         // so a screen that stays still still gets its crisp pictures.
         std::vector<int> shownBeforeCrisp;
@@ -136,6 +128,7 @@ private:
         bool font = false;                // the font's picture, when no crisp one comes
         SurfacePtr crisp;
         SurfacePtr rendered;
+        bool fontFailed = false; // the font would not render it
     };
     // Works through `work` on whichever thread calls it; what fails is left to be
     // made when drawn.

@@ -122,15 +122,20 @@ void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Lett
 {
     m_box = box;
     renderNewPictures(commands);
-    for (const DrawCommand& command : commands) {
+    for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
             if (const std::optional<SDL_FRect> area = pictureArea(command))
                 placeEmoji(command, *area);
+    renderLabels(commands);
+    m_emoji.finishRenderingAhead();
+}
+
+void SceneDrawer::renderLabels(std::span<const DrawCommand> commands)
+{
+    for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Label)
             if (const std::optional<TextStyle> style = labelStyle(command))
                 m_texts.get(command.text, *style);
-    }
-    m_emoji.finishRenderingAhead();
 }
 
 void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
@@ -142,12 +147,8 @@ void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
             if (const std::optional<SDL_FRect> area = pictureArea(command))
                 m_emoji.prepare(command.emoji, emojiWidth(command, *area));
     // With no emoji to make, labels render as they are drawn: nothing would run beside them.
-    if (!m_emoji.renderAhead())
-        return;
-    for (const DrawCommand& command : commands)
-        if (command.kind == DrawCommand::Kind::Label)
-            if (const std::optional<TextStyle> style = labelStyle(command))
-                m_texts.get(command.text, *style);
+    if (m_emoji.renderAhead())
+        renderLabels(commands);
 }
 
 void SceneDrawer::drawCommand(const DrawCommand& command)
@@ -284,8 +285,12 @@ void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color col
     m_vertices.clear();
     for (Vec2 point : m_triangles)
         m_vertices.push_back({ { area.x + point.x * area.w, area.y + (1 - point.y) * area.h }, colour, { point.x, 1 - point.y } });
-    if (!texture)
-        texture = plainTexture();
+    drawVertices(texture ? texture : plainTexture());
+}
+
+void SceneDrawer::drawVertices(SDL_Texture* texture)
+{
+    // The vertices carry the colour, so the texture is drawn untinted.
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -337,12 +342,7 @@ void SceneDrawer::drawFlatShape(const DrawCommand& command)
     appendFlatShape(command, m_box, colour, m_vertices);
     if (m_vertices.empty())
         return;
-    SDL_Texture* texel = plainTexture();
-    if (texel) {
-        SDL_SetTextureColorMod(texel, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texel, 255);
-    }
-    SDL_RenderGeometry(m_renderer, texel, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+    drawVertices(plainTexture());
 }
 
 void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, float alpha)

@@ -53,6 +53,9 @@ public:
     void clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands = {});
     // What the screen shows this frame; valid until the world or the effects change.
     std::span<const DrawCommand> build(const World& world, const Effects& effects) { return m_list.build(world, effects); }
+    // Draws the commands. The emoji it renders on a thread of their own are all
+    // taken in before it returns, as they are by makePictures: between the two the
+    // emoji face is the calling thread's, for the sprite check to use.
     void draw(std::span<const DrawCommand> commands, const Letterbox& box);
     // Makes every picture the commands show at the letterbox's scale without drawing
     // anything, asking for their crisp emoji too; for a picture saved once, which
@@ -106,6 +109,8 @@ private:
     // while its labels render here, so a new screen's first frame waits for the
     // longer of the two, not for both.
     void renderNewPictures(std::span<const DrawCommand> commands);
+    // The pictures of the commands' labels, made now rather than as they are drawn.
+    void renderLabels(std::span<const DrawCommand> commands);
     // How a label is set at the letterbox's scale; nothing when it does not show.
     std::optional<TextStyle> labelStyle(const DrawCommand& command) const;
     // A picture's rectangle in output pixels; nothing when it does not show.
@@ -126,6 +131,9 @@ private:
     // The texture tinted with the colour over the area; without one (a plain sprite,
     // or a picture that could not be made) the rectangle still shows in the colour.
     void drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour);
+    // The triangles in m_vertices, in their vertices' colours, over `texture` or
+    // in plain colour when it is null.
+    void drawVertices(SDL_Texture* texture);
     void fillRect(SDL_FRect area, SDL_Color colour);
     // The texture plain colour is drawn with: the white texel, or null for plain fills.
     SDL_Texture* plainTexture() const { return m_whiteTexel.get(); }

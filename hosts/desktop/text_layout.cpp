@@ -130,6 +130,7 @@ std::optional<TextLayout> layOutText(RenderedGlyphs& glyphs, std::string_view te
     }
     const int lines = static_cast<int>(layout.lines.size());
     // Every line is as tall as the tallest, so the lines of a text stand evenly.
+    layout.overshoot = -whole.minY();
     layout.height = std::max(whole.height(), metrics.lineSkip) + metrics.lineSkip * (lines - 1);
     if (wrapWidth <= 0)
         layout.width = whole.width();

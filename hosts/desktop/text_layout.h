@@ -26,6 +26,9 @@ struct TextLayout {
     int height = 0;
     int ascent = 0;
     int lineSkip = 0;
+    // How far the highest glyph of any line reaches above its line's top: every
+    // line is lowered by as much, so the lines stay a line's skip apart.
+    int overshoot = 0;
 };
 
 // Lines break at each line break and, when `wrapWidth` is more than 0, at the last

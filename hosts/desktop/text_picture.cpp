@@ -47,7 +47,7 @@ SurfacePtr renderText(FT_Face face, std::string_view text, const TextStyle& styl
     for (std::size_t index = 0; index < layout->lines.size(); ++index) {
         const TextLine& line = layout->lines[index];
         const int x = lineStart(*layout, line, style.alignment);
-        const int y = static_cast<int>(index) * layout->lineSkip - line.extent.minY();
+        const int y = static_cast<int>(index) * layout->lineSkip + layout->overshoot;
         for (const PlacedGlyph& placed : line.glyphs) {
             const GlyphSpot spot = spotOf(placed.glyph->box, placed.penX, layout->ascent);
             cover(alpha, width, height, *placed.glyph, { x + spot.x, y + spot.y });

@@ -54,4 +54,24 @@ TEST_F(EmojiTexturesTest, WhatIsRenderedAheadIsTakenInEvenWhenNotDrawn)
     // Leaving with a batch still rendering waits for it rather than leave its thread behind.
 }
 
+// The font measures a space (it has an advance) but has no picture to paint for it,
+// so a sequence holding one is measured as drawable and fails as it is rendered.
+// Once it has failed it is not rendered again, ahead or when drawn, frame after frame.
+TEST_F(EmojiTexturesTest, AnEmojiTheFontFailsToRenderIsNotRenderedAgain)
+{
+    const std::string_view spaced = "🍎 🍎";
+    ASSERT_GT(m_emoji.shape(spaced).width, 0) << "measured as drawable";
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        m_emoji.prepare(spaced, 40);
+        EXPECT_EQ(m_emoji.renderAhead(), drawn == 0) << "frame " << drawn;
+        EXPECT_EQ(m_emoji.get(spaced, 40).texture, nullptr) << "frame " << drawn;
+        m_emoji.endFrame();
+    }
+    // Failing when drawn, not ahead, it is as final.
+    const std::string_view other = "🐜 🐜";
+    EXPECT_EQ(m_emoji.get(other, 40).texture, nullptr);
+    m_emoji.prepare(other, 40);
+    EXPECT_FALSE(m_emoji.renderAhead());
+}
+
 }

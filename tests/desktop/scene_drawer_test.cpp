@@ -266,28 +266,6 @@ TEST_F(SceneDrawerTest, KeepsOneTextureALabelAndDropsStaleOnes)
     EXPECT_EQ(texts.size(), 1u) << "labels not drawn lately are dropped";
 }
 
-// The start renders the first scene's emoji before the window opens: the first
-// frame draws from those pictures rather than rendering the font's again, and
-// one the font could not render stays undrawable.
-TEST_F(SceneDrawerTest, EmojiRenderedBeforeTheFirstFrameAreDrawnFrom)
-{
-    SoftwarePicture target(kWidth, kHeight);
-    EmojiTextures emoji(target.renderer(), m_fonts->emoji());
-    std::vector<RenderedEmoji> ready;
-    ready.push_back({ "⭐", SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888)) });
-    ready.push_back({ "🍎", nullptr });
-    emoji.adopt(std::move(ready));
-    EXPECT_EQ(emoji.shape("⭐").width, 20);
-    const EmojiTextures::Picture star = emoji.get("⭐", 20);
-    EXPECT_TRUE(star.texture);
-    EXPECT_EQ(star.width, 20);
-    EXPECT_EQ(star.height, 10);
-    EXPECT_FALSE(emoji.get("🍎", 20).texture);
-    const SurfacePtr fromFont = renderEmoji(m_fonts->emoji(), "🍎");
-    ASSERT_TRUE(fromFont) << "the font draws it: the adopted picture was the one used";
-    EXPECT_GT(fromFont->w, 20);
-}
-
 TEST_F(SceneDrawerTest, ShapesCoverTheirInsideAndFadeAtTheEdge)
 {
     const std::vector<std::uint8_t> disc = shapeCoverage(SpriteKind::Circle, 40, 40, 0);

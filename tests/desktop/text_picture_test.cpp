@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 using namespace sidethink;
 using namespace sidethink::desktop;
@@ -123,6 +124,30 @@ TEST_F(TextPictureTest, AWordWiderThanTheLineIsBrokenWithNothingLost)
     for (int y = 0; y < broken->h; ++y)
         EXPECT_EQ(alphaOf(*broken, 119, y), 0) << "no glyph is cut at the right edge, row " << y;
     EXPECT_NEAR(static_cast<double>(inkOf(*broken)), static_cast<double>(inkOf(*whole)), 0.005 * static_cast<double>(inkOf(*whole)));
+}
+
+// A mark that reaches above the face's ascent (the Greek letter with two accents)
+// lowers every line of the picture by as much, not only its own: the lines stay a
+// line's skip apart. The left stem of each line's H tells where its line stands.
+TEST_F(TextPictureTest, LinesStandEvenlyWhenOneReachesAboveTheOthers)
+{
+    TextStyle style;
+    style.pixelSize = 40;
+    style.alignment = Text::Alignment::Left;
+    const SurfacePtr picture = render("H\nH\u0390\nH", style);
+    ASSERT_TRUE(picture);
+    std::vector<int> stemTops;
+    bool inStem = false;
+    for (int y = 0; y < picture->h; ++y) {
+        const InkColumns ink = inkColumns(*picture, y, y + 1);
+        const bool stem = ink.first <= ink.last && ink.first < 8;
+        if (stem && !inStem)
+            stemTops.push_back(y);
+        inStem = stem;
+    }
+    ASSERT_EQ(stemTops.size(), 3u);
+    EXPECT_EQ(stemTops[1] - stemTops[0], lineSkip(40));
+    EXPECT_EQ(stemTops[2] - stemTops[1], lineSkip(40));
 }
 
 TEST_F(TextPictureTest, KerningBringsPairsCloser)

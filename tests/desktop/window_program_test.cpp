@@ -144,6 +144,31 @@ TEST_F(WindowProgramTest, DebugLinesGoToTheDebugFileAndToTheTerminalOnlyWhenVerb
     }
 }
 
+// A start leaves the last run's debug log where it is until its own first frame is
+// up; from then on, while the game plays, the file of that name is this run's, so
+// a game that is killed or crashes later leaves its lines where a player looks.
+TEST_F(WindowProgramTest, TheDebugLogTakesItsNameOnceTheFirstFrameIsUp)
+{
+    const std::filesystem::path debugLog = debugLogFile();
+    std::filesystem::create_directories(debugLog.parent_path());
+    std::ofstream(debugLog) << "a line of the last run\n";
+    const std::filesystem::path errors = scratch.path() / "errors.txt";
+    const pid_t game = startGame({ "--frames", "100000", "--data-dir", (scratch.path() / "data").string(), "--content", scene.folder().string() }, kOffscreen, errors);
+    ASSERT_GT(game, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string playing = test::readFile(debugLog);
+    while (playing.find("the first frame is up\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        playing = test::readFile(debugLog);
+    }
+    const bool nextLeft = std::filesystem::exists(debugLog.string() + ".next");
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_NE(playing.find("the first frame is up\n"), std::string::npos) << playing << test::readFile(errors);
+    EXPECT_EQ(playing.find("the last run"), std::string::npos) << playing;
+    EXPECT_FALSE(nextLeft);
+}
+
 // The game's last debug line is written as it ends; the process must be gone soon
 // after, with the music playing and the ad network waiting ten minutes for its
 // answers, as after some play.

@@ -6,12 +6,10 @@
 #include "hosts/desktop/work_beside.h"
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <set>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 #include <string_view>

@@ -121,12 +121,12 @@ void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& b
 void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Letterbox& box)
 {
     m_box = box;
-    renderNewPictures(commands);
+    if (!renderNewPictures(commands))
+        renderLabels(commands);
     for (const DrawCommand& command : commands)
         if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
             if (const std::optional<SDL_FRect> area = pictureArea(command))
                 placeEmoji(command, *area);
-    renderLabels(commands);
     m_emoji.finishRenderingAhead();
 }
 
@@ -138,7 +138,7 @@ void SceneDrawer::renderLabels(std::span<const DrawCommand> commands)
                 m_texts.get(command.text, *style);
 }
 
-void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
+bool SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
 {
     // New emoji are read from the disk cache, or rendered from the font when it
     // has none, on a thread of their own.
@@ -147,8 +147,10 @@ void SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
             if (const std::optional<SDL_FRect> area = pictureArea(command))
                 m_emoji.prepare(command.emoji, emojiWidth(command, *area));
     // With no emoji to make, labels render as they are drawn: nothing would run beside them.
-    if (m_emoji.renderAhead())
-        renderLabels(commands);
+    if (!m_emoji.renderAhead())
+        return false;
+    renderLabels(commands);
+    return true;
 }
 
 void SceneDrawer::drawCommand(const DrawCommand& command)

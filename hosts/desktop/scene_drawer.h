@@ -107,8 +107,8 @@ private:
     // The pictures a frame shows for the first time are made before it draws: its
     // new emoji (crisp from the disk cache, or the font's) on a thread of their own
     // while its labels render here, so a new screen's first frame waits for the
-    // longer of the two, not for both.
-    void renderNewPictures(std::span<const DrawCommand> commands);
+    // longer of the two, not for both. Whether the labels were rendered then.
+    bool renderNewPictures(std::span<const DrawCommand> commands);
     // The pictures of the commands' labels, made now rather than as they are drawn.
     void renderLabels(std::span<const DrawCommand> commands);
     // How a label is set at the letterbox's scale; nothing when it does not show.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <future>
 #include <thread>
 #include <type_traits>
@@ -36,7 +35,6 @@ public:
     ~WorkBeside() { finish(); }
 
     bool valid() const { return m_result.valid(); }
-    bool ready() const { return m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     // The work's result, or what it threw; once.
     Result get()
     {

@@ -86,17 +86,12 @@ void EmojiTextures::prepare(std::string_view emoji, float drawnWidth)
     Entry& entry = entryOf(emoji);
     if (entry.width == 0 || m_aheadNames.contains(emoji))
         return;
+    CrispSlot slot = crispSlot(emoji, entry, drawnWidth);
+    if (slot.picture && slot.picture->texture)
+        return;
     AheadWork work;
     work.emoji = std::string(emoji);
-    if (m_crispWorking && !entry.noDrawing && drawnWidth > 0) {
-        const int width = crispWidth(drawnWidth);
-        auto [found, added] = entry.crisp.try_emplace(width);
-        found->second.lastShown = m_frame;
-        if (found->second.texture)
-            return;
-        if (added)
-            work.lookFor = EmojiSize { work.emoji, width, crispHeight(entry, width) };
-    }
+    work.lookFor = std::move(slot.wanted);
     work.font = needsFontPicture(entry);
     if (!work.lookFor && !work.font)
         return;
@@ -152,24 +147,34 @@ SDL_Texture* EmojiTextures::level(std::string_view emoji, Entry& entry, int want
     return entry.levels[wanted].get();
 }
 
-SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, float drawnWidth)
+EmojiTextures::CrispSlot EmojiTextures::crispSlot(std::string_view emoji, Entry& entry, float drawnWidth)
 {
-    // The font's picture gives the place and proportions; an emoji it cannot draw
+    // The font's measures give the place and proportions; an emoji it cannot draw
     // is refused at the start.
     if (!m_crispWorking || entry.noDrawing || entry.width == 0 || !(drawnWidth > 0))
-        return nullptr;
+        return {};
     const int width = crispWidth(drawnWidth);
     auto [found, added] = entry.crisp.try_emplace(width);
     found->second.lastShown = m_frame;
-    if (added) {
-        EmojiSize size { std::string(emoji), width, crispHeight(entry, width) };
+    CrispSlot slot { &found->second, std::nullopt };
+    if (added)
+        slot.wanted = EmojiSize { std::string(emoji), width, crispHeight(entry, width) };
+    return slot;
+}
+
+SDL_Texture* EmojiTextures::crispPicture(std::string_view emoji, Entry& entry, float drawnWidth)
+{
+    CrispSlot slot = crispSlot(emoji, entry, drawnWidth);
+    if (!slot.picture)
+        return nullptr;
+    if (slot.wanted) {
         // One kept from an earlier run shows at once; any other is drawn on the crisp thread.
-        if (SurfacePtr kept = m_crisp->kept(size))
-            found->second.texture = textureOf(kept.get());
-        if (!found->second.texture)
-            m_crisp->ask(std::move(size));
+        if (SurfacePtr kept = m_crisp->kept(*slot.wanted))
+            slot.picture->texture = textureOf(kept.get());
+        if (!slot.picture->texture)
+            m_crisp->ask(std::move(*slot.wanted));
     }
-    return found->second.texture.get();
+    return slot.picture->texture.get();
 }
 
 void EmojiTextures::endFrame()

@@ -114,6 +114,14 @@ private:
     static int crispHeight(const Entry& entry, int width);
     TexturePtr textureOf(SDL_Surface* picture) const;
     SDL_Texture* level(std::string_view emoji, Entry& entry, int wanted);
+    // The entry's crisp picture for `drawnWidth`, kept as shown this frame, and its
+    // size when it was not there before (to be looked for or asked); no picture
+    // when the emoji is not drawn crisp.
+    struct CrispSlot {
+        CrispPicture* picture = nullptr;
+        std::optional<EmojiSize> wanted;
+    };
+    CrispSlot crispSlot(std::string_view emoji, Entry& entry, float drawnWidth);
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
 
     SDL_Renderer* m_renderer;

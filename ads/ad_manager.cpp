@@ -106,7 +106,7 @@ void AdManager::showReward()
 // so the reward counts even in a scene without a points display.
 void AdManager::HandleUserEarnedReward(const AdSender&, const AdReward&)
 {
-    const std::int32_t paid = progress::addPoints(engine(), kRewardPoints);
+    const std::int32_t paid = progress::addPoints(engine(), progress::kAdvertRewardPoints);
     RequestRewardAd();
     progress::showPoints(engine(), progress::PointsShown::Counted);
     progress::showPointsEarned(engine(), paid);

@@ -12,14 +12,12 @@ namespace sidethink {
 // The game's advertising controller, on the scene object "AdManager" of the start
 // screen. Once started it stays for the whole run: it loads the banner, the six
 // interstitial slots and the rewarded advert, shows the banner in the level scenes
-// only, shows whatever slot other screens ask for, and pays 10 points for every
-// earned reward. It keeps no state but the handles of its adverts.
+// only, shows whatever slot other screens ask for, and pays the advert's reward
+// (progress/prices.h) for every earned one. It keeps no state but the handles of its adverts.
 class AdManager final : public Behaviour {
 public:
     static constexpr std::string_view kTypeName = "AdManager";
     static void describe(ClassBuilder<AdManager>& d);
-
-    static constexpr std::int32_t kRewardPoints = 10;
 
     // The game's ad units, which outlive every controller.
     explicit AdManager(const AdUnitIds& units)

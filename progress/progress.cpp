@@ -51,6 +51,7 @@ std::string levelScene(std::int32_t level)
 void setLastLevel(PreferenceStore& prefs, std::int32_t level)
 {
     const std::int32_t reached = std::max(highestLevelReached(prefs), level);
+    const PreferenceStore::SaveTogether oneSave(prefs);
     prefs.set(kLastLevel, level);
     prefs.set(kHighestLevel, reached);
 }
@@ -68,6 +69,14 @@ std::int32_t addPoints(Engine& engine, std::int32_t amount)
     const auto after = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
     engine.prefs().set(kPoints, after);
     return static_cast<std::int32_t>(std::int64_t { after } - before);
+}
+
+bool spendPoints(Engine& engine, std::int32_t cost)
+{
+    if (engine.prefs().get(kPoints) < cost)
+        return false;
+    addPoints(engine, -cost);
+    return true;
 }
 
 void showPoints(Engine& engine, PointsShown how)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/prices.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +31,8 @@ inline constexpr std::string_view kCloud1 = "cloud1";
 inline constexpr std::string_view kCloud2 = "cloud2";
 inline constexpr std::string_view kCloud3 = "cloud3";
 
-// What a fresh install starts with.
+// What a fresh install starts with (its points are with the prices).
 inline constexpr std::int32_t kFirstLevel = 1;
-inline constexpr std::int32_t kStartingPoints = 75;
 inline constexpr std::int32_t kLevelCount = 30;
 
 // Scene names, exact and case-sensitive.
@@ -47,7 +48,7 @@ inline constexpr std::string_view kFinishScene = "Finish";
 std::string levelScene(std::int32_t level);
 
 // Writes LastLevel, and HighestLevel as the higher of the level and what was
-// reached before. Every write of LastLevel goes through here.
+// reached before, in one save. Every write of LastLevel goes through here.
 void setLastLevel(PreferenceStore& prefs, std::int32_t level);
 
 // The highest level reached: HighestLevel, or LastLevel where that is higher (a store
@@ -59,6 +60,12 @@ std::int32_t highestLevelReached(const PreferenceStore& prefs);
 // never wraps the balance round to a negative one. Every reward adds through this.
 // Returns what the balance actually moved by.
 std::int32_t addPoints(Engine& engine, std::int32_t amount);
+
+// Takes `cost` from the stored balance, through addPoints as every reward is paid,
+// when the balance holds that much; otherwise changes nothing and returns false.
+// A step that buys something saves the payment together with what it bought
+// (PreferenceStore::SaveTogether), so a kill between the two cannot keep one alone.
+bool spendPoints(Engine& engine, std::int32_t cost);
 
 // How the points display takes the stored balance. A balance that moved while the
 // screen is up is counted to, with the coin sound, from the number the label showed;

@@ -35,9 +35,8 @@ std::optional<std::size_t> clueHandler::hintIndex(std::string_view scene)
 // the level scenes the button does nothing at all.
 void clueHandler::spawnClue()
 {
-    PreferenceStore& prefs = engine().prefs();
-    if (prefs.get(progress::kPoints) < kHintCost) {
-        shortNotice::sayTooFewPoints(gameObject(), kHintCost, "for a hint");
+    if (engine().prefs().get(progress::kPoints) < progress::kHintCost) {
+        shortNotice::sayTooFewPoints(gameObject(), progress::kHintCost, "for a hint");
         return;
     }
     const auto hint = hintIndex(engine().scenes().activeScene());
@@ -48,7 +47,7 @@ void clueHandler::spawnClue()
     GameObject& copy = engine().world().copy(*box, parent.get(), CopyPlacement::KeepLocalPlacement);
     copy.componentInChildren<Text>()->text = clues[*hint];
 
-    prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kHintCost);
+    progress::spendPoints(engine(), progress::kHintCost);
     progress::showPoints(engine(), progress::PointsShown::Counted);
 }
 

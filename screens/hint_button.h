@@ -12,7 +12,7 @@
 
 namespace sidethink {
 
-// The hint button: 25 points for a box with this level's hint. Every tap is a new
+// The hint button: points (progress::kHintCost) for a box with this level's hint. Every tap is a new
 // request, so a second tap opens a second box and costs again.
 class clueHandler final : public Behaviour {
 public:
@@ -23,8 +23,6 @@ public:
             .field("clues", &clueHandler::clues).required();
         d.operation("spawnClue", &clueHandler::spawnClue);
     }
-
-    static constexpr std::int32_t kHintCost = 25;
 
     ObjectRef clueBox;
     ObjectRef parent;

@@ -57,7 +57,7 @@ void sharing::facebook()
 void sharing::shareFnc()
 {
     engine().links().shareText(m_links.shareText);
-    grant(progress::kShareReward);
+    grant(progress::kShareReward, progress::kShareRewardPoints);
 }
 
 // A link the host refused or could not open was never shown to the player, so it
@@ -65,15 +65,18 @@ void sharing::shareFnc()
 void sharing::follow(const std::string& link, std::string_view rewardKey)
 {
     if (engine().links().openLink(link))
-        grant(rewardKey);
+        grant(rewardKey, progress::kFollowRewardPoints);
 }
 
-// The display is left as it is: the balance shows when the next scene starts.
-void sharing::grant(std::string_view rewardKey)
+// The display is left as it is: the balance shows when the next scene starts. The
+// points and the mark that they were paid reach the disk in one save, so a kill
+// between them can never pay the same reward twice.
+void sharing::grant(std::string_view rewardKey, std::int32_t points)
 {
     if (taken(engine(), rewardKey))
         return;
-    progress::addPoints(engine(), kRewardPoints);
+    const PreferenceStore::SaveTogether oneSave(engine().prefs());
+    progress::addPoints(engine(), points);
     engine().prefs().set(rewardKey, 1);
 }
 

@@ -12,7 +12,7 @@
 namespace sidethink {
 
 // The follow and share buttons: each opens the studio's page (or offers the share
-// text) and pays 25 points the first time it is used on the device. Nothing checks
+// text) and pays its reward (progress/prices.h) the first time it is used on the device. Nothing checks
 // that the player really followed or shared. Buttons whose reward is taken are
 // hidden when a scene starts, but the settings screen keeps the two follow buttons,
 // only without their "+25": the pages stay a tap away there.
@@ -41,7 +41,6 @@ public:
             .operation("shareFnc", &sharing::shareFnc);
     }
 
-    static constexpr std::int32_t kRewardPoints = 25;
     // The child of a button that says what it gives; hidden once that is taken.
     static constexpr std::string_view kGivesLabel = "Gives";
 
@@ -57,7 +56,7 @@ public:
 
 private:
     void follow(const std::string& link, std::string_view rewardKey);
-    void grant(std::string_view rewardKey);
+    void grant(std::string_view rewardKey, std::int32_t points);
 
     Links m_links;
 };

@@ -16,16 +16,20 @@ std::optional<std::int32_t> nextLevelHandlerBottomNav::levelAfterSkipping(std::s
 
 // Too few points: nothing changes, and a notice says so. Otherwise the between-levels screen opens, also
 // from a scene the table does not know, with LastLevel left as it was.
+// The payment and the level it buys reach the disk in one save: a kill between two
+// saves kept the points spent and lost the skip.
 void nextLevelHandlerBottomNav::skip()
 {
     PreferenceStore& prefs = engine().prefs();
-    if (prefs.get(progress::kPoints) < kSkipCost) {
-        shortNotice::sayTooFewPoints(gameObject(), kSkipCost, "to skip");
-        return;
+    {
+        const PreferenceStore::SaveTogether oneSave(prefs);
+        if (!progress::spendPoints(engine(), progress::kSkipCost)) {
+            shortNotice::sayTooFewPoints(gameObject(), progress::kSkipCost, "to skip");
+            return;
+        }
+        if (const auto next = levelAfterSkipping(engine().scenes().activeScene()))
+            progress::setLastLevel(prefs, *next);
     }
-    prefs.set(progress::kPoints, prefs.get(progress::kPoints) - kSkipCost);
-    if (const auto next = levelAfterSkipping(engine().scenes().activeScene()))
-        progress::setLastLevel(prefs, *next);
     engine().scenes().load(progress::kNextLevelScene);
 }
 

@@ -9,12 +9,10 @@
 
 namespace sidethink {
 
-// The skip button: 50 points to move on to the following level unsolved.
+// The skip button: points (progress::kSkipCost) to move on to the following level unsolved.
 class nextLevelHandlerBottomNav final : public Behaviour {
 public:
     static void describe(ClassBuilder<nextLevelHandlerBottomNav>& d) { d.operation("skip", &nextLevelHandlerBottomNav::skip); }
-
-    static constexpr std::int32_t kSkipCost = 50;
 
     void skip();
 

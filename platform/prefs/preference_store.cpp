@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sidethink {
@@ -37,6 +38,20 @@ std::string droppedKeysClause(const std::vector<std::string>& keys, std::size_t 
     if (kept == 0)
         return clause + " and starting fresh";
     return clause + " and kept the other " + std::to_string(kept) + (kept == 1 ? " value" : " values");
+}
+
+// What a link standing at `file` is, in one clause, or nothing when none stands there.
+std::optional<std::string> linkAt(const fs::path& file)
+{
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return std::nullopt;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(file, error);
+    if (error)
+        return "it is a link";
+    const bool leadsSomewhere = fs::exists(fs::status(file, error));
+    return "it is a link to " + target.string() + (leadsSomewhere ? "" : ", which leads nowhere");
 }
 
 }
@@ -69,17 +84,23 @@ OpenedStore PreferenceStore::open(const fs::path& folder, Log& log)
             log.write("preferences: " + problem);
     }
 
-    const Result<std::string> read = readSmallFile(file, kFileLimit);
     std::string badFile;
     DecodedStore decoded;
-    if (!read) {
+    // A link is set aside unread, wherever it leads: what it names is no file of
+    // the folder's, and a save would put a file in its place and leave the target
+    // stale for whatever else reads it.
+    if (const std::optional<std::string> link = linkAt(file)) {
+        badFile = "cannot be used: " + *link;
+    } else if (const Result<std::string> read = readSmallFile(file, kFileLimit); !read) {
         // No file yet is a fresh install; anything else in its place is a bad file.
         if (read.error().kind != Error::Kind::Missing)
             badFile = "cannot be used: " + read.error().message;
     } else {
         decoded = decodeStore(read.value());
         store.m_values = std::move(decoded.values);
-        if (decoded.soundness != DecodedStore::Soundness::Sound)
+        if (decoded.soundness == DecodedStore::Soundness::Sound)
+            store.m_onDisk = store.m_values;
+        else
             badFile = "is corrupt: " + decoded.problem;
     }
 
@@ -109,8 +130,7 @@ OpenedStore PreferenceStore::open(const fs::path& folder, Log& log)
     store.m_file = file;
     // The readable values are kept on disk at once, not only at the next change:
     // the file they came from is no longer where the next launch looks.
-    if (!store.m_values.empty())
-        store.save();
+    store.save();
     return opened;
 }
 
@@ -130,14 +150,38 @@ void PreferenceStore::set(std::string_view key, std::int32_t value)
         found->second = value;
     else
         m_values.emplace(key, value);
-    save();
+    if (m_openTogether == 0)
+        save();
 }
 
+PreferenceStore::SaveTogether::SaveTogether(PreferenceStore& store)
+    : m_store(store)
+{
+    ++m_store.m_openTogether;
+}
+
+PreferenceStore::SaveTogether::~SaveTogether()
+{
+    if (--m_store.m_openTogether == 0)
+        m_store.save();
+}
+
+// A value changed and changed back (a flag set and cleared in one step) leaves the
+// file as it is, so it is not written again.
 void PreferenceStore::save()
 {
-    if (!m_file)
+    if (!m_file || m_values == m_onDisk)
         return;
+    if (m_savesBeforeKill) {
+        if (*m_savesBeforeKill == 0)
+            return;
+        --*m_savesBeforeKill;
+    }
     const auto failure = replaceDurably(*m_file, encodeStore(m_values));
+    if (!failure) {
+        m_onDisk = m_values;
+        ++m_savesMade;
+    }
     if (failure && !m_saveFailing && m_log)
         m_log->write("preferences: cannot save, keeping changes in memory: " + *failure);
     else if (!failure && m_saveFailing && m_log)

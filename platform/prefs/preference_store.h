@@ -17,7 +17,8 @@ struct OpenedStore;
 
 // The game's persistent store: 32-bit signed integers under text keys.
 // A key never written reads 0. Every write that changes a value is on disk
-// when set() returns; writing the value a key already holds touches nothing.
+// when set() returns, unless a SaveTogether is open; writing the value a key
+// already holds touches nothing, and neither does a save of what the file holds.
 // A failed write is logged and the value kept in memory, so play goes on.
 // A store kept in a folder holds the folder's lock while it is open, so no second
 // game can write there meanwhile.
@@ -47,6 +48,29 @@ public:
     std::int32_t get(std::string_view key) const;
     void set(std::string_view key, std::int32_t value);
 
+    // One step of the game that writes several keys: while one lives, set() changes
+    // the values at once (a get() reads them back) and the disk waits; its end saves
+    // them all in one durable write. A game killed during the step keeps all of it or
+    // none, never a payment without what it paid for. They nest; the outermost saves.
+    class SaveTogether {
+    public:
+        explicit SaveTogether(PreferenceStore& store);
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+
+    private:
+        PreferenceStore& m_store;
+    };
+
+    // Durable writes made since the store was opened.
+    std::size_t savesMade() const { return m_savesMade; }
+
+    // Fault injection for tests: after `saves` more durable writes the store writes
+    // nothing more, as a game killed at that moment would, while its values go on
+    // changing in memory.
+    void simulateKillAfter(std::size_t saves) { m_savesBeforeKill = saves; }
+
     const PreferenceValues& values() const { return m_values; }
 
     // The file that holds the values, or nothing for an in-memory store.
@@ -56,11 +80,16 @@ private:
     void save();
 
     PreferenceValues m_values;
+    // What the file holds, as last written or read.
+    PreferenceValues m_onDisk;
     std::optional<std::filesystem::path> m_file;
     FileDescriptor m_folderLock;
     Log* m_log = nullptr;
     // Set while saves keep failing, so a full disk logs once rather than on every change.
     bool m_saveFailing = false;
+    int m_openTogether = 0;
+    std::size_t m_savesMade = 0;
+    std::optional<std::size_t> m_savesBeforeKill;
 };
 
 // What opening a store in a folder gave.

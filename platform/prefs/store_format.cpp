@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace sidethink {
 
@@ -77,7 +79,44 @@ DecodedStore notAStore(std::string problem)
     return decoded;
 }
 
-DecodedStore decodeDocument(const Json& document)
+// Follows the parse to find keys given twice: JSON would keep the last of them
+// without a word, and which one the file meant cannot be told. The keys inside
+// "values" are collected; a repeated top-level key makes the file no store.
+class RepeatedKeys {
+public:
+    explicit RepeatedKeys(std::vector<std::string>& values, std::string& topLevel)
+        : m_values(values)
+        , m_topLevel(topLevel)
+    {
+    }
+
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed)
+    {
+        if (event == Json::parse_event_t::key && depth == 1) {
+            m_topKey = parsed.get<std::string>();
+            if (!m_topKeys.insert(m_topKey).second && m_topLevel.empty())
+                m_topLevel = m_topKey;
+        } else if (event == Json::parse_event_t::object_start && depth == 1) {
+            m_inValues = m_topKey == "values";
+            m_valueKeys.clear();
+        } else if (event == Json::parse_event_t::key && depth == 2 && m_inValues) {
+            std::string key = parsed.get<std::string>();
+            if (!m_valueKeys.insert(key).second && std::find(m_values.begin(), m_values.end(), key) == m_values.end())
+                m_values.push_back(std::move(key));
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::string>& m_values;
+    std::string& m_topLevel;
+    std::string m_topKey;
+    std::set<std::string, std::less<>> m_topKeys;
+    std::set<std::string, std::less<>> m_valueKeys;
+    bool m_inValues = false;
+};
+
+DecodedStore decodeDocument(const Json& document, const std::vector<std::string>& repeatedValueKeys)
 {
     if (!document.is_object())
         return notAStore("the top level is not an object");
@@ -94,6 +133,8 @@ DecodedStore decodeDocument(const Json& document)
 
     DecodedStore decoded;
     for (const auto& [key, value] : stored->items()) {
+        if (std::find(repeatedValueKeys.begin(), repeatedValueKeys.end(), key) != repeatedValueKeys.end())
+            continue;
         std::string problem;
         if (const auto number = readInteger(value, problem)) {
             decoded.values.emplace(key, *number);
@@ -101,6 +142,11 @@ DecodedStore decodeDocument(const Json& document)
         }
         if (decoded.droppedKeys.empty())
             decoded.problem = "value of " + quotedKey(key) + " is " + problem;
+        decoded.droppedKeys.push_back(key);
+    }
+    for (const std::string& key : repeatedValueKeys) {
+        if (decoded.droppedKeys.empty())
+            decoded.problem = quotedKey(key) + " is given more than once";
         decoded.droppedKeys.push_back(key);
     }
     if (!decoded.droppedKeys.empty())
@@ -115,7 +161,12 @@ DecodedStore decodeStore(std::string_view text)
     if (text.empty())
         return notAStore("the file is empty");
     try {
-        return decodeDocument(Json::parse(text));
+        std::vector<std::string> repeatedValueKeys;
+        std::string repeatedTopKey;
+        const Json document = Json::parse(text, RepeatedKeys(repeatedValueKeys, repeatedTopKey));
+        if (!repeatedTopKey.empty())
+            return notAStore(quotedKey(repeatedTopKey) + " is given more than once");
+        return decodeDocument(document, repeatedValueKeys);
     } catch (const Json::parse_error& error) {
         return notAStore("not valid JSON: " + withoutTag(error.what()));
     } catch (const Json::exception& error) {

@@ -204,6 +204,9 @@ const CorruptFile kCorruptFiles[] = {
     {"DeepArrayAsValue", R"({"format":1,"values":{"points":)" + nestedArrays(100000) + "}}", "an array, not an integer"},
     {"DeepArrayAsFormat", R"({"values":{},"format":)" + nestedArrays(100000) + "}", "\"format\" is an array"},
     {"DeepArrayAtTop", nestedArrays(100000), "top level is not an object"},
+    // Which of two the file meant cannot be told, so neither is read.
+    {"FormatTwice", R"({"format":1,"values":{"points":75},"format":1})", "\"format\" is given more than once"},
+    {"ValuesTwice", R"({"format":1,"values":{"points":75},"values":{"points":5}})", "\"values\" is given more than once"},
 };
 
 void PrintTo(const CorruptFile& corrupt, std::ostream* out)
@@ -253,7 +256,14 @@ struct PlantedThing {
 
 const PlantedThing kPlantedThings[] = {
     {"NamedPipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "pipe"},
-    {"LinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "device"},
+    {"LinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "a link to /dev/zero"},
+    {"DanglingLink", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "gone.json", at); }, "gone.json, which leads nowhere"},
+    // A good store elsewhere is still no file of this folder: read through, it would
+    // be replaced at the first save and left behind stale.
+    {"LinkToAGoodStore", [](const fs::path& at) {
+         writeBytes(at.parent_path() / "elsewhere.json", R"({"format": 1, "values": {"points": 40}})");
+         fs::create_symlink(at.parent_path() / "elsewhere.json", at);
+     }, "a link to"},
     {"HugeSparseFile", [](const fs::path& at) { writeBytes(at, ""); fs::resize_file(at, 200u << 20); }, "1048576"},
     {"Folder", [](const fs::path& at) { fs::create_directory(at); writeBytes(at / "inside", "x"); }, "folder"},
 };
@@ -288,6 +298,10 @@ TEST_P(PlantedPreferenceFileTest, IsMovedAsideUnreadAndTheGameStartsFresh)
 
     store.set("points", 1);
     EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 1}}));
+    EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::regular);
+    if (fs::exists(folder() / "elsewhere.json")) {
+        EXPECT_EQ(test::valuesOnDisk(folder() / "elsewhere.json"), (Values{{"points", 40}})) << "written through the link";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedPreferenceFileTest, testing::ValuesIn(kPlantedThings),
@@ -314,6 +328,27 @@ TEST_F(PreferenceStoreTest, ReadableValuesOfAPartlyBadFileAreKept)
         EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
     EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
     EXPECT_EQ(line.find("\"points\""), std::string::npos) << line;
+}
+
+// A key given twice is refused as an unreadable value is: the file is set aside in
+// one line, and every key given once is kept.
+TEST_F(PreferenceStoreTest, AKeyGivenTwiceIsDroppedAndTheRestKept)
+{
+    const std::string bytes = R"({"format":1,"values":{"points":120,"LastLevel":7,"points":5,"insta":1,"points":9,"cloud1":1,"cloud1":1}})";
+    writeBytes(file(), bytes);
+
+    PreferenceStore store = open();
+
+    const Values kept{{"LastLevel", 7}, {"insta", 1}};
+    EXPECT_EQ(store.values(), kept);
+    EXPECT_EQ(test::valuesOnDisk(file()), kept);
+    const auto aside = setAsideFiles(folder());
+    ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(namesIn(folder()));
+    EXPECT_EQ(test::readFile(aside[0]), bytes);
+    ASSERT_EQ(log.lineCount(), 1u);
+    const std::string line = logLine(0);
+    for (const char* piece : {"\"points\" is given more than once", "dropped the keys \"points\", \"cloud1\"", "kept the other 2 values"})
+        EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
 }
 
 TEST_F(PreferenceStoreTest, SavesNeverWriteThroughLinksPlantedAtTemporaryNames)

@@ -47,7 +47,12 @@ std::string openLevel(int level, std::optional<std::int32_t> points, Adverts adv
 }
 
 GamePlay::GamePlay(std::uint64_t seed)
-    : m_engine(std::make_unique<Engine>(gameContent(), m_log, EngineDefinition { .seed = seed, .links = &m_links, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime }))
+    : GamePlay(PreferenceStore(), seed)
+{
+}
+
+GamePlay::GamePlay(PreferenceStore prefs, std::uint64_t seed)
+    : m_engine(std::make_unique<Engine>(gameContent(), m_log, EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &m_links, .simulatedAds = defaultSettings().testAds, .adPace = AdPace::GameTime }))
 {
     m_engine->start();
 }

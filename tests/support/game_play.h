@@ -32,6 +32,8 @@ std::string openLevel(int level, std::optional<std::int32_t> points = std::nullo
 class GamePlay {
 public:
     explicit GamePlay(std::uint64_t seed = 1);
+    // The same game on a store of its own, such as one kept in a folder.
+    explicit GamePlay(PreferenceStore prefs, std::uint64_t seed = 1);
     ~GamePlay();
 
     // Plays script lines; a line that does not pass fails the test with its message.

@@ -6,6 +6,7 @@
 #include "platform/prefs/set_aside.h"
 #include "platform/core/small_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -38,6 +39,18 @@ std::string droppedKeysClause(const std::vector<std::string>& keys, std::size_t 
     if (kept == 0)
         return clause + " and starting fresh";
     return clause + " and kept the other " + std::to_string(kept) + (kept == 1 ? " value" : " values");
+}
+
+// Whether every key reads the same in both; a key never written reads 0.
+bool readTheSame(const PreferenceValues& left, const PreferenceValues& right)
+{
+    const auto eachReadsTheSameIn = [](const PreferenceValues& these, const PreferenceValues& other) {
+        return std::all_of(these.begin(), these.end(), [&](const auto& entry) {
+            const auto found = other.find(entry.first);
+            return (found == other.end() ? 0 : found->second) == entry.second;
+        });
+    };
+    return eachReadsTheSameIn(left, right) && eachReadsTheSameIn(right, left);
 }
 
 // What a link standing at `file` is, in one clause, or nothing when none stands there.
@@ -170,7 +183,7 @@ PreferenceStore::SaveTogether::~SaveTogether()
 // file as it is, so it is not written again.
 void PreferenceStore::save()
 {
-    if (!m_file || m_values == m_onDisk)
+    if (!m_file || readTheSame(m_values, m_onDisk))
         return;
     if (m_savesBeforeKill) {
         if (*m_savesBeforeKill == 0)

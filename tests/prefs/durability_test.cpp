@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
+#include "progress/prices.h"
 
 #include "prefs/store_on_disk.h"
 #include "support/temp_folder.h"
@@ -51,6 +52,13 @@ long fromEnvironment(const char* name, long fallback)
 {
     const char* text = std::getenv(name);
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// The moments of the kills come from this seed; a failure names it, so that
+// SIDETHINK_DURABILITY_SEED can replay them.
+std::uint64_t randomSeed()
+{
+    return static_cast<std::uint64_t>(fromEnvironment("SIDETHINK_DURABILITY_SEED", static_cast<long>(std::random_device {}() >> 1)));
 }
 
 // The game's program, started and then killed or waited for.
@@ -126,6 +134,17 @@ std::vector<std::string> othersIn(const fs::path& folder)
     return names;
 }
 
+// Kills for the tests below that play the game's own content, which starts more
+// slowly than the empty scene.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kGameKillsInTests = 8;
+#else
+constexpr long kGameKillsInTests = 20;
+#endif
+// The longest a kill of a first launch waits after its first save has landed: its
+// defaults are saved within a few milliseconds of each other.
+constexpr long kLongestFirstLaunchWaitMicroseconds = 3000;
+
 class DurabilityTest : public testing::Test {
 protected:
     DurabilityTest()
@@ -171,6 +190,35 @@ protected:
         EXPECT_TRUE(othersIn(m_data).empty()) << "left after start: " << testing::PrintToString(othersIn(m_data));
     }
 
+    // Waits until the launch has saved, so the kill lands among its saves; false,
+    // with a failure, when it ends or never saves.
+    bool waitForASave(RunningGame& game, const FileIdentity& before)
+    {
+        const Clock::time_point launched = Clock::now();
+        while (identityOf(file()) == before) {
+            if (game.ended()) {
+                ADD_FAILURE() << "the launch ended before saving: " << test::readFile(errors());
+                return false;
+            }
+            if (Clock::now() - launched > kStartTimeout) {
+                ADD_FAILURE() << "the launch never saved: " << test::readFile(errors());
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return true;
+    }
+
+    void seedStore(const Values& values)
+    {
+        fs::remove_all(m_data);
+        Log log(LogEcho::Off);
+        OpenedStore seeded = PreferenceStore::open(m_data, log);
+        ASSERT_EQ(seeded.outcome, OpenedStore::Outcome::Saved) << seeded.problem;
+        for (const auto& [key, value] : values)
+            seeded.store.set(key, value);
+    }
+
     test::TempFolder m_scratch;
     fs::path m_data;
 };
@@ -178,7 +226,7 @@ protected:
 TEST_F(DurabilityTest, KilledWhileSavingTheStoreHoldsASavedValueAndTheNextLaunchStarts)
 {
     const long kills = fromEnvironment("SIDETHINK_DURABILITY_KILLS", kKillsInTests);
-    const auto seed = static_cast<std::uint64_t>(fromEnvironment("SIDETHINK_DURABILITY_SEED", static_cast<long>(std::random_device {}() >> 1)));
+    const std::uint64_t seed = randomSeed();
     SCOPED_TRACE("SIDETHINK_DURABILITY_SEED=" + std::to_string(seed));
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<long> waitAfterSave(0, kLongestWaitMicroseconds);
@@ -242,6 +290,72 @@ TEST_F(DurabilityTest, KilledWhileSavingTheStoreHoldsASavedValueAndTheNextLaunch
     EXPECT_EQ(last.wait(), 0) << test::readFile(errors());
     held["points"] = 7;
     EXPECT_EQ(test::valuesOnDisk(file()), held);
+}
+
+// A first launch writes its defaults in one save: a launch killed after it has saved
+// holds all of them, never a level without its points.
+TEST_F(DurabilityTest, AFirstLaunchKilledAfterItsFirstSaveHoldsEveryDefault)
+{
+    const std::uint64_t seed = randomSeed();
+    SCOPED_TRACE("SIDETHINK_DURABILITY_SEED=" + std::to_string(seed));
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<long> waitAfterSave(0, kLongestFirstLaunchWaitMicroseconds);
+    const Values defaults { { "HighestLevel", 1 }, { "LastLevel", 1 }, { "enteredBefore", 1 }, { "points", 75 } };
+
+    const long kills = fromEnvironment("SIDETHINK_DURABILITY_GAME_KILLS", kGameKillsInTests);
+    for (long kill = 1; kill <= kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        fs::remove_all(m_data);
+        RunningGame game(launch("wait 60\n", Content::Game), errors());
+        ASSERT_TRUE(game.started());
+        if (!waitForASave(game, FileIdentity {}))
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(waitAfterSave(random)));
+        game.kill();
+
+        EXPECT_EQ(test::valuesOnDisk(file()), defaults);
+        expectNextLaunchReads(defaults);
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
+// A skip pays and moves on in one save. Launches that skip level after level are
+// killed while they do, and every balance on disk must match the level it bought:
+// a payment kept without its skip is 50 points gone for good.
+TEST_F(DurabilityTest, SkipsKilledMidwayKeepEveryPaymentWithTheLevelItBought)
+{
+    const std::uint64_t seed = randomSeed();
+    SCOPED_TRACE("SIDETHINK_DURABILITY_SEED=" + std::to_string(seed));
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<long> waitAfterSave(0, kLongestWaitMicroseconds);
+    constexpr std::int32_t kBalance = 10000;
+    std::string skips = "tap Canvas/Play\nframes 1\n";
+    for (int level = 1; level < 30; ++level)
+        skips += "tap \"Skip Button\"\nframes 1\ntap Canvas/Continue\nframes 1\n";
+    skips += "wait 60\n";
+
+    const long kills = fromEnvironment("SIDETHINK_DURABILITY_GAME_KILLS", kGameKillsInTests);
+    for (long kill = 1; kill <= kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const Values start { { "HighestLevel", 1 }, { "LastLevel", 1 }, { "enteredBefore", 1 }, { "points", kBalance } };
+        seedStore(start);
+        RunningGame game(launch(skips, Content::Game), errors());
+        ASSERT_TRUE(game.started());
+        if (!waitForASave(game, identityOf(file())))
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(waitAfterSave(random)));
+        game.kill();
+
+        Values held = test::valuesOnDisk(file());
+        const std::int32_t level = held["LastLevel"];
+        EXPECT_GE(level, 2) << "the launch saved, but no skip";
+        EXPECT_EQ(held["points"], kBalance - progress::kSkipCost * (level - 1)) << "at level " << level;
+        EXPECT_EQ(held["HighestLevel"], level);
+        expectNextLaunchReads(held);
+        if (testing::Test::HasFailure())
+            return;
+    }
 }
 
 }

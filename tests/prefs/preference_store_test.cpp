@@ -152,6 +152,41 @@ TEST_F(PreferenceStoreTest, WritingTheHeldValueDoesNotTouchDisk)
     EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 76}}));
 }
 
+// A step's writes reach the disk in one save at the end of the outermost
+// SaveTogether, and a step that ends where the file already is saves nothing.
+TEST_F(PreferenceStoreTest, WritesSavedTogetherAreOneSaveAndNoneWhenNothingChanged)
+{
+    PreferenceStore store = open();
+    store.set("points", 75);
+    ASSERT_EQ(store.savesMade(), 1u);
+    {
+        const PreferenceStore::SaveTogether step(store);
+        store.set("points", 25);
+        {
+            const PreferenceStore::SaveTogether inner(store);
+            store.set("LastLevel", 5);
+            store.set("HighestLevel", 5);
+        }
+        EXPECT_EQ(store.get("LastLevel"), 5) << "read back before the save";
+        EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 75}})) << "saved before the step ended";
+    }
+    EXPECT_EQ(store.savesMade(), 2u);
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"HighestLevel", 5}, {"LastLevel", 5}, {"points", 25}}));
+
+    // A flag set and cleared in one step leaves the file as it was.
+    fs::remove(file());
+    writeBytes(file(), "stands for the file that no save may replace");
+    {
+        const PreferenceStore::SaveTogether step(store);
+        store.set("cloud1", 1);
+        store.set("cloud1", 0);
+        store.set("points", 0);
+        store.set("points", 25);
+    }
+    EXPECT_EQ(store.savesMade(), 2u);
+    EXPECT_EQ(test::readFile(file()), "stands for the file that no save may replace");
+}
+
 TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile)
 {
     writeBytes(file(), R"({"values": {"max": 2147483647, "min": -2147483648, "zero": 0}, "format": 1, "note": "hi"})");

@@ -7,10 +7,11 @@
 
 namespace sidethink::desktop {
 
-void HostOverlay::showNotice(std::string text, double now)
+void HostOverlay::showNotice(std::string text, double now, double seconds, NoticePlace place)
 {
     m_notice = std::move(text);
-    m_noticeUntil = now + kNoticeSeconds;
+    m_noticeUntil = now + seconds;
+    m_noticePlace = place;
 }
 
 void HostOverlay::draw(SceneDrawer& drawer, const Letterbox& box, double now, double framesPerSecond) const
@@ -39,7 +40,7 @@ void HostOverlay::draw(SceneDrawer& drawer, const Letterbox& box, double now, do
         const float width = picture.width + 2 * padX;
         const float height = picture.height + 2 * padY;
         const float left = screen.x + (box.screenSize().x - width) / 2;
-        const float top = screen.y + box.screenSize().y - height - 160 * box.scale;
+        const float top = m_noticePlace == NoticePlace::Head ? screen.y + 150 * box.scale : screen.y + box.screenSize().y - height - 160 * box.scale;
         drawer.fillShape(SpriteKind::Rounded, { left, top, width, height }, { 32, 32, 40, static_cast<Uint8>(std::lround(225 * alpha)) }, height / 2);
         drawer.drawPicture(picture, left + padX, top + padY, alpha);
     }

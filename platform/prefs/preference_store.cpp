@@ -138,11 +138,11 @@ void PreferenceStore::save()
     if (!m_file)
         return;
     const auto failure = replaceDurably(*m_file, encodeStore(m_values));
-    if (failure && !m_saveFailing && m_log)
+    if (failure && !m_saveFailure && m_log)
         m_log->write("preferences: cannot save, keeping changes in memory: " + *failure);
-    else if (!failure && m_saveFailing && m_log)
+    else if (!failure && m_saveFailure && m_log)
         m_log->write("preferences: saving to " + m_file->string() + " works again");
-    m_saveFailing = failure.has_value();
+    m_saveFailure = failure;
 }
 
 fs::path defaultDataFolder()

@@ -51,6 +51,8 @@ public:
 
     // The file that holds the values, or nothing for an in-memory store.
     const std::optional<std::filesystem::path>& file() const { return m_file; }
+    // Why the latest save failed, while saves keep failing; nothing while they work.
+    const std::optional<std::string>& saveFailure() const { return m_saveFailure; }
 
 private:
     void save();
@@ -60,7 +62,7 @@ private:
     FileDescriptor m_folderLock;
     Log* m_log = nullptr;
     // Set while saves keep failing, so a full disk logs once rather than on every change.
-    bool m_saveFailing = false;
+    std::optional<std::string> m_saveFailure;
 };
 
 // What opening a store in a folder gave.

@@ -428,7 +428,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsItsFileAndNothingIsSaved)
         Values readable;
     };
     const Case cases[] = {
-        {"bad file, locked before", "{bad", true, "cannot move it aside", {}},
+        {"bad file, locked before", "{bad", true, "cannot save in", {}},
         {"bad file, never locked", "{bad", false, "cannot lock", {}},
         {"sound file, never locked", R"({"format":1,"values":{"points":30}})", false, "cannot lock", {{"points", 30}}},
     };

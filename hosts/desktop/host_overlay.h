@@ -1,7 +1,9 @@
 #pragma once
 
+#include "hosts/desktop/text_textures.h"
 #include "platform/ui/letterbox.h"
 
+#include <optional>
 #include <string>
 
 namespace sidethink::desktop {
@@ -30,6 +32,15 @@ public:
     bool showsAnything(double now) const { return m_frameRate || now < m_noticeUntil; }
 
     void draw(SceneDrawer& drawer, const Letterbox& box, double now, double framesPerSecond) const;
+
+    // The notice showing at `now`: its text's picture, where its backdrop stands on
+    // the window, in pixels, and how far in from that the text is.
+    struct NoticeLayout {
+        TextPicture text;
+        Vec2 padding;
+        SDL_FRect area;
+    };
+    std::optional<NoticeLayout> noticeLayout(SceneDrawer& drawer, const Letterbox& box, double now) const;
 
 private:
     std::string m_notice;

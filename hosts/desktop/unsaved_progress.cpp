@@ -70,7 +70,7 @@ std::optional<std::string> UnsavedProgress::check(const PreferenceStore& prefs, 
     if (!m_told) {
         m_told = true;
         log.tellPlayer("progress cannot be saved: " + *problem + "; play goes on, but nothing is kept once the game closes");
-        return "Progress cannot be saved: " + reasonForThePlayer(*problem) + ". Play on, but nothing is kept once the game closes.";
+        return "Progress cannot be saved: " + reasonForThePlayer(*problem) + ". Nothing is kept once the game closes.";
     }
     if (newlyTaken)
         return "Progress cannot be saved, so these " + std::to_string(sharing::kRewardPoints) + " points last only until the game closes.";

@@ -7,7 +7,6 @@
 #include "platform/prefs/durable_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -191,7 +190,8 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
     int failed = writeAll(temporary.fd.get(), header);
     if (failed == 0)
         failed = writeAll(temporary.fd.get(), std::string_view(packed.data(), packedSize));
-    if (const int closing = temporary.fd.close(); failed == 0)
+    const int closing = temporary.fd.close();
+    if (failed == 0)
         failed = closing;
     if (failed == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0)
         failed = errno;

@@ -196,23 +196,37 @@ TEST_F(UnsavedProgressProgramTest, ALockFileThatCannotBeWrittenStillLetsTheGameS
     EXPECT_EQ(test::valuesOnDisk(data() / "preferences.json").at("points"), 75);
 }
 
-// A full disk: the data folder on a small memory file system of the game's own,
-// filled before it starts. Its first launch writes the first-launch defaults and
-// cannot.
-TEST_F(UnsavedProgressProgramTest, AFullDiskIsToldAtTheFirstSaveThatFails)
+// The data folder on a small memory file system of the game's own: filled before
+// the game starts, so its first launch cannot write the first-launch defaults; or
+// holding an earlier run's files and mounted read-only.
+TEST_F(UnsavedProgressProgramTest, AFullDiskOrAReadOnlyFileSystemIsTold)
 {
-    fs::create_directories(data());
-    std::vector<std::string> launcher { "unshare", "--mount", "--propagation", "private" };
-    if (::geteuid() != 0)
-        launcher.push_back("--map-root-user");
-    launcher.insert(launcher.end(),
-        { "sh", "-c", R"(mount -t tmpfs -o size=64k tmpfs "$1" || exit 99; cat /dev/zero > "$1/filler" 2>/dev/null; shift; exec "$@")", "sh", data().string() });
+    const struct {
+        const char* name;
+        const char* prepare; // run in the data folder once it is mounted
+        const char* terminal;
+        const char* screen;
+    } cases[] = {
+        { "full", R"(cat /dev/zero > filler 2>/dev/null)", "No space left on device", "the disk is full" },
+        { "read-only", R"(printf '{"format":1,"values":{"enteredBefore":1,"points":90}}' > preferences.json && : > preferences.lock && mount -o remount,bind,ro "$1")",
+            "Read-only file system", "its data folder is read-only" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(data());
+        std::vector<std::string> launcher { "unshare", "--mount", "--propagation", "private" };
+        if (::geteuid() != 0)
+            launcher.push_back("--map-root-user");
+        launcher.insert(launcher.end(),
+            { "sh", "-c", std::string(R"(mount -t tmpfs -o size=64k tmpfs "$1" || exit 99; cd "$1" && { )") + c.prepare + R"(; }; cd /; shift; exec "$@")", "sh", data().string() });
 
-    const ProgramResult result = play(launcher);
-    if (result.exitStatus == 99 || result.errorOutput.starts_with("unshare:"))
-        GTEST_SKIP() << "no file system of its own here: " << result.errorOutput;
+        const ProgramResult result = play(launcher);
+        if (result.exitStatus == 99 || result.errorOutput.starts_with("unshare:"))
+            GTEST_SKIP() << "no file system of its own here: " << result.errorOutput;
 
-    expectToldOnce(result, "No space left on device", "the disk is full");
+        expectToldOnce(result, c.terminal, c.screen);
+    }
 }
+
 
 }

@@ -39,7 +39,8 @@ enum class UnusableFolder {
 };
 
 // The store in `folder`, or the exit status when the game cannot go on with it.
-std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder, Log& log, UnusableFolder unusable)
+// Played in memory, `keptNothing` gets why nothing is kept, for the player.
+std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder, Log& log, UnusableFolder unusable, std::optional<std::string>* keptNothing = nullptr)
 {
     OpenedStore opened = [&] {
         // What the store says as it opens (a file of the player's set aside) is for the player.
@@ -58,7 +59,8 @@ std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder
             std::cerr << "sidethink: the data folder " << folder.string() << " cannot be used: " << opened.problem << "\n";
             return kBadUsage;
         }
-        log.write("preferences: " + opened.problem + "; keeping preferences in memory only");
+        if (keptNothing)
+            *keptNothing = opened.problem;
         break;
     }
     return std::move(opened.store);
@@ -192,10 +194,10 @@ int main(int argc, char** argv)
         // to send with a report.
         std::string problem;
         if (!log.writeToFile(defaultDebugLogFile(), problem))
-            log.write("no debug log file: " + problem);
+            log.tellPlayer("no debug log: " + problem + "; the game plays on without one");
         // The window loads the content itself, while its video system starts.
-        const desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink-128.bmp", emojiArt() };
-        auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
+        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink-128.bmp", emojiArt(), std::nullopt };
+        auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory, &window.progressKeptNothing);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
         return desktop::playInWindow({ [&](ContentChecks checks) { return loadContent(checks); }, checkAll, report }, std::move(std::get<PreferenceStore>(opened)), log, window);

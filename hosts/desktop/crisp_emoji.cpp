@@ -112,6 +112,12 @@ bool CrispEmoji::openLibrary()
 
 void CrispEmoji::work()
 {
+    {
+        std::vector<std::string> problems = m_cache.removeStaleTemporaries();
+        const std::lock_guard lock(m_mutex);
+        for (std::string& problem : problems)
+            m_notes.push_back("emoji: " + std::move(problem));
+    }
     // librsvg is loaded for the first picture the cache does not hold, and not at
     // all by a game whose pictures are all there; with an empty cache every picture
     // needs it, so it loads at once, while the first pictures are being asked for.

@@ -31,7 +31,8 @@ struct EmojiSize {
 // it): a frame shows the font's picture until the crisp one is there. Pictures
 // come back as surfaces, for the drawing thread to make textures of. Pictures are
 // looked for in the cache in `cacheFolder` first and kept there once drawn, so
-// librsvg is loaded only for a picture the cache does not hold.
+// librsvg is loaded only for a picture the cache does not hold. The cache's
+// temporary files that a killed game left are removed as the thread starts.
 class CrispEmoji {
 public:
     CrispEmoji(EmojiArt art, std::filesystem::path cacheFolder);

@@ -35,6 +35,9 @@ struct WindowOptions {
     std::filesystem::path icon;
     // The emoji drawings, drawn crisp once the first frame is up.
     EmojiArt emojiArt;
+    // Why the store keeps nothing, when its folder could not be used: the player
+    // is told on the terminal and on the screen.
+    std::optional<std::string> progressKeptNothing;
 };
 
 // All of the content, read and checked, and what the checks found.

@@ -4,10 +4,10 @@
 #include "hosts/desktop/emoji_art.h"
 #include "platform/core/small_file.h"
 #include "platform/core/user_folders.h"
+#include "platform/prefs/durable_file.h"
 
-#include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -91,6 +91,16 @@ std::filesystem::path EmojiCache::defaultFolder()
     return userFolder("XDG_CACHE_HOME", ".cache") / "sidethink" / "emoji";
 }
 
+std::vector<std::string> EmojiCache::removeStaleTemporaries() const
+{
+    std::error_code error;
+    if (m_folder.empty() || !std::filesystem::is_directory(m_folder, error))
+        return {};
+    // A picture's temporary file is "<picture's file>.tmp-<digits>". One left by a
+    // game that was killed or crashed while writing it is never renamed into place.
+    return removeTemporariesIn(m_folder, [](const std::string& name) { return name.find(".px.tmp") != std::string::npos; });
+}
+
 bool EmojiCache::empty() const
 {
     std::error_code error;
@@ -170,27 +180,24 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
     std::filesystem::create_directories(m_folder, error);
     if (error)
         return "cannot make " + m_folder.string() + ": " + error.message();
-    // A name no other writer uses, so two games drawing the same emoji at once
-    // each rename a whole file into place.
-    static std::atomic<unsigned> writes = 0;
+    // Made afresh under a name no other writer uses, never through a link planted
+    // in the cache nor over a file already there, so two games drawing the same
+    // emoji at once each rename a whole file into place.
     const std::filesystem::path target = fileOf(size);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(header.data(), static_cast<std::streamsize>(header.size()));
-        out.write(packed.data(), static_cast<std::streamsize>(packedSize));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return "cannot write " + temporary.string();
-        }
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        const std::string why = error.message();
-        std::filesystem::remove(temporary, error);
-        return "cannot rename " + temporary.string() + " to " + target.string() + ": " + why;
+    TemporaryFile temporary = createTemporary(target);
+    if (!temporary.fd.valid())
+        return "cannot create " + temporary.path.string() + ": " + std::strerror(temporary.error);
+    int failed = writeAll(temporary.fd.get(), header);
+    if (failed == 0)
+        failed = writeAll(temporary.fd.get(), std::string_view(packed.data(), packedSize));
+    const int closing = temporary.fd.close();
+    if (failed == 0)
+        failed = closing;
+    if (failed == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0)
+        failed = errno;
+    if (failed != 0) {
+        ::unlink(temporary.path.c_str());
+        return "cannot write " + target.string() + ": " + std::strerror(failed);
     }
     return std::nullopt;
 }

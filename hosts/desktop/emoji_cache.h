@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sidethink::desktop {
 
@@ -27,6 +28,11 @@ public:
     {
     }
 
+    // Removes the temporary files of writes that never finished (a game killed
+    // while it wrote a picture); returns what could not be removed. A game
+    // writing into the same cache at that moment only loses that one picture,
+    // drawn again by a later run.
+    std::vector<std::string> removeStaleTemporaries() const;
     // Whether the cache holds no picture at all (a first start, or no folder).
     bool empty() const;
     // The file a picture of `size` is kept in.

@@ -13,6 +13,7 @@
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/sdl_system.h"
 #include "hosts/desktop/sprite_check.h"
+#include "hosts/desktop/unsaved_progress.h"
 #include "hosts/desktop/window_icon.h"
 #include "hosts/desktop/work_beside.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -262,11 +263,17 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     drawer.drawCrispEmoji(options.emojiArt);
     HostOverlay overlay;
     overlay.setFrameRateShown(options.showFrameRate);
+    // What the player was shown goes in the debug log too, for a report.
+    auto showNotice = [&](std::string_view notice, double seconds, NoticePlace place) {
+        log.write("notice: " + std::string(notice));
+        overlay.showNotice(std::string(notice), secondsNow(), seconds, place);
+    };
+    UnsavedProgress unsaved(options.progressKeptNothing);
     ProgramLauncher launcher;
     DesktopLinks links(log, {
         [&](const std::vector<std::string>& arguments, std::string& error) { return launcher.start(arguments, error); },
         [](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; },
-        [&](std::string_view notice) { overlay.showNotice(std::string(notice), secondsNow()); },
+        [&](std::string_view notice) { showNotice(notice, HostOverlay::kNoticeSeconds, NoticePlace::Foot); },
     });
     FramePacer pacer(vsync);
 
@@ -343,6 +350,8 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
             fingerprint.forget();
         shown = FrameShown::LeftAsItWas;
         engine.runFrame(pacer.beginFrame());
+        if (const std::optional<std::string> notice = unsaved.check(engine.prefs(), log))
+            showNotice(*notice, UnsavedProgress::kNoticeSeconds, NoticePlace::Head);
         if (music)
             music->follow(engine);
         frameTimes.made();

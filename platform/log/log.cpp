@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 #include <unistd.h>
@@ -29,6 +30,35 @@ void writeLine(int fd, std::string_view line)
             return;
         done += static_cast<std::size_t>(wrote);
     }
+}
+
+// Opens `file` to be written afresh, only when it is a file of its own: never
+// through a link, so a planted one cannot point the log at another file, and
+// never a pipe or a device put in its place, which could hold the start up for
+// ever (a pipe no one reads) or take the lines elsewhere. Opening does not wait
+// on either, and what it opened is looked at before a line goes in; a file is
+// emptied only then. Returns the descriptor, or -1 with the reason in `problem`.
+int openOwnFile(const std::filesystem::path& file, std::string& problem)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot write " + file.string() + ": " + std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    const char* refused = nullptr;
+    if (::fstat(fd, &info) != 0)
+        refused = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        refused = "it is not a file";
+    else if (::ftruncate(fd, 0) != 0)
+        refused = std::strerror(errno);
+    if (refused) {
+        problem = "cannot write " + file.string() + ": " + refused;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }
@@ -86,14 +116,11 @@ bool Log::writeToFile(const std::filesystem::path& file, std::string& problem)
         problem = "cannot make the folder " + file.parent_path().string() + ": " + error.message();
         return false;
     }
-    // Never through a link, so a planted one cannot point the log at another file.
     std::filesystem::path unsettled = file;
     unsettled += ".next";
-    const int fd = ::open(unsettled.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        problem = "cannot write " + unsettled.string() + ": " + std::strerror(errno);
+    const int fd = openOwnFile(unsettled, problem);
+    if (fd < 0)
         return false;
-    }
     settleFile();
     if (m_file >= 0)
         ::close(m_file);

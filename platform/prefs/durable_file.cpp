@@ -33,17 +33,13 @@ fs::path randomTemporaryName(const fs::path& file)
     return file.parent_path() / (temporaryPrefix(file) + suffix);
 }
 
-struct CreatedFile {
-    FileDescriptor fd;
-    fs::path path;
-    int error = 0;
-};
+}
 
 // A name taken by anything (a planted link, another save) is passed over, not reused.
-CreatedFile createTemporary(const fs::path& file)
+TemporaryFile createTemporary(const fs::path& file)
 {
     constexpr int kAttempts = 16;
-    CreatedFile created;
+    TemporaryFile created;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         created.path = randomTemporaryName(file);
         created.fd = FileDescriptor(::open(created.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
@@ -56,8 +52,7 @@ CreatedFile createTemporary(const fs::path& file)
     return created;
 }
 
-// Returns 0, or the errno of the failure.
-int writeAll(int fd, const std::string& bytes)
+int writeAll(int fd, std::string_view bytes)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -70,8 +65,6 @@ int writeAll(int fd, const std::string& bytes)
         written += static_cast<std::size_t>(count);
     }
     return 0;
-}
-
 }
 
 int syncFolder(const fs::path& folder)
@@ -88,7 +81,7 @@ int syncFolder(const fs::path& folder)
 
 std::optional<std::string> replaceDurably(const fs::path& file, const std::string& bytes)
 {
-    CreatedFile temporary = createTemporary(file);
+    TemporaryFile temporary = createTemporary(file);
     if (!temporary.fd.valid())
         return "cannot create " + temporary.path.string() + ": " + std::strerror(temporary.error);
     const auto failure = [&](const char* step, const fs::path& path, int error) {
@@ -111,19 +104,24 @@ std::optional<std::string> replaceDurably(const fs::path& file, const std::strin
 
 std::vector<std::string> removeStaleTemporaries(const fs::path& file)
 {
-    std::vector<std::string> problems;
     const std::string prefix = temporaryPrefix(file);
+    return removeTemporariesIn(file.parent_path(), [&](const std::string& name) { return name.starts_with(prefix); });
+}
+
+std::vector<std::string> removeTemporariesIn(const fs::path& folder, const std::function<bool(const std::string&)>& isTemporary)
+{
+    std::vector<std::string> problems;
     std::error_code error;
-    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path& path = entry->path();
-        if (!path.filename().string().starts_with(prefix))
+        if (!isTemporary(path.filename().string()))
             continue;
         // unlink removes a planted link itself, never what it points to, and no folder.
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             problems.push_back("cannot remove " + path.string() + ": " + std::strerror(errno));
     }
     if (error)
-        problems.push_back("cannot list " + file.parent_path().string() + ": " + error.message());
+        problems.push_back("cannot list " + folder.string() + ": " + error.message());
     return problems;
 }
 

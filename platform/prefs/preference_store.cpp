@@ -195,11 +195,11 @@ void PreferenceStore::save()
         m_onDisk = m_values;
         ++m_savesMade;
     }
-    if (failure && !m_saveFailing && m_log)
+    if (failure && !m_saveFailure && m_log)
         m_log->write("preferences: cannot save, keeping changes in memory: " + *failure);
-    else if (!failure && m_saveFailing && m_log)
+    else if (!failure && m_saveFailure && m_log)
         m_log->write("preferences: saving to " + m_file->string() + " works again");
-    m_saveFailing = failure.has_value();
+    m_saveFailure = failure;
 }
 
 fs::path defaultDataFolder()

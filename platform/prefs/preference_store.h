@@ -75,6 +75,8 @@ public:
 
     // The file that holds the values, or nothing for an in-memory store.
     const std::optional<std::filesystem::path>& file() const { return m_file; }
+    // Why the latest save failed, while saves keep failing; nothing while they work.
+    const std::optional<std::string>& saveFailure() const { return m_saveFailure; }
 
 private:
     void save();
@@ -86,7 +88,7 @@ private:
     FileDescriptor m_folderLock;
     Log* m_log = nullptr;
     // Set while saves keep failing, so a full disk logs once rather than on every change.
-    bool m_saveFailing = false;
+    std::optional<std::string> m_saveFailure;
     int m_openTogether = 0;
     std::size_t m_savesMade = 0;
     std::optional<std::size_t> m_savesBeforeKill;

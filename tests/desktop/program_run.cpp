@@ -11,7 +11,8 @@ extern char** environ;
 
 namespace sidethink::desktoptest {
 
-pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& errors)
+pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& errors,
+    const std::vector<std::string>& launcher)
 {
     // Each run gets folders of its own beside its error file, so it never touches the player's.
     const std::filesystem::path scratch = errors.parent_path();
@@ -42,7 +43,8 @@ pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std
         envp.push_back(variable.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> words { SIDETHINK_BINARY };
+    std::vector<std::string> words = launcher;
+    words.push_back(SIDETHINK_BINARY);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -55,16 +57,17 @@ pid_t startGame(const std::vector<std::string>& arguments, const std::vector<std
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return failed == 0 ? child : -1;
 }
 
-ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch)
+ProgramResult runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, const std::filesystem::path& scratch,
+    const std::vector<std::string>& launcher)
 {
     const std::filesystem::path errors = scratch / "stderr.txt";
     ProgramResult result;
-    const pid_t child = startGame(arguments, environment, errors);
+    const pid_t child = startGame(arguments, environment, errors, launcher);
     if (child < 0)
         return result;
     int status = 0;

@@ -1,6 +1,5 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/software_picture.h"
 #include "platform/feel/effects.h"
@@ -411,36 +410,6 @@ TEST_F(SceneDrawerTest, ARippleIsARingAboutItsPoint)
     EXPECT_EQ(inked, 8) << "ink all round";
     EXPECT_TRUE(near(at(picture, 400, 800), kBackground)) << "the middle";
     EXPECT_TRUE(near(at(picture, 400 + 2 * ripple.radius, 800), kBackground)) << "outside";
-}
-
-}
-
-namespace {
-
-class HostOverlayTest : public DesktopTest { };
-
-TEST_F(HostOverlayTest, ANoticeShowsForAboutTwoSecondsThenGoes)
-{
-    SoftwarePicture picture(kWidth, kHeight);
-    SceneDrawer drawer(picture.renderer(), *m_fonts, m_log);
-    const Letterbox box = fitLetterbox({ kWidth, kHeight });
-    HostOverlay overlay;
-    overlay.showNotice("Copied to the clipboard", 10.0);
-    auto inkNearTheBottom = [&](double now) {
-        drawer.clear(box, { 0, 0, kWidth, kHeight });
-        overlay.draw(drawer, box, now, 60);
-        SDL_RenderFlush(picture.renderer());
-        int ink = 0;
-        for (int y = kHeight / 2; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const SDL_Color c = picture.pixel(x, y);
-                ink += (c.r < 200) ? 1 : 0;
-            }
-        return ink;
-    };
-    EXPECT_GT(inkNearTheBottom(10.1), 1000);
-    EXPECT_GT(inkNearTheBottom(11.5), 1000);
-    EXPECT_EQ(inkNearTheBottom(12.1), 0);
 }
 
 }

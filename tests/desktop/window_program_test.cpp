@@ -15,7 +15,10 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace sidethink;
 using namespace sidethink::desktoptest;
@@ -167,6 +170,29 @@ TEST_F(WindowProgramTest, TheDebugLogTakesItsNameOnceTheFirstFrameIsUp)
     EXPECT_NE(playing.find("the first frame is up\n"), std::string::npos) << playing << test::readFile(errors);
     EXPECT_EQ(playing.find("the last run"), std::string::npos) << playing;
     EXPECT_FALSE(nextLeft);
+}
+
+// A pipe at the new log's name, read by someone, would take every line, and one
+// no one reads would hold the start up before its window: the game plays on
+// without a log file after one line on the terminal, and the pipe gets nothing.
+TEST_F(WindowProgramTest, APipeInTheDebugLogsPlaceIsNotWrittenAndTheGamePlaysOn)
+{
+    const std::filesystem::path next = debugLogFile().string() + ".next";
+    std::filesystem::create_directories(next.parent_path());
+    ASSERT_EQ(::mkfifo(next.c_str(), 0644), 0);
+    const int reader = ::open(next.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    const ProgramResult result = run({ "--frames", "3", "--data-dir", (scratch.path() / "data").string() });
+
+    char taken[64];
+    const ssize_t read = ::read(reader, taken, sizeof taken);
+    ::close(reader);
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("no debug log: cannot write " + next.string()), std::string::npos) << result.errorOutput;
+    EXPECT_LE(read, 0) << "lines went into the pipe";
+    EXPECT_FALSE(std::filesystem::exists(debugLogFile()));
 }
 
 // The game's last debug line is written as it ends; the process must be gone soon

@@ -3,8 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace sidethink;
 
@@ -97,6 +105,51 @@ TEST(LogFile, NeverWritesThroughALinkInItsPlace)
     EXPECT_EQ(contentsOf(folder.path() / "elsewhere.txt"), "not the game's");
     EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "state" / "debug.log"));
     EXPECT_EQ(contentsOf(folder.path() / "state" / "debug.log"), "a line\n");
+}
+
+// Something other than a file at the new log's name (left by a player, or planted)
+// neither holds the start up nor takes the lines: the game plays on without a
+// file, and the reason names it.
+TEST(LogFile, NeverWaitsOnOrWritesIntoAPipeOrADeviceInItsPlace)
+{
+    struct Case {
+        const char* what;
+        bool (*plant)(const std::filesystem::path& next);
+        bool readerThere; // a pipe someone reads would take every line
+    };
+    const Case cases[] = {
+        { "a pipe no one reads", [](const std::filesystem::path& next) { return ::mkfifo(next.c_str(), 0644) == 0; }, false },
+        { "a pipe someone reads", [](const std::filesystem::path& next) { return ::mkfifo(next.c_str(), 0644) == 0; }, true },
+        { "a device", [](const std::filesystem::path& next) { return ::mknod(next.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; }, false },
+        { "a folder", [](const std::filesystem::path& next) { return std::filesystem::create_directory(next); }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "debug.log";
+        const std::filesystem::path next = folder.path() / "debug.log.next";
+        if (!c.plant(next)) {
+            std::cout << "[ SKIPPED  ] cannot make " << c.what << " here: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        const int reader = c.readerThere ? ::open(next.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        ASSERT_EQ(reader >= 0, c.readerThere);
+
+        Log log(LogEcho::Off);
+        std::string problem;
+        EXPECT_FALSE(log.writeToFile(file, problem));
+        log.write("a line");
+        log.settleFile();
+
+        EXPECT_NE(problem.find(next.string()), std::string::npos) << problem;
+        EXPECT_EQ(log.lineCount(), 1u) << "the record goes on";
+        EXPECT_FALSE(std::filesystem::exists(file));
+        if (reader >= 0) {
+            char taken[64];
+            EXPECT_LE(::read(reader, taken, sizeof taken), 0) << "a line went into the pipe";
+            ::close(reader);
+        }
+    }
 }
 
 TEST(LogFile, LivesInTheStateFolder)

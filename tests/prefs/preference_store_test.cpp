@@ -33,14 +33,7 @@ void writeBytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::namesIn;
 
 std::vector<fs::path> setAsideFiles(const fs::path& folder)
 {
@@ -505,7 +498,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsItsFileAndNothingIsSaved)
         Values readable;
     };
     const Case cases[] = {
-        {"bad file, locked before", "{bad", true, "cannot move it aside", {}},
+        {"bad file, locked before", "{bad", true, "cannot save in", {}},
         {"bad file, never locked", "{bad", false, "cannot lock", {}},
         {"sound file, never locked", R"({"format":1,"values":{"points":30}})", false, "cannot lock", {{"points", 30}}},
     };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace sidethink::test {
 
@@ -23,5 +24,7 @@ private:
 
 // The whole of a file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
+// The names of what lies in `folder`, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
 }

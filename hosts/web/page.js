@@ -135,6 +135,8 @@
       return { x: box.left + Module.HEAPF32[at] * scale, y: box.top + Module.HEAPF32[at + 1] * scale,
         width: Module.HEAPF32[at + 2] * scale, height: Module.HEAPF32[at + 3] * scale };
     },
+    // Every notice the page has shown over the game, oldest first.
+    notices: function () { return (Module.sidethinkNotices || []).slice(); },
     firstFrameAt: function () { return firstFrameAt; },
     framesDrawn: function () { return framesDrawn; },
   };

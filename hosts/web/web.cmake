@@ -95,4 +95,15 @@ add_custom_command(OUTPUT ${service_worker}
     ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/page.js
     ${CMAKE_SOURCE_DIR}/hosts/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/hosts/web/icon.svg
   COMMENT "Writing the service worker" VERBATIM)
-add_custom_target(site ALL DEPENDS ${service_worker})
+
+# Last, a brotli and a gzip copy of every file, as the site ships: any static host
+# can send them as they are (see the README).
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(site_compressed ${CMAKE_BINARY_DIR}/site-compressed.stamp)
+add_custom_command(OUTPUT ${site_compressed}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DBROTLI=${BROTLI} -DGZIP=${GZIP} -P ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${site_compressed}
+  DEPENDS ${service_worker} ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
+  COMMENT "Compressing the site's files" VERBATIM)
+add_custom_target(site ALL DEPENDS ${site_compressed})

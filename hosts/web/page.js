@@ -34,7 +34,8 @@
   // are those unpacked, which is what the build's sizes are.
   function counted(response) {
     if (!response.ok) throw new Error(response.url + ' answered ' + response.status);
-    if (!response.body) return response;
+    // A browser that cannot hand on a stream loads all the same, with a bar that waits.
+    if (!response.body || typeof ReadableStream !== 'function') return response;
     const reader = response.body.getReader();
     const body = new ReadableStream({
       pull: function (controller) {
@@ -49,9 +50,10 @@
     return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
   }
 
-  function cannotStart(why) {
+  // Said on the loader, which stays: the bar would otherwise wait for ever.
+  function cannotStart(why, forThePlayer) {
     console.error('sidethink: the game cannot start: ' + why);
-    document.getElementById('loader-problem').textContent = 'The game could not be loaded. Check the connection and reload the page.';
+    document.getElementById('loader-problem').textContent = forThePlayer || 'The game could not be loaded. Check the connection and reload the page.';
   }
 
   const wasm = fetch('sidethink.wasm', { credentials: 'same-origin' }).then(counted);
@@ -108,7 +110,7 @@
         // A first frame shows the first scene, unless the game could not start
         // (it says why in the console: its content, say); the page says that it could not.
         if (!window.sidethinkTest.scene()) {
-          cannotStart('the game did not start');
+          cannotStart('the game did not start', 'The game could not start.');
           return;
         }
         firstDrawn();

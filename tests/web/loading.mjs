@@ -48,6 +48,19 @@ const failures = await runCases([
     }
   }],
 
+  ...['sidethink.wasm', 'sidethink.data', 'sidethink.js'].map((file) => [`${file} missing: the loader stays and says the game could not be loaded`, async () => {
+    const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    try {
+      await context.route(address + file, (route) => route.fulfill({ status: 404, body: '' }));
+      const page = await context.newPage();
+      await page.goto(address);
+      await page.waitForFunction(() => document.getElementById('loader-problem').textContent !== '', null, { timeout });
+      assert.match(await page.evaluate(() => document.getElementById('loader').innerText), /sidethink\s+The game could not be loaded/);
+    } finally {
+      await context.close();
+    }
+  }]),
+
   ['on a slow link, at most the limit crosses the wire before the first frame, the screen is not blank early on, and nothing is sent again for the service worker', async () => {
     const visit = await visitOnSlowLink(browser, address, answers);
     const files = visit.beforeFirstFrame.map((entry) => `${entry.name} ${entry.bytes}`).join(', ');
@@ -62,4 +75,4 @@ const failures = await runCases([
 
 await browser.close();
 server.close();
-report('web loading test', failures, 'the game\'s name and a loading bar before the game comes, gone once it draws; on a slow link the bytes before the first frame within the limit, the screen early on not blank, nothing sent again for the service worker');
+report('web loading test', failures, 'the game\'s name and a loading bar before the game comes, gone once it draws, and a word on it when a file is missing; on a slow link the bytes before the first frame within the limit, the screen early on not blank, nothing sent again for the service worker');

@@ -16,12 +16,12 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// The copies the build writes, best first.
+// The copies the build writes, smallest first.
 const encodings = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
 
-// The codings an Accept-Encoding header takes ("br;q=1.0, gzip;q=0.8, *;q=0.1"):
-// each named one with a weight above zero, and "*" for any not named.
-function acceptedEncodings(header) {
+// How much an Accept-Encoding header ("br;q=1.0, gzip;q=0.8, *;q=0.1") wants each
+// coding: its weight, "*"'s for one not named, 0 for one it refuses.
+function encodingWeights(header) {
   const weights = new Map();
   for (const part of (header || '').split(',')) {
     const [name, ...parameters] = part.trim().toLowerCase().split(';');
@@ -30,7 +30,7 @@ function acceptedEncodings(header) {
     const weight = q ? Number(q.slice(2)) : 1;
     weights.set(name, Number.isFinite(weight) ? weight : 0);
   }
-  return (name) => (weights.has(name) ? weights.get(name) : weights.get('*') || 0) > 0;
+  return (name) => (weights.has(name) ? weights.get(name) : weights.get('*') || 0);
 }
 
 // A copy that is older than its file was left by an earlier build: never sent.
@@ -90,10 +90,11 @@ async function answer(root, request, response) {
     response.writeHead(404).end();
     return;
   }
-  const accepted = acceptedEncodings(request.headers['accept-encoding']);
+  const weight = encodingWeights(request.headers['accept-encoding']);
+  // The one the browser wants most, brotli before gzip when it wants both alike.
+  const wanted = encodings.filter(({ name }) => weight(name) > 0).sort((a, b) => weight(b.name) - weight(a.name));
   let sent = { path: file, details: original, encoding: null };
-  for (const { name, suffix } of encodings) {
-    if (!accepted(name)) continue;
+  for (const { name, suffix } of wanted) {
     const copy = await currentCopy(file, suffix, original);
     if (copy) {
       sent = { path: file + suffix, details: copy, encoding: name };

@@ -70,6 +70,7 @@ const failures = await runCases([
     { accepts: 'gzip, deflate, br, zstd', sent: 'br' },
     { accepts: 'gzip, deflate', sent: 'gzip' },
     { accepts: 'br;q=0, gzip;q=0.5', sent: 'gzip' },
+    { accepts: 'br;q=0.4, gzip;q=0.8', sent: 'gzip' },
     { accepts: '*', sent: 'br' },
     { accepts: 'identity', sent: undefined },
     { accepts: undefined, sent: undefined },

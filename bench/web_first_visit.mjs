@@ -3,22 +3,29 @@
 // headless chromium, on a phone's viewport (the median of a few fresh visits), and
 // to the frame that first draws every emoji of the start screen from its drawing;
 // with what those drawings add, and what the service worker fetches besides, in the
-// background, to keep every drawing for offline play.
+// background, to keep every drawing for offline play. Then a few fresh visits on a
+// phone's slow link (1.6 Mbit/s, 150 ms): the time to the first frame, what crossed
+// the wire before it, what the screen showed 300 ms in, and what was sent again for
+// the service worker.
 //   node bench/web_first_visit.mjs [SITE_FOLDER]
 import { createRequire } from 'node:module';
 import { drawingSizes, firstVisitSizes, printSizes } from '../tests/web/first-visit.mjs';
 import { serve } from '../scripts/serve-web.mjs';
+import { countAnswers, earlyLookAt, slowLink, visitOnSlowLink } from '../tests/web/throttled-visit.mjs';
 
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 const site = process.argv[2] || new URL('../build/web/site', import.meta.url).pathname;
 const visits = 5;
+const slowVisits = 3;
 
 const server = await serve(site);
+const answers = countAnswers(server);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox', '--mute-audio'] });
 const firstFrames = [];
 const crispFrames = [];
 let asked = [];
+const slow = [];
 try {
   for (let i = 0; i < visits; ++i) {
     // A fresh context each time: nothing kept, as on a first visit.
@@ -38,6 +45,7 @@ try {
     asked = found.files;
     await context.close();
   }
+  for (let i = 0; i < slowVisits; ++i) slow.push(await visitOnSlowLink(browser, `http://127.0.0.1:${server.address().port}/`, answers));
 } finally {
   await browser.close();
   server.close();
@@ -53,3 +61,9 @@ if (crispFrames.length)
   console.log(`navigation to the start screen drawn crisp: median ${median(crispFrames).toFixed(0)} ms over ${crispFrames.length} fresh visits (${list(crispFrames)} ms)`);
 else
   console.log('no emoji drawings in this build: every emoji is drawn from the font');
+const slowLine = `${slowLink.downloadThroughput * 8 / 1e6} Mbit/s, ${slowLink.latency} ms`;
+console.log(`on a slow link (${slowLine}), navigation to first frame: median ${median(slow.map((v) => v.firstFrameAt)).toFixed(0)} ms over ${slow.length} fresh visits (${list(slow.map((v) => v.firstFrameAt))} ms)`);
+console.log(`on a slow link, crossed the wire before the first frame: ${slow.map((v) => v.bytesBeforeFirstFrame).join(', ')} bytes`);
+for (const visit of slow)
+  console.log(`on a slow link, the screen ${visit.early.at.toFixed(0)} ms in (looked at from ${earlyLookAt} ms): ${(100 * visit.early.inked).toFixed(1)} % of it inked, ${visit.early.gameRunning ? 'the game' : 'the loader'}`);
+console.log(`on a slow link, sent again for the service worker once the page had it: ${slow.map((v) => v.sentAgain).join(', ')} bytes`);

@@ -11,10 +11,83 @@
   // The game can be asked about only once it runs.
   let started = false;
 
+  // The game's two big files, fetched by the page from its first moment, side by
+  // side (index.html has already asked for them), so the bar under the game's name
+  // shows how much of them has come. The game's script is taken in once the content
+  // is here: it would ask for the content again if it came first.
+  const loader = document.getElementById('loader');
+  const loaderFill = document.getElementById('loader-fill');
+  const loaderBar = document.getElementById('loader-bar');
+  const expectedBytes = Number(loader.dataset.bytes) || 0;
+  let arrivedBytes = 0;
+  let content = null;
+
+  function showArrived(bytes) {
+    arrivedBytes += bytes;
+    if (!expectedBytes) return;
+    const percent = Math.min(100, Math.round(100 * arrivedBytes / expectedBytes));
+    loaderFill.style.width = Math.max(4, percent) + '%';
+    loaderBar.setAttribute('aria-valuenow', String(percent));
+  }
+
+  // The same response, its body counted as the game reads it. The bytes counted
+  // are those unpacked, which is what the build's sizes are.
+  function counted(response) {
+    if (!response.ok) throw new Error(response.url + ' answered ' + response.status);
+    // A browser that cannot hand on a stream loads all the same, with a bar that waits.
+    if (!response.body || typeof ReadableStream !== 'function') return response;
+    const reader = response.body.getReader();
+    const body = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (part) {
+          if (part.done) { controller.close(); return; }
+          showArrived(part.value.byteLength);
+          controller.enqueue(part.value);
+        });
+      },
+      cancel: function (why) { return reader.cancel(why); },
+    });
+    return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
+  }
+
+  // Said on the loader, which stays: the bar would otherwise wait for ever.
+  function cannotStart(why, forThePlayer) {
+    console.error('sidethink: the game cannot start: ' + why);
+    document.getElementById('loader-problem').textContent = forThePlayer || 'The game could not be loaded. Check the connection and reload the page.';
+  }
+
+  const wasm = fetch('sidethink.wasm', { credentials: 'same-origin' }).then(counted);
+  fetch('sidethink.data', { credentials: 'same-origin' }).then(counted)
+    .then(function (response) { return response.arrayBuffer(); })
+    .then(function (data) {
+      content = data;
+      const script = document.createElement('script');
+      script.src = 'sidethink.js';
+      script.onerror = function () { cannotStart('sidethink.js did not load'); };
+      document.body.appendChild(script);
+    })
+    .catch(function (error) { cannotStart(String(error)); });
+
   const Module = window.Module = {
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
     postRun: [start],
+    // Compiled while it arrives where the server names it as WebAssembly, as it should.
+    instantiateWasm: function (imports, receive) {
+      wasm.then(function (response) {
+        const type = response.headers.get('Content-Type') || '';
+        if (WebAssembly.instantiateStreaming && type.split(';')[0].trim() === 'application/wasm')
+          return WebAssembly.instantiateStreaming(response, imports);
+        return response.arrayBuffer().then(function (code) { return WebAssembly.instantiate(code, imports); });
+      }).then(function (made) { receive(made.instance); }, function (error) { cannotStart(String(error)); });
+      return {};
+    },
+    getPreloadedPackage: function () {
+      const data = content;
+      content = null; // kept by the game's file system from now on
+      return data;
+    },
+    onAbort: function (why) { cannotStart(String(why)); },
   };
 
   // Canvas pixels match the screen's, so drawing is crisp at any pixel ratio.
@@ -33,7 +106,15 @@
     if (!document.hidden) {
       fitCanvas();
       Module._web_frame(time / 1000, canvas.width, canvas.height);
-      if (firstFrameAt === null) firstFrameAt = performance.now();
+      if (firstFrameAt === null) {
+        // A first frame shows the first scene, unless the game could not start
+        // (it says why in the console: its content, say); the page says that it could not.
+        if (!window.sidethinkTest.scene()) {
+          cannotStart('the game did not start', 'The game could not start.');
+          return;
+        }
+        firstDrawn();
+      }
       ++framesDrawn;
     }
     requestAnimationFrame(frame);
@@ -115,6 +196,13 @@
     // The simulated ad network's answers come by this timer; a page has no second thread.
     setInterval(function () { Module._web_advert_timer(); }, 50);
     requestAnimationFrame(frame);
+  }
+
+  // The game is on the screen: the loader goes, and only now does the service
+  // worker start keeping the files, so that nothing it asks for competes with them.
+  function firstDrawn() {
+    firstFrameAt = performance.now();
+    loader.hidden = true;
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
       navigator.serviceWorker.register('service-worker.js').catch(function () {});
   }
@@ -135,6 +223,8 @@
       return { x: box.left + Module.HEAPF32[at] * scale, y: box.top + Module.HEAPF32[at + 1] * scale,
         width: Module.HEAPF32[at + 2] * scale, height: Module.HEAPF32[at + 3] * scale };
     },
+    // Every notice the page has shown over the game, oldest first.
+    notices: function () { return (Module.sidethinkNotices || []).slice(); },
     firstFrameAt: function () { return firstFrameAt; },
     framesDrawn: function () { return framesDrawn; },
   };

@@ -37,8 +37,10 @@ void st_label(const char* text, int length, float x, float y, float width, float
 void st_flat_shape(int shape, float centreX, float centreY, float width, float height, float thickness, float angle,
     float r, float g, float b, float a);
 
-// The browser's storage: the text kept under `key`, as a string the caller frees,
-// or null when there is none.
+// The browser's storage. False when the page may not use it at all (the player or
+// the browser switched site data off for it): nothing is read or kept then.
+int st_storage_usable();
+// The text kept under `key`, as a string the caller frees, or null when there is none.
 char* st_storage_read(const char* key);
 // False when the browser refused to keep it (storage full, or switched off).
 int st_storage_write(const char* key, const char* text, int length);
@@ -47,6 +49,8 @@ int st_storage_write(const char* key, const char* text, int length);
 int st_open_link(const char* url, int length);
 // The share sheet where the browser has one, else the clipboard with a notice.
 void st_share_text(const char* text, int length);
+// A line shown over the game for a few seconds, in the page's own notice.
+void st_notice(const char* text, int length);
 
 // The music loop, interleaved stereo 16-bit, looped through Web Audio from now on.
 void st_music_start(const std::int16_t* samples, int frames, int sampleRate);

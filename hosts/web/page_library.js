@@ -52,15 +52,21 @@ mergeInto(LibraryManager.library, {
       }
       return out;
     },
-    notice: function (text) {
+    // Every notice shown, for the page's tests, which cannot count on catching one
+    // in its few seconds on a busy machine.
+    noticesShown: [],
+    notice: function (text, milliseconds) {
+      sidethinkPage.noticesShown.push(text);
       const box = document.getElementById('notice');
       if (!box) return;
       box.textContent = text;
       box.classList.add('shown');
       clearTimeout(box.hideTimer);
-      box.hideTimer = setTimeout(function () { box.classList.remove('shown'); }, 2500);
+      box.hideTimer = setTimeout(function () { box.classList.remove('shown'); }, milliseconds || 2500);
     },
   },
+
+  $sidethinkPage__postset: "Module['sidethinkNotices'] = sidethinkPage.noticesShown;",
 
   st_begin_frame__deps: ['$sidethinkPage'],
   st_begin_frame: function (x, y, w, h) {
@@ -224,6 +230,9 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
+  st_storage_usable: function () {
+    try { return window.localStorage ? 1 : 0; } catch (e) { return 0; }
+  },
   st_storage_read: function (key) {
     let text = null;
     try { text = window.localStorage.getItem(UTF8ToString(key)); } catch (e) { text = null; }
@@ -251,6 +260,10 @@ mergeInto(LibraryManager.library, {
     if (!opened) return 0;
     opened.opener = null;
     return 1;
+  },
+  st_notice__deps: ['$sidethinkPage'],
+  st_notice: function (text, length) {
+    sidethinkPage.notice(UTF8ToString(text, length), 6000);
   },
   st_share_text__deps: ['$sidethinkPage'],
   st_share_text: function (text, length) {

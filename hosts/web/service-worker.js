@@ -9,10 +9,17 @@ const files = ['./', 'index.html', 'page.js', 'sidethink.js', 'sidethink.wasm', 
 // The emoji drawings: each kept if it comes; one that does not is drawn from the font.
 const drawings = [@DRAWING_FILES@];
 
+// The page has just fetched most of these: each is asked for again with its
+// validator, so the browser's own copy is what is kept when the server says it is
+// still current, and only a file that changed comes again.
+function revalidated(file) {
+  return new Request(file, { cache: 'no-cache' });
+}
+
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) {
-    return cache.addAll(files).then(function () {
-      return Promise.all(drawings.map(function (file) { return cache.add(file).catch(function () {}); }));
+    return cache.addAll(files.map(revalidated)).then(function () {
+      return Promise.all(drawings.map(function (file) { return cache.add(revalidated(file)).catch(function () {}); }));
     });
   }).then(function () { return self.skipWaiting(); }));
 });

@@ -77,10 +77,17 @@ else()
   file(WRITE ${emoji_index} "")
 endif()
 
-# The page's own files, copied beside the game.
-foreach(page_file index.html page.js manifest.webmanifest icon.svg)
+# The page's own files, copied beside the game; the page itself is written once the
+# game is built, with the sizes its loading bar counts towards.
+foreach(page_file page.js manifest.webmanifest icon.svg)
   configure_file(${CMAKE_SOURCE_DIR}/hosts/web/${page_file} ${site}/${page_file} COPYONLY)
 endforeach()
+set(site_page ${site}/index.html)
+add_custom_command(OUTPUT ${site_page}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/hosts/web/index.html -DOUTPUT=${site_page}
+    -P ${CMAKE_SOURCE_DIR}/hosts/web/site_page.cmake
+  DEPENDS sidethink ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/site_page.cmake
+  COMMENT "Writing the page" VERBATIM)
 
 # The service worker keeps every file of the site for offline play. It is written
 # once everything else is built, listing the drawings there are, and its cache is
@@ -91,8 +98,19 @@ set(service_worker_template ${CMAKE_SOURCE_DIR}/hosts/web/service-worker.js)
 add_custom_command(OUTPUT ${service_worker}
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${service_worker_template} -DOUTPUT=${service_worker}
     -P ${CMAKE_SOURCE_DIR}/hosts/web/service_worker.cmake
-  DEPENDS sidethink ${emoji_index} ${service_worker_template} ${CMAKE_SOURCE_DIR}/hosts/web/service_worker.cmake
-    ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/page.js
+  DEPENDS sidethink ${emoji_index} ${site_page} ${service_worker_template} ${CMAKE_SOURCE_DIR}/hosts/web/service_worker.cmake
+    ${CMAKE_SOURCE_DIR}/hosts/web/page.js
     ${CMAKE_SOURCE_DIR}/hosts/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/hosts/web/icon.svg
   COMMENT "Writing the service worker" VERBATIM)
-add_custom_target(site ALL DEPENDS ${service_worker})
+
+# Last, a brotli and a gzip copy of every file, as the site ships: any static host
+# can send them as they are (see the README).
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(site_compressed ${CMAKE_BINARY_DIR}/site-compressed.stamp)
+add_custom_command(OUTPUT ${site_compressed}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DBROTLI=${BROTLI} -DGZIP=${GZIP} -P ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${site_compressed}
+  DEPENDS ${service_worker} ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
+  COMMENT "Compressing the site's files" VERBATIM)
+add_custom_target(site ALL DEPENDS ${site_compressed})

@@ -11,8 +11,11 @@ import { join } from 'node:path';
 // The whole first visit must fit in this many bytes, compressed.
 export const firstVisitLimit = 400 * 1000;
 
+// The build's compressed copies of the files (FILE.br, FILE.gz) are the files as sent.
+const isCompressedCopy = (name) => name.endsWith('.br') || name.endsWith('.gz');
+
 export function firstVisitSizes(site, asked = []) {
-  const files = readdirSync(site).filter((name) => statSync(join(site, name)).isFile()).sort();
+  const files = readdirSync(site).filter((name) => !isCompressedCopy(name) && statSync(join(site, name)).isFile()).sort();
   return compressedSizes(site, files.concat(asked.filter((name) => !files.includes(name))));
 }
 

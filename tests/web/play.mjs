@@ -3,14 +3,12 @@
 // through the page's canvas to the game's own hit-testing; where to tap comes from
 // the game's objects (the page's test look-ups in hosts/web/page.js).
 //   node tests/web/play.mjs SITE_FOLDER [SCREENSHOT.png]
-import { chromium } from 'playwright-core';
 import { serve } from '../../scripts/serve-web.mjs';
 import { firstVisitLimit, firstVisitSizes } from './first-visit.mjs';
+import { launchBrowser, phone, playerOn, report, timeout } from './phone.mjs';
 import assert from 'node:assert/strict';
 
 const [site, screenshot] = process.argv.slice(2);
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const timeout = 20000;
 // The settings screen's Instagram button leads here (ads/settings.cpp); the test
 // answers it itself, so nothing leaves the machine.
 const instagramPage = 'https://www.instagram.com/sidethink.puzzles/?hl=en';
@@ -84,7 +82,7 @@ const pixelLookUps = () => {
 
 const server = await serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox', '--mute-audio'] });
+const browser = await launchBrowser();
 const failures = [];
 let step = 'loading';
 let page = null;
@@ -114,30 +112,8 @@ try {
   const problems = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   page.on('pageerror', (error) => problems.push(String(error)));
-  const touch = await context.newCDPSession(page);
+  const { touch, sceneIs, centreOf, tap, closeAnyAdvert } = await playerOn(page);
 
-  const sceneIs = (name) => page.waitForFunction((wanted) => window.sidethinkTest && window.sidethinkTest.scene() === wanted, name, { timeout });
-  const centreOf = async (name) => {
-    const handle = await page.waitForFunction((object) => window.sidethinkTest.rect(object), name, { timeout });
-    const rect = await handle.jsonValue();
-    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
-  };
-  // A finger's press and lift a few frames apart, as a player's tap is.
-  const tap = async (name) => {
-    const at = await centreOf(name);
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
-    await page.waitForTimeout(80);
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  };
-  // Odd levels open with an advert that takes every tap until it is closed, if one
-  // had loaded by then: the adverts load half a second after the game starts, so a
-  // quick player gets none and a busy machine shows one. It is on screen in the very
-  // frame the level opens, or not at all; a player seeing one closes it first.
-  const closeAnyAdvert = async () => {
-    if (!await page.evaluate(() => window.sidethinkTest.rect('Test Interstitial Close'))) return;
-    await tap('Test Interstitial Close');
-    await page.waitForFunction(() => !window.sidethinkTest.rect('Test Interstitial'), null, { timeout });
-  };
   const drag = async (from, to) => {
     const start = await centreOf(from);
     const end = await centreOf(to);
@@ -412,8 +388,4 @@ try {
   server.close();
 }
 
-if (failures.length) {
-  console.error('web test failed at ' + failures.join('\n'));
-  process.exit(1);
-}
-console.log('web test passed: start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');
+report('web test', failures, 'start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');

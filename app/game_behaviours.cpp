@@ -27,6 +27,7 @@
 #include "levels/drag/level_7.h"
 #include "levels/drag/level_9.h"
 #include "levels/idle_behaviours.h"
+#include "levels/layout_marks.h"
 #include "levels/tap/level_1.h"
 #include "levels/tap/level_10.h"
 #include "levels/tap/level_11.h"
@@ -95,6 +96,8 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<ipadHandler>("ipadHandler");
     // The wrong pictures of the tap levels, which shake when tapped.
     registry.add<WrongAnswer>("WrongAnswer");
+    registry.add<IntendedOverlap>("IntendedOverlap");
+    registry.add<FollowerTarget>("FollowerTarget");
 
     // Answer, order and line levels.
     registry.add<level4>("level4");

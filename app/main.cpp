@@ -5,6 +5,7 @@
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
+#include "levels/level_overlap_check.h"
 #include "levels/wrong_answer_check.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv)
         ContentErrors errors;
         ContentLibrary loaded = ContentLibrary::load(folder, components(), errors);
         checkLevelLayout(loaded, errors);
+        checkLevelOverlaps(loaded, errors);
         checkWrongAnswers(loaded, errors);
         return { std::move(loaded), std::move(errors) };
     };
@@ -179,6 +181,7 @@ int main(int argc, char** argv)
         ContentErrors errors;
         ContentLibrary loaded = ContentLibrary::load(folder, components(), errors, checks, alsoNeeded);
         checkLevelLayout(loaded, errors);
+        checkLevelOverlaps(loaded, errors);
         checkWrongAnswers(loaded, errors);
         if (checks == ContentChecks::FirstScene && !errors.empty())
             // Every error is named, not only those of the first scene.

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_frame.h"
+#include "platform/ui/placed_objects.h"
 #include "platform/ui/text.h"
 #include "screens/top_bar.h"
 #include "progress/progress.h"
@@ -21,60 +22,16 @@ namespace sidethink {
 
 namespace {
 
+// How far a level's things keep from the hint and skip buttons and their price
+// badges, down among the pictures, so that no picture seems to belong to a button.
+// The top row is laid out with the level's title and question, tight by design.
+constexpr float kButtonClearance = 40;
+
 // A place on the screen that a level's own things keep out of, and how to name it.
 struct Place {
     Rect rect;
     std::string name;
 };
-
-bool overlaps(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-Rect unite(const Rect& a, const Rect& b)
-{
-    return { { std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y) }, { std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y) } };
-}
-
-std::string pathOf(const GameObject& object)
-{
-    const GameObject* parent = object.parent();
-    return parent ? pathOf(*parent) + "/" + object.name() : object.name();
-}
-
-// Every object of the tree with its place on the screen, parents first.
-template<typename Visit>
-void forEachPlaced(const GameObject& object, const LayoutFrame& parentFrame, Visit&& visit)
-{
-    const LayoutFrame frame = childFrame(parentFrame, object);
-    visit(object, frame);
-    for (const GameObject* child : object.children())
-        forEachPlaced(*child, frame, visit);
-}
-
-template<typename Visit>
-void forEachPlaced(const std::vector<GameObject*>& roots, Visit&& visit)
-{
-    for (const GameObject* root : roots)
-        forEachPlaced(*root, LayoutFrame::screen(), visit);
-}
-
-// What the player sees of the puzzle: emoji pictures, labels, and anything that
-// catches a tap. The rest are backdrops.
-bool showsPuzzle(const GameObject& object)
-{
-    const UiParts& ui = object.ui();
-    return ui.text || (ui.image && (ui.image->raycastTarget || ui.image->sprite.starts_with("emoji:")));
-}
-
-bool isInside(const GameObject& object, const GameObject* ancestor)
-{
-    for (const GameObject* up = &object; up; up = up->parent())
-        if (up == ancestor)
-            return true;
-    return false;
-}
 
 // The level's top bar: the object that runs it.
 const GameObject* topBarOf(const std::vector<GameObject*>& roots)
@@ -107,6 +64,8 @@ std::vector<Place> barPlaces(const GameObject* bar)
                 place.rect.min.y += inGameCurrencyDisplayHandler::kPaperRise;
                 place.rect.max.y += inGameCurrencyDisplayHandler::kPaperRise;
             }
+            if (place.rect.centre().y < kScreenSize.y / 2)
+                place.rect = grown(place.rect, kButtonClearance);
             places.push_back(std::move(place));
         }
     }

@@ -11,7 +11,8 @@ class ContentLibrary;
 // object and what it lies under.
 // - A level's pictures, labels and whatever takes a tap keep out of the bars' places:
 //   the top bar's buttons with what they carry (the points card where the bar raises
-//   it) and the banner advert's strip. Backdrops, the shapes and plain colours that
+//   it), with a margin around the hint and skip buttons, and the banner advert's
+//   strip. Backdrops, the shapes and plain colours that
 //   take no tap, may lie beneath them.
 void checkLevelLayout(const ContentLibrary& content, ContentErrors& errors);
 

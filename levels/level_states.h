@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/vector.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sidethink {
+
+class GameObject;
+
+// A picture a level's scripts move the scene to, beside the one it starts with, as
+// far as the content tells it: what a solve switches on and off, where a drop puts
+// the dragged picture, the path a walking or sliding picture takes.
+struct LevelState {
+    // A picture moved by `by` with everything it carries; swept, it is seen all along
+    // the way there.
+    struct Shift {
+        const GameObject* object = nullptr;
+        Vec2 by;
+        bool swept = false;
+    };
+
+    explicit LevelState(std::string how, std::vector<const GameObject*> on = {}, std::vector<const GameObject*> off = {}, std::vector<Shift> moves = {})
+        : name(std::move(how))
+        , shown(std::move(on))
+        , hidden(std::move(off))
+        , shifts(std::move(moves))
+    {
+    }
+
+    std::string name; // says how the scene gets there, for a fault's message
+    std::vector<const GameObject*> shown;
+    std::vector<const GameObject*> hidden;
+    std::vector<Shift> shifts;
+    std::vector<const GameObject*> filled; // pictures drawn in full by then
+    // Dragged pictures let go over what they were brought to, which they may cover.
+    std::vector<std::pair<const GameObject*, const GameObject*>> broughtOver;
+};
+
+// The states the scripts of one built level scene move it to, in no particular order.
+std::vector<LevelState> levelStates(const std::vector<GameObject*>& roots);
+
+}

@@ -80,29 +80,29 @@ TEST(DesktopDrag, TheObjectStaysUnderThePointerAndItsDropReachesTheTarget)
         for (Pointer pointer : { Pointer::Mouse, Pointer::Finger }) {
             SCOPED_TRACE(std::string(window.name) + (pointer == Pointer::Mouse ? ", mouse" : ", finger"));
             DesktopLevel9 level(window);
-            // Grab the carrot a little off its centre, as a hand would.
-            const Vec2 grab = level.drawnCentre("Carrot") + Vec2 { 7, -5 };
-            const Vec2 offset = grab - level.drawnCentre("Carrot");
+            // Grab the sun a little off its centre, as a hand would.
+            const Vec2 grab = level.drawnCentre("Sun") + Vec2 { 7, -5 };
+            const Vec2 offset = grab - level.drawnCentre("Sun");
             level.send(pointer, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, grab);
             // Across the picture in uneven steps, the first past the few pixels a press
             // moves before it counts as a drag, then somewhere that is not a target.
             const Vec2 path[] = { grab + Vec2 { -41, -17 }, grab + Vec2 { -44, -15 }, grab + Vec2 { -120, -90 }, grab + Vec2 { -101, -173 } };
             for (Vec2 at : path) {
                 level.send(pointer, SDL_MOUSEMOTION, SDL_FINGERMOTION, at);
-                const Vec2 under = level.drawnCentre("Carrot") + offset;
+                const Vec2 under = level.drawnCentre("Sun") + offset;
                 EXPECT_NEAR(under.x, at.x, 1.0);
                 EXPECT_NEAR(under.y, at.y, 1.0);
             }
             level.send(pointer, SDL_MOUSEBUTTONUP, SDL_FINGERUP, path[3]);
             level.game.play("expect pref LastLevel 9");
 
-            // The second drag goes on from there and ends over the snowman's face.
-            const Vec2 again = level.drawnCentre("Carrot");
-            const Vec2 nose = level.drawnCentre("Nose place") + Vec2 { 4, 3 };
+            // The second drag goes on from there and ends over the mountain.
+            const Vec2 again = level.drawnCentre("Sun");
+            const Vec2 mountain = level.drawnCentre("Mountain") + Vec2 { 4, 3 };
             level.send(pointer, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, again);
-            level.send(pointer, SDL_MOUSEMOTION, SDL_FINGERMOTION, (again + nose) * 0.5f);
-            level.send(pointer, SDL_MOUSEMOTION, SDL_FINGERMOTION, nose);
-            level.send(pointer, SDL_MOUSEBUTTONUP, SDL_FINGERUP, nose);
+            level.send(pointer, SDL_MOUSEMOTION, SDL_FINGERMOTION, (again + mountain) * 0.5f);
+            level.send(pointer, SDL_MOUSEMOTION, SDL_FINGERMOTION, mountain);
+            level.send(pointer, SDL_MOUSEBUTTONUP, SDL_FINGERUP, mountain);
             level.game.play("expect pref LastLevel 10");
         }
 }

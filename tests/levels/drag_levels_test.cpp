@@ -11,13 +11,13 @@ using namespace sidethink::test;
 
 namespace {
 
-// The animation the pan's script plays; the rat itself is hidden at first.
+// The animation the cooker's script plays; the rat itself is hidden at first.
 const Animation& ratAnimation(GamePlay& game)
 {
-    const GameObject* pan = game.engine().world().findByName("Pan");
-    const Animation* animation = pan ? pan->component<drop_level25>()->anim.get() : nullptr;
+    const GameObject* cooker = game.engine().world().findByName("Cooker");
+    const Animation* animation = cooker ? cooker->component<drop_level25>()->anim.get() : nullptr;
     if (!animation)
-        throw std::runtime_error("no pan with the rat's animation in the scene");
+        throw std::runtime_error("no cooker with the rat's animation in the scene");
     return *animation;
 }
 

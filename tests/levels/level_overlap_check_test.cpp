@@ -1,0 +1,164 @@
+#include "levels/level_overlap_check.h"
+#include "platform/content/content_library.h"
+#include "screens/level_layout_check.h"
+#include "support/game_behaviours.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace sidethink;
+using nlohmann::json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's own content, copied, with one level's scene changed.
+class ContentCopy {
+public:
+    ContentCopy() { fs::copy(fs::path(SIDETHINK_SOURCE_DIR) / "content", m_folder.path() / "content", fs::copy_options::recursive); }
+
+    void change(const std::string& sceneFile, const std::function<void(json&)>& edit) const
+    {
+        const fs::path file = m_folder.path() / "content" / "scenes" / sceneFile;
+        json scene = json::parse(test::readFile(file));
+        edit(scene);
+        std::ofstream(file) << scene.dump(2);
+    }
+
+    // Every fault the layout checks find, as "file: object: message".
+    std::vector<std::string> faults() const
+    {
+        ContentErrors errors;
+        const ContentLibrary content = ContentLibrary::load(m_folder.path() / "content", test::gameRegistry(), errors);
+        checkLevelLayout(content, errors);
+        checkLevelOverlaps(content, errors);
+        std::vector<std::string> described;
+        for (const ContentError& error : errors)
+            described.push_back(error.describe());
+        return described;
+    }
+
+private:
+    test::TempFolder m_folder;
+};
+
+// The object at a path of names from a root of the scene.
+json& objectAt(json& scene, const std::string& path)
+{
+    json* objects = &scene.at("objects");
+    json* found = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, slash - start);
+        found = nullptr;
+        for (json& object : *objects)
+            if (object.at("name") == name)
+                found = &object;
+        if (!found)
+            throw std::runtime_error("no object " + path);
+        start = slash + 1;
+        if (start <= path.size() && !found->contains("children"))
+            throw std::runtime_error("no object " + path);
+        if (start <= path.size())
+            objects = &found->at("children");
+    }
+    return *found;
+}
+
+json& rectOf(json& scene, const std::string& path)
+{
+    for (json& component : objectAt(scene, path)["components"])
+        if (component["type"] == "RectTransform")
+            return component;
+    throw std::runtime_error("no rectangle on " + path);
+}
+
+void place(json& scene, const std::string& path, int x, int y)
+{
+    rectOf(scene, path)["anchoredPosition"] = { x, y };
+}
+
+bool anyFaultMentions(const std::vector<std::string>& faults, const std::vector<std::string>& parts)
+{
+    for (const std::string& fault : faults) {
+        bool all = true;
+        for (const std::string& part : parts)
+            all = all && fault.find(part) != std::string::npos;
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& faults)
+{
+    std::string all;
+    for (const std::string& fault : faults)
+        all += fault + "\n";
+    return all;
+}
+
+// Each overlap a new player met, put back where it was: the checks name it.
+TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(json&)> putBack;
+        std::vector<std::string> faultNames;
+    };
+    const std::vector<Case> cases {
+        { "the labels under the clouds land on the labels of the pictures they change", "level-26.json",
+            [](json& scene) {
+                for (const char* cloud : { "Cloud 1", "Cloud 2", "Cloud 3" })
+                    place(scene, std::string("Canvas/Picture/") + cloud + "/Label", 0, -125);
+            },
+            { "Canvas/Picture/Cloud 2/Label", "After/Flower label", "once solved" } },
+        { "the walking cat crosses the poster's label", "level-24.json",
+            [](json& scene) { place(scene, "Canvas/Picture/Cat", -300, -20); },
+            { "Canvas/Picture/Poster/Label", "overlaps \"Canvas/Picture/Cat\" on its walk" } },
+        { "the balloon Mia is drawn covers the stand's sign", "level-04.json",
+            [](json& scene) { place(scene, "Canvas/Picture/Balloon", -90, 270); },
+            { "Canvas/Picture/Stand", "overlaps \"Canvas/Picture/Balloon\" once drawn" } },
+        { "the kettle's label crowds the hint button", "level-14.json",
+            [](json& scene) {
+                place(scene, "Canvas/Picture/Cold corner/Kettle", -155, -280);
+                place(scene, "Canvas/Picture/Cold corner/Kettle/Label", 0, -190);
+                rectOf(scene, "Canvas/Picture/Cold corner/Kettle/Label")["size"] = { 440, 64 };
+            },
+            { "Canvas/Picture/Cold corner/Kettle/Label", "lies under the top bar's \"Hint Button\"" } },
+        { "the toys crowd the hint and skip buttons", "level-23.json",
+            [](json& scene) {
+                for (const char* toy : { "Canvas/Picture/Teddy", "Canvas/Picture/Present" })
+                    rectOf(scene, toy)["size"] = { 170, 170 };
+                place(scene, "Canvas/Picture/Teddy", -260, -450);
+                place(scene, "Canvas/Picture/Present", 260, -450);
+            },
+            { "Canvas/Picture/Teddy", "lies under the top bar's \"Hint Button\"" } },
+        { "a picture meant to hide another, without its mark", "level-07.json",
+            [](json& scene) {
+                json& components = objectAt(scene, "Canvas/Picture/Crates")["components"];
+                components.erase(components.end() - 1);
+            },
+            { "Canvas/Picture/Door", "overlaps \"Canvas/Picture/Crates/Crate 1\" as the level starts" } },
+    };
+    for (const Case& c : cases) {
+        const ContentCopy content;
+        content.change(c.file, c.putBack);
+        const std::vector<std::string> faults = content.faults();
+        EXPECT_TRUE(anyFaultMentions(faults, c.faultNames)) << c.what << "; found:\n" << joined(faults);
+        for (const std::string& fault : faults)
+            EXPECT_NE(fault.find(c.file), std::string::npos) << c.what << ": a fault outside the changed level: " << fault;
+    }
+}
+
+}

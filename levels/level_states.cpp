@@ -110,8 +110,11 @@ void addDrop(const GameObject& target, const GameObject& follower, std::vector<L
         solved.hidden.push_back(&follower);
         states.push_back(std::move(solved));
     }
-    for (std::size_t i = before; i < states.size(); ++i)
-        states[i].broughtOver.push_back({ &follower, &target });
+    // The elephant's target puts the picture in a place of its own, above him; the
+    // others leave it over the target, which it may cover.
+    if (!target.component<drag_drop_level3>())
+        for (std::size_t i = before; i < states.size(); ++i)
+            states[i].broughtOver.push_back({ &follower, &target });
 }
 
 }

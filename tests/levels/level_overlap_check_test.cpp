@@ -144,6 +144,15 @@ TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
                 place(scene, "Canvas/Picture/Present", 260, -450);
             },
             { "Canvas/Picture/Teddy", "lies under the top bar's \"Hint Button\"" } },
+        { "the tick a solve shows, without its mark, on the ant", "level-01.json",
+            [](json& scene) {
+                json& components = objectAt(scene, "Canvas/Picture/Tick")["components"];
+                components.erase(components.end() - 1);
+            },
+            { "Canvas/Picture/Ant", "overlaps \"Canvas/Picture/Tick\" once solved" } },
+        { "the cloud dropped on the elephant settling on his head", "level-03.json",
+            [](json& scene) { place(scene, "Canvas/Picture/Elephant/Above", 0, 250); },
+            { "Canvas/Picture/Elephant", "overlaps \"Canvas/Picture/Cloud\" once \"Cloud\" is dropped on \"Elephant\"" } },
         { "a picture meant to hide another, without its mark", "level-07.json",
             [](json& scene) {
                 json& components = objectAt(scene, "Canvas/Picture/Crates")["components"];

@@ -227,8 +227,10 @@ void SimulatedAdNetwork::finishLoad(SimulatedAdvert& advert, bool filled, const 
         return;
     }
     advert.state = State::Loaded;
-    if (advert.format() == AdFormat::Banner)
+    if (advert.format() == AdFormat::Banner) {
+        m_host.log.write(std::string(kLogPrefix) + "the " + describe(advert) + " has loaded");
         refreshBanner();
+    }
     advert.raise(&AdListeners::loaded);
 }
 
@@ -266,10 +268,12 @@ void SimulatedAdNetwork::show(SimulatedAdvert& advert)
     advert.shownAt = now();
     keepBusy(advert.shared_from_this());
     m_fullScreen = advert.weak_from_this();
+    // The unit id is for whoever reads the log; the player sees only the advert.
+    m_host.log.write(std::string(kLogPrefix) + "the " + describe(advert) + " is on the screen");
     if (advert.format() == AdFormat::Interstitial) {
-        m_screen.showInterstitial(advert.adUnitId());
+        m_screen.showInterstitial();
     } else {
-        m_screen.showRewarded(advert.adUnitId());
+        m_screen.showRewarded();
         m_screen.showSecondsLeft(static_cast<int>(std::ceil(m_config.rewardAfterSeconds)));
         raiseLater(advert, m_config.rewardAfterSeconds, [](SimulatedAdvert& shown) { shown.network().payReward(shown); });
     }
@@ -339,7 +343,7 @@ std::shared_ptr<SimulatedAdvert> SimulatedAdNetwork::bannerOnScreen() const
 void SimulatedAdNetwork::refreshBanner()
 {
     if (const auto banner = bannerOnScreen())
-        m_screen.showBanner(banner->adUnitId());
+        m_screen.showBanner();
     else
         m_screen.hideBanner();
 }

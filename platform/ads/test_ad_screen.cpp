@@ -134,13 +134,11 @@ void TestAdScreen::build(World& world)
     GameObject& banner = picture(world, "Test Banner", bannerCanvas, { { 0.5f, 0 }, { 0.5f, 0 }, { 0.5f, 0 }, { kBannerWidth, kBannerHeight }, { 0, 0 } }, kBannerColour);
     connect(banner, &TestAdScreenActions::bannerTapped);
     label(world, "Test Banner Title", banner, { { 0, 0.5f }, { 0, 0.5f }, { 0, 0.5f }, { 300, 120 }, { 20, 0 } }, "Test advert", 48, kInk);
-    GameObject& bannerUnit = label(world, "Test Banner Unit", banner, { { 1, 0.5f }, { 1, 0.5f }, { 1, 0.5f }, { 620, 120 }, { -20, 0 } }, "", 24, kMuted);
     banner.setActive(false);
 
     // Each full-screen view is a backdrop over the whole screen, so a tap anywhere stops there.
     const Placement panel { { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 900, 1300 }, { 0, -40 } };
     const Placement title { { 0.5f, 1 }, { 0.5f, 1 }, { 0.5f, 1 }, { 820, 200 }, { 0, -80 } };
-    const Placement unit { { 0.5f, 0 }, { 0.5f, 0 }, { 0.5f, 0 }, { 820, 80 }, { 0, 60 } };
     const Placement middle { { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 820, 300 }, { 0, 0 } };
     const Placement close { { 1, 1 }, { 1, 1 }, { 1, 1 }, { 140, 140 }, { -40, -40 } };
 
@@ -149,7 +147,6 @@ void TestAdScreen::build(World& world)
     connect(interstitialPanel, &TestAdScreenActions::interstitialTapped);
     label(world, "Test Interstitial Title", interstitialPanel, title, "Test interstitial advert", 64, kInk);
     label(world, "Test Interstitial Message", interstitialPanel, middle, "Tap the advert to visit the advertiser", 44, kMuted);
-    GameObject& interstitialUnit = label(world, "Test Interstitial Unit", interstitialPanel, unit, "", 30, kMuted);
     GameObject& interstitialClose = picture(world, "Test Interstitial Close", interstitial, close, kCloseColour, "shape:circle");
     connect(interstitialClose, &TestAdScreenActions::closeTapped);
     label(world, "Test Interstitial Close Mark", interstitialClose, kFullScreen, "X", 80, kInk);
@@ -159,7 +156,6 @@ void TestAdScreen::build(World& world)
     GameObject& rewardedPanel = picture(world, "Test Rewarded Advert", rewarded, panel, kPanel, "shape:rounded");
     label(world, "Test Rewarded Title", rewardedPanel, title, "Test rewarded advert", 64, kInk);
     label(world, "Test Rewarded Message", rewardedPanel, middle, "Watch to the end for your reward", 44, kMuted);
-    GameObject& rewardedUnit = label(world, "Test Rewarded Unit", rewardedPanel, unit, "", 30, kMuted);
     // The close button is there from the start, as on real networks, with the time
     // still to watch beside it, so the player knows what closing now gives up.
     GameObject& rewardedClose = picture(world, "Test Rewarded Close", rewarded, close, kCloseColour, "shape:circle");
@@ -175,8 +171,7 @@ void TestAdScreen::build(World& world)
         layer->keepAcrossSceneLoads();
     }
 
-    m_parts = { canvas.ref(), bannerCanvas.ref(), banner.ref(), bannerUnit.ref(), interstitial.ref(), interstitialUnit.ref(), interstitialClose.ref(),
-        rewarded.ref(), rewardedUnit.ref(), countdown.ref(), rewardedClose.ref() };
+    m_parts = { canvas.ref(), bannerCanvas.ref(), banner.ref(), interstitial.ref(), interstitialClose.ref(), rewarded.ref(), countdown.ref(), rewardedClose.ref() };
 }
 
 void TestAdScreen::setText(const ObjectRef& object, const std::string& text)
@@ -192,9 +187,8 @@ void TestAdScreen::setActive(const ObjectRef& object, bool active)
         found->setActive(active);
 }
 
-void TestAdScreen::showBanner(const std::string& adUnitId)
+void TestAdScreen::showBanner()
 {
-    setText(m_parts.bannerUnit, adUnitId);
     setActive(m_parts.banner, true);
 }
 
@@ -203,15 +197,13 @@ void TestAdScreen::hideBanner()
     setActive(m_parts.banner, false);
 }
 
-void TestAdScreen::showInterstitial(const std::string& adUnitId)
+void TestAdScreen::showInterstitial()
 {
-    setText(m_parts.interstitialUnit, adUnitId);
     setActive(m_parts.interstitial, true);
 }
 
-void TestAdScreen::showRewarded(const std::string& adUnitId)
+void TestAdScreen::showRewarded()
 {
-    setText(m_parts.rewardedUnit, adUnitId);
     setActive(m_parts.rewarded, true);
 }
 

@@ -19,7 +19,7 @@ struct TestAdScreenActions {
     std::function<void()> closeTapped;
 };
 
-// What a test advert looks like: a banner strip at the bottom of the screen, a
+// What a test advert looks like (its unit id goes to the debug log, never to the screen): a banner strip at the bottom of the screen, a
 // full-screen interstitial with a close button, and a rewarded view with a close
 // button and, beside it, the seconds left until it pays. They sit on canvases of their own
 // above every scene and kept across scene loads, so every host draws them, and while a
@@ -40,11 +40,11 @@ public:
     TestAdScreen(const TestAdScreen&) = delete;
     TestAdScreen& operator=(const TestAdScreen&) = delete;
 
-    void showBanner(const std::string& adUnitId);
+    void showBanner();
     void hideBanner();
 
-    void showInterstitial(const std::string& adUnitId);
-    void showRewarded(const std::string& adUnitId);
+    void showInterstitial();
+    void showRewarded();
     // The rewarded view's countdown, in whole seconds (at least 1 until it pays).
     void showSecondsLeft(int seconds);
     void rewardPaid();
@@ -61,12 +61,9 @@ private:
         ObjectRef canvas;
         ObjectRef bannerCanvas;
         ObjectRef banner;
-        ObjectRef bannerUnit;
         ObjectRef interstitial;
-        ObjectRef interstitialUnit;
         ObjectRef interstitialClose;
         ObjectRef rewarded;
-        ObjectRef rewardedUnit;
         ObjectRef countdown;
         ObjectRef rewardedClose;
     };

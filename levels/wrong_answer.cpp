@@ -23,10 +23,15 @@ bool takesTap(const GameObject& object)
 
 }
 
+void sayNo(Engine& engine, const GameObject& answered)
+{
+    engine.effects().wobble(answered);
+    engine.soundEffects().play(SoundEffect::Thud);
+}
+
 void WrongAnswer::onPointerDown(const PointerEvent&)
 {
-    engine().effects().wobble(gameObject());
-    engine().soundEffects().play(SoundEffect::Thud);
+    sayNo(engine(), gameObject());
 }
 
 std::optional<std::string> WrongAnswer::misplaced(const GameObject& marked)

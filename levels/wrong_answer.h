@@ -8,7 +8,13 @@
 
 namespace sidethink {
 
+class Engine;
 class GameObject;
+
+// The "no" of every wrong answer: what was answered shakes, wide enough to see on a
+// phone, and a soft thud sounds. Only how the level looks and sounds; the level's
+// own rules decide what a wrong answer changes.
+void sayNo(Engine& engine, const GameObject& answered);
 
 // A level picture that is a wrong answer, the trap a new player taps first: a tap on
 // it shakes the picture and thuds softly, so the player sees the tap was heard. It

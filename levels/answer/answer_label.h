@@ -4,6 +4,11 @@
 #include "platform/ui/text.h"
 
 #include <cstdint>
+#include <string_view>
+
+namespace sidethink {
+class Engine;
+}
 
 // What the answer levels do to the label that shows the player's entry. A scene
 // that leaves the label unset gets a keypad that changes nothing.
@@ -17,5 +22,11 @@ void showNumber(const ComponentRef<Text>& label, std::int32_t number);
 
 // Compared whole, character by character: no trimming, case counts.
 bool entryIs(const ComponentRef<Text>& label, std::string_view answer);
+
+// A wrong entry shakes where the player typed it, with the thud; the entry stays.
+void refuse(Engine& engine, const ComponentRef<Text>& label);
+// A wrong entry that the level empties: the label is empty at once, as the level's
+// rule says, and is drawn shaking with the refused entry until the shake ends.
+void refuseAndClear(Engine& engine, const ComponentRef<Text>& label);
 
 }

@@ -1,6 +1,7 @@
 #include "levels/answer/level_15.h"
 
 #include "levels/answer/answer_label.h"
+#include "platform/loop/engine.h"
 #include "progress/progress.h"
 
 namespace sidethink {
@@ -21,9 +22,11 @@ void level15::check_level24() { completeWhen("1", 25); }
 
 void level15::completeWhen(std::string_view answer, std::int32_t nextLevel)
 {
-    // A wrong answer stays on the label for the player to mend.
+    // A wrong answer shakes, and stays on the label for the player to mend.
     if (answer::entryIs(text, answer))
         progress::completeLevel(engine(), nextLevel);
+    else
+        answer::refuse(engine(), text);
 }
 
 }

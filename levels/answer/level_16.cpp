@@ -1,5 +1,7 @@
 #include "levels/answer/level_16.h"
 
+#include "levels/wrong_answer.h"
+#include "platform/loop/engine.h"
 #include "progress/progress.h"
 
 #include <array>
@@ -19,6 +21,10 @@ void level16::click(std::int32_t id)
         return;
     if (id != m_turn) {
         incorrect();
+        // Out of turn: every card is back, and the one tapped shakes its "no".
+        if (id >= 1 && id <= kObjectCount)
+            if (const GameObject* tapped = object(id).get())
+                sayNo(engine(), *tapped);
         return;
     }
     setActive(object(m_turn), false);

@@ -1,6 +1,7 @@
 #include "levels/answer/level_17.h"
 
 #include "levels/answer/answer_label.h"
+#include "platform/loop/engine.h"
 #include "progress/progress.h"
 
 namespace sidethink {
@@ -18,7 +19,7 @@ void level17::submit()
     if (answer::entryIs(text, "40"))
         correct();
     else
-        clear();
+        answer::refuseAndClear(engine(), text);
 }
 
 void level17::correct() { progress::completeLevel(engine(), 18); }

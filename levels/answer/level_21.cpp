@@ -1,6 +1,7 @@
 #include "levels/answer/level_21.h"
 
 #include "levels/answer/answer_label.h"
+#include "platform/loop/engine.h"
 #include "progress/progress.h"
 
 namespace sidethink {
@@ -15,6 +16,8 @@ void level21::check()
 {
     if (answer::entryIs(text, "g"))
         progress::completeLevel(engine(), 22);
+    else
+        answer::refuse(engine(), text);
 }
 
 }

@@ -14,6 +14,8 @@ void level30::submit()
 {
     if (m_count == 0)
         progress::completeGame(engine());
+    else
+        answer::refuse(engine(), text);
 }
 
 }

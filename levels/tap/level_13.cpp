@@ -1,5 +1,6 @@
 #include "levels/tap/level_13.h"
 
+#include "levels/wrong_answer.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "progress/progress.h"
@@ -19,8 +20,12 @@ void level13::jump()
 {
     if (m_shouldJump)
         progress::completeLevel(engine(), 14);
-    else
+    else {
         engine().log().write("daha yemedin");
+        // Too hungry to jump: the cat shakes its head, which changes nothing.
+        if (const GameObject* hungry = catB.get())
+            sayNo(engine(), *hungry);
+    }
 }
 
 }

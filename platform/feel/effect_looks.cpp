@@ -36,6 +36,7 @@ std::span<const ObjectLook> EffectLooks::gather(const Effects& effects)
         switch (active.kind) {
         case Effects::Kind::Wobble:
             look.offset.x = settings.wobble.distance * dampedSwing(t, settings.wobble.swings);
+            look.text = active.text;
             break;
         case Effects::Kind::EaseIn:
             look.offset.y = -settings.caption.rise * (1 - easeOut(t));

@@ -19,6 +19,13 @@ void Effects::wobble(const GameObject& object)
     add(Kind::Wobble, m_settings.wobble.seconds).object = object.ref();
 }
 
+void Effects::wobble(const GameObject& label, std::string shownText)
+{
+    Active& active = add(Kind::Wobble, m_settings.wobble.seconds);
+    active.object = label.ref();
+    active.text = std::move(shownText);
+}
+
 void Effects::countTo(const GameObject& label, std::int64_t from, std::int64_t to)
 {
     Active& active = add(Kind::Counter, m_settings.pointsCounter.seconds);

@@ -40,6 +40,9 @@ public:
     void ripple(Vec2 at) { add(Kind::Ripple, m_settings.ripple.seconds).at = at; }
     // A wrong picture shaking from side to side; it is drawn aside, never moved.
     void wobble(const GameObject& object);
+    // A label shaking while it still shows `shownText`, the entry the game has
+    // already cleared: the player sees what was refused before it goes.
+    void wobble(const GameObject& label, std::string shownText);
     // A text such as "+10" rising and fading from a point.
     void risingText(std::string text, Vec2 from);
     // Confetti falling over the whole screen.

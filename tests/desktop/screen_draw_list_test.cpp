@@ -123,6 +123,22 @@ TEST_F(ScreenDrawListTest, ACounterEndsOnItsValue)
     EXPECT_EQ(drawnOf(list.build(engine.world(), effects), "Count", DrawCommand::Kind::Label).text, "120");
 }
 
+// An entry the game has already emptied is drawn shaking with what was refused, so
+// the player sees it go; once the shake ends the label shows its own text again.
+TEST_F(ScreenDrawListTest, ARefusedEntryShakesWithItsOldTextUntilTheShakeEnds)
+{
+    Effects& effects = engine.effects();
+    Text& label = *object("Count").component<Text>();
+    label.text.clear();
+    effects.wobble(object("Count"), "39");
+    effects.advance(effects.settings().wobble.seconds * 0.3);
+    EXPECT_EQ(drawnOf(list.build(engine.world(), effects), "Count", DrawCommand::Kind::Label).text, "39");
+    EXPECT_EQ(label.text, "");
+    effects.advance(effects.settings().wobble.seconds);
+    const std::span<const DrawCommand> after = list.build(engine.world(), effects);
+    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Label && command.text == "39"; }));
+}
+
 // Bursts, ripples, rising texts and confetti are shapes of their own over the scene,
 // gone when their time is up.
 TEST_F(ScreenDrawListTest, FeedbackShapesShowOverTheSceneForTheirTime)

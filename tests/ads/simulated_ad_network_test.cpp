@@ -1,5 +1,7 @@
+#include "platform/ads/ad_unit_id.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ui/layout_frame.h"
+#include "platform/ui/text.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -350,4 +352,32 @@ TEST(SimulatedAdNetworkFills, AreTheSameForTheSameSeed)
     EXPECT_NE(std::count(fills.begin(), fills.end(), "failed: No fill"), 0);
 }
 
+}
+
+// The unit ids are for whoever reads the debug log: the banner and the full-screen
+// adverts show the player none, and the log names each one that came on the screen.
+TEST_F(SimulatedAdNetworkTest, UnitIdsGoToTheLogAndNeverToTheScreen)
+{
+    const auto unitOnScreen = [this] {
+        bool shown = false;
+        game.engine().world().forEachActive([&](const GameObject& object) {
+            if (const Text* label = object.component<Text>())
+                shown = shown || label->text.find(kAdUnitPrefix) != std::string::npos;
+        });
+        return shown;
+    };
+    BannerAd banner = ads->createBanner(kUnit, BannerSize::Standard, BannerPosition::Bottom);
+    banner.load({});
+    banner.show();
+    seconds(1);
+    ASSERT_EQ(ads->onScreen().bannerAdUnitId, kUnit);
+    EXPECT_FALSE(unitOnScreen());
+    EXPECT_TRUE(logged(std::string("the banner ") + kUnit + " has loaded"));
+
+    int rewards = 0;
+    RewardedAd advert = showRewarded(rewards);
+    game.frame();
+    ASSERT_TRUE(ads->closeButton());
+    EXPECT_FALSE(unitOnScreen());
+    EXPECT_TRUE(logged(std::string("the rewarded advert ") + kUnit + " is on the screen"));
 }

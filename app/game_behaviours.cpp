@@ -42,6 +42,7 @@
 #include "platform/behaviour/component_registry.h"
 #include "screens/between_levels_button.h"
 #include "screens/between_levels_caption.h"
+#include "screens/between_levels_heading.h"
 #include "screens/celebration.h"
 #include "screens/hint_button.h"
 #include "screens/level_select.h"
@@ -60,6 +61,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<gameInitilizer>("gameInitilizer");
     registry.add<textChanger>("textChanger");
     registry.add<textchangeReal>("textchangeReal");
+    registry.add<BetweenLevelsHeading>("BetweenLevelsHeading");
     registry.add<levels>("levels");
     registry.add<inGameCurrencyDisplayHandler>("inGameCurrencyDisplayHandler");
     registry.add<nextLevelHandlerBottomNav>("nextLevelHandlerBottomNav");

@@ -48,6 +48,15 @@ std::string levelScene(std::int32_t level)
     return "Level " + std::to_string(level);
 }
 
+// Matched against each level's exact name, so "Level 05" or "Level 7 " is no level.
+std::optional<std::int32_t> levelOfScene(std::string_view scene)
+{
+    for (std::int32_t level = kFirstLevel; level <= kLevelCount; ++level)
+        if (scene == levelScene(level))
+            return level;
+    return std::nullopt;
+}
+
 void setLastLevel(PreferenceStore& prefs, std::int32_t level)
 {
     const std::int32_t reached = std::max(highestLevelReached(prefs), level);

@@ -3,6 +3,7 @@
 #include "progress/prices.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,13 @@ inline constexpr std::string_view kFinishScene = "Finish";
 // "Level " followed by the number in decimal, for any number; whether such a scene
 // exists is for the scene manager to say.
 std::string levelScene(std::int32_t level);
+
+// The level a scene is, 1 to 30, or nothing for every other scene.
+std::optional<std::int32_t> levelOfScene(std::string_view scene);
+
+// What a skip hands over to the between-levels screen, so that it says "Skipped"
+// and does not cheer: a skip is no solve. Nothing of it is stored.
+inline constexpr std::string_view kSkippedHandOver = "skipped";
 
 // Writes LastLevel, and HighestLevel as the higher of the level and what was
 // reached before, in one save. Every write of LastLevel goes through here.

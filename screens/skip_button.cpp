@@ -8,10 +8,10 @@ namespace sidethink {
 
 std::optional<std::int32_t> nextLevelHandlerBottomNav::levelAfterSkipping(std::string_view scene)
 {
-    for (std::int32_t level = 1; level <= progress::kLevelCount; ++level)
-        if (scene == progress::levelScene(level))
-            return level == progress::kLevelCount ? progress::kFirstLevel : level + 1;
-    return std::nullopt;
+    const std::optional<std::int32_t> level = progress::levelOfScene(scene);
+    if (!level)
+        return std::nullopt;
+    return *level == progress::kLevelCount ? progress::kFirstLevel : *level + 1;
 }
 
 // Too few points: nothing changes, and a notice says so. Otherwise the between-levels screen opens, also
@@ -30,7 +30,7 @@ void nextLevelHandlerBottomNav::skip()
         if (const auto next = levelAfterSkipping(engine().scenes().activeScene()))
             progress::setLastLevel(prefs, *next);
     }
-    engine().scenes().load(progress::kNextLevelScene);
+    engine().scenes().load(progress::kNextLevelScene, std::string(progress::kSkippedHandOver));
 }
 
 }

@@ -6,13 +6,14 @@
 
 namespace sidethink {
 
-void SceneManager::load(std::string_view name)
+void SceneManager::load(std::string_view name, std::string handOver)
 {
     if (!m_sceneExists(name)) {
         m_log.write("Scene \"" + std::string(name) + "\" cannot be loaded: no scene has that name; staying on \"" + m_active + "\"");
         return;
     }
     m_requested = std::string(name);
+    m_requestedHandOver = std::move(handOver);
 }
 
 void SceneManager::onSceneLoaded(ObjectRef owner, std::function<void(const std::string&)> listener)

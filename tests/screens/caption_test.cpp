@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace sidethink;
 using namespace sidethink::enginetest;
@@ -46,6 +49,29 @@ TEST(BetweenLevelsCaption, EveryEntryCanComeUp)
     for (std::uint64_t seed = 0; seed < 60; ++seed)
         seen.insert(shownCaption(captions, seed));
     EXPECT_EQ(seen, (std::set<std::string> { "one", "two", "three" }));
+}
+
+// Over a run the screen comes back again and again; no caption shows while it is one
+// of the last few shown, however long the list, and every caption still comes up.
+TEST(BetweenLevelsCaption, NoneComesBackWhileItIsAmongTheLastFew)
+{
+    for (const int count : { 2, 3, 7, 40 }) {
+        json captions = json::array();
+        for (int i = 0; i < count; ++i)
+            captions.push_back("caption " + std::to_string(i));
+        TestGame game(betweenLevels(captions), addCaption, { .seed = 5 });
+        const std::size_t leftOut = std::min<std::size_t>(textchangeReal::kRecentLeftOut, std::size_t(count - 1));
+        std::vector<std::string> shown;
+        for (int visit = 0; visit < 300; ++visit) {
+            game.engine().scenes().load("Next Level");
+            game.frame();
+            const std::string caption = game.object("Caption").component<Text>()->text;
+            const auto recent = shown.end() - std::ptrdiff_t(std::min(leftOut, shown.size()));
+            EXPECT_EQ(std::find(recent, shown.end(), caption), shown.end()) << caption << " came back within " << leftOut << " of " << count;
+            shown.push_back(caption);
+        }
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), std::size_t(count));
+    }
 }
 
 // With no caption to draw, or no label to draw it on, the screen would show a

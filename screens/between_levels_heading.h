@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/behaviour/behaviour.h"
+#include "platform/behaviour/class_builder.h"
+#include "platform/scene/object_ref.h"
+#include "platform/ui/text.h"
+
+#include <string>
+
+namespace sidethink {
+
+// The between-levels screen's heading: which level was just left ("Level 5"), and
+// whether it was solved or skipped. A skip is no solve, so it says "Skipped" and the
+// party badge stays away. Read from the scene that was left; nothing is stored.
+class BetweenLevelsHeading final : public Behaviour {
+public:
+    static void describe(ClassBuilder<BetweenLevelsHeading>& d)
+    {
+        d.field("heading", &BetweenLevelsHeading::heading).required()
+            .field("level", &BetweenLevelsHeading::level).required()
+            .field("badge", &BetweenLevelsHeading::badge)
+            .field("skipped", &BetweenLevelsHeading::skipped).required();
+    }
+
+    ComponentRef<Text> heading;
+    ComponentRef<Text> level; // "Level N" of the level left; empty when none was
+    ObjectRef badge;          // hidden after a skip
+    std::string skipped;      // the heading after a skip
+
+    void onSceneStart() override;
+};
+
+}

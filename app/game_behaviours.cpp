@@ -44,6 +44,7 @@
 #include "screens/between_levels_caption.h"
 #include "screens/between_levels_heading.h"
 #include "screens/celebration.h"
+#include "screens/centred_row.h"
 #include "screens/hint_button.h"
 #include "screens/level_select.h"
 #include "screens/settings_screen.h"
@@ -69,6 +70,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<destroyClue>("destroyClue");
     registry.add<shortNotice>("shortNotice");
     registry.add<Celebration>("Celebration");
+    registry.add<CentredRow>("CentredRow");
 
     // Adverts.
     registry.add<AdManager>("AdManager", [&settings] { return std::make_unique<AdManager>(settings.adUnits); });

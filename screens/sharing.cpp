@@ -2,6 +2,7 @@
 
 #include "platform/loop/engine.h"
 #include "progress/progress.h"
+#include "screens/short_notice.h"
 
 namespace sidethink {
 
@@ -46,12 +47,12 @@ void sharing::onSceneStart()
 
 void sharing::instagram()
 {
-    follow(m_links.instagram, progress::kInstagramReward);
+    follow(insta, m_links.instagram, progress::kInstagramReward);
 }
 
 void sharing::facebook()
 {
-    follow(m_links.facebook, progress::kFacebookReward);
+    follow(face, m_links.facebook, progress::kFacebookReward);
 }
 
 void sharing::shareFnc()
@@ -61,23 +62,33 @@ void sharing::shareFnc()
 }
 
 // A link the host refused or could not open was never shown to the player, so it
-// pays nothing; the button is still there to try again.
-void sharing::follow(const std::string& link, std::string_view rewardKey)
+// pays nothing, and a notice says so; the button is still there to try again.
+void sharing::follow(const ObjectRef& button, const std::string& link, std::string_view rewardKey)
 {
-    if (engine().links().openLink(link))
+    if (engine().links().openLink(link)) {
         grant(rewardKey, progress::kFollowRewardPoints);
+        return;
+    }
+    if (const GameObject* pressed = button.get())
+        shortNotice::showNear(*pressed, std::string(kCannotOpen));
 }
 
-// The display is left as it is: the balance shows when the next scene starts. The
-// points and the mark that they were paid reach the disk in one save, so a kill
-// between them can never pay the same reward twice.
+// The points and the mark that they were paid reach the disk in one save, so a kill
+// between them can never pay the same reward twice. The points card then counts up
+// to the new balance at once, with the reward rising from it, as it does for an
+// advert's reward: the player sees what the tap earned.
 void sharing::grant(std::string_view rewardKey, std::int32_t points)
 {
     if (taken(engine(), rewardKey))
         return;
-    const PreferenceStore::SaveTogether oneSave(engine().prefs());
-    progress::addPoints(engine(), points);
-    engine().prefs().set(rewardKey, 1);
+    std::int32_t paid = 0;
+    {
+        const PreferenceStore::SaveTogether oneSave(engine().prefs());
+        paid = progress::addPoints(engine(), points);
+        engine().prefs().set(rewardKey, 1);
+    }
+    progress::showPoints(engine(), progress::PointsShown::Counted);
+    progress::showPointsEarned(engine(), paid);
 }
 
 }

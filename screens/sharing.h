@@ -15,7 +15,8 @@ namespace sidethink {
 // text) and pays its reward (progress/prices.h) the first time it is used on the device. Nothing checks
 // that the player really followed or shared. Buttons whose reward is taken are
 // hidden when a scene starts, but the settings screen keeps the two follow buttons,
-// only without their "+25": the pages stay a tap away there.
+// only without their "+25": the pages stay a tap away there. A reward shows on the
+// points card at once.
 class sharing final : public Behaviour {
 public:
     // Where the buttons lead: the game's settings.
@@ -41,6 +42,8 @@ public:
             .operation("shareFnc", &sharing::shareFnc);
     }
 
+    // The short notice when the page could not be opened.
+    static constexpr std::string_view kCannotOpen = "Could not open the page";
     // The child of a button that says what it gives; hidden once that is taken.
     static constexpr std::string_view kGivesLabel = "Gives";
 
@@ -55,7 +58,7 @@ public:
     void shareFnc();
 
 private:
-    void follow(const std::string& link, std::string_view rewardKey);
+    void follow(const ObjectRef& button, const std::string& link, std::string_view rewardKey);
     void grant(std::string_view rewardKey, std::int32_t points);
 
     Links m_links;

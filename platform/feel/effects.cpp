@@ -65,11 +65,10 @@ void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
 
 void Effects::advance(double seconds, ScreenCovered covered)
 {
-    for (Active& active : m_active) {
-        const bool pointsNews = active.kind == Kind::Counter || active.kind == Kind::RisingText;
-        if (covered == ScreenCovered::No || !pointsNews)
+    m_covered = covered == ScreenCovered::Yes;
+    for (Active& active : m_active)
+        if (!waitsUnseen(active))
             active.age += float(seconds);
-    }
     std::erase_if(m_active, [](const Active& active) { return active.age >= active.seconds; });
     if (!m_fadePicture.empty() && showing(Kind::Fade) == 0)
         m_fadePicture.clear();

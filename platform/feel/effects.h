@@ -84,6 +84,10 @@ public:
     };
 
     std::span<const Active> active() const { return m_active; }
+    // Whether this effect waits unseen for a full-screen advert to go: news of the
+    // points is not drawn over the advert (where "+10" would sit on its close
+    // button), and shows from its start once the game is in sight again.
+    bool waitsUnseen(const Active& active) const { return m_covered && isPointsNews(active.kind); }
     // The picture a Fade effect shows; empty when none is showing.
     std::span<const DrawCommand> fadePicture() const { return m_fadePicture.commands(); }
     // Which scene's picture that is: a new number for each one taken.
@@ -91,12 +95,14 @@ public:
 
 private:
     Active& add(Kind kind, float seconds);
+    static bool isPointsNews(Kind kind) { return kind == Kind::Counter || kind == Kind::RisingText; }
 
     FeelSettings m_settings;
     std::vector<Active> m_active;
     DrawSnapshot m_fadePicture;
     std::uint32_t m_confettiShowers = 0;
     std::uint32_t m_fadePictures = 0;
+    bool m_covered = false;
 };
 
 }

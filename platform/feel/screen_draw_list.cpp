@@ -47,7 +47,8 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         m_list.raise(kept, fadeBegins);
     }
     for (const Effects::Active& effect : effects.active())
-        addFeedbackShapes(effect, effects.settings(), m_list);
+        if (!effects.waitsUnseen(effect))
+            addFeedbackShapes(effect, effects.settings(), m_list);
     return m_list.commands();
 }
 

@@ -167,6 +167,26 @@ TEST_F(ScreenDrawListTest, FeedbackShapesShowOverTheSceneForTheirTime)
 }
 
 // Confetti comes from a seed of its own, never the clock: two games show the same
+// While a full-screen advert covers the game, a "+10" that came with its reward is
+// not drawn over it (its close button is where the points card is): it waits, and
+// rises from its start once the advert has gone.
+TEST_F(ScreenDrawListTest, PointsNewsIsNotDrawnOverAnAdvert)
+{
+    Effects& effects = engine.effects();
+    const auto risingShown = [&] {
+        const std::span<const DrawCommand> drawn = list.build(engine.world(), effects);
+        return std::any_of(drawn.begin(), drawn.end(), [](const DrawCommand& command) { return !command.object && command.text == "+10"; });
+    };
+    effects.risingText("+10", { 945, 1750 });
+    effects.advance(0.5, ScreenCovered::Yes);
+    EXPECT_FALSE(risingShown());
+    effects.advance(5, ScreenCovered::Yes);
+    EXPECT_FALSE(risingShown());
+    effects.advance(0.01, ScreenCovered::No);
+    EXPECT_TRUE(risingShown());
+    EXPECT_LT(effects.active().front().progress(), 0.1f) << "it rises from its start once in sight";
+}
+
 // pieces at the same moment, spread over the whole width of the screen.
 TEST_F(ScreenDrawListTest, ConfettiIsTheSameEveryRunAndFillsTheScreen)
 {

@@ -1,6 +1,7 @@
 #include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "platform/media/sound_source.h"
+#include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "screens/sharing.h"
 #include "support/engine_fixture.h"
@@ -47,14 +48,17 @@ struct BadLink {
 
 class RefusedFollowLink : public ::testing::TestWithParam<BadLink> { };
 
+// The buttons sit under an object with a short notice, as on the start screen.
 TEST_P(RefusedFollowLink, OpensNothingSaysWhyAndPaysNothing)
 {
     // The game's settings as a player's file might give them.
     const std::string link = GetParam().link;
     Settings settings;
     settings.instagramLink = link;
-    const nlohmann::json rewards = enginetest::object("Rewards", { { { "type", "sharing" }, { "face", "Rewards/Facebook" }, { "insta", "Rewards/Instagram" }, { "share", "Rewards/Share" } } },
-        { enginetest::object("Facebook"), enginetest::object("Instagram"), enginetest::object("Share") });
+    const nlohmann::json rewards = enginetest::object("Rewards",
+        { { { "type", "sharing" }, { "face", "Rewards/Facebook" }, { "insta", "Rewards/Instagram" }, { "share", "Rewards/Share" } },
+            { { "type", "shortNotice" }, { "toast", "Rewards/Toast" } } },
+        { enginetest::object("Facebook"), enginetest::object("Instagram"), enginetest::object("Share"), enginetest::object("Toast", { { { "type", "Text" } } }) });
     enginetest::TestGame game({ "Settings", { enginetest::scene("Settings", { rewards }) } },
         [&](ComponentRegistry& registry) { registerGameBehaviours(registry, settings); });
     game.frame();
@@ -64,6 +68,8 @@ TEST_P(RefusedFollowLink, OpensNothingSaysWhyAndPaysNothing)
     EXPECT_EQ(*game.log().line(0), "link refused: only https:// links open, not \"" + link + "\"");
     EXPECT_EQ(game.engine().prefs().get(progress::kPoints), 40);
     EXPECT_EQ(game.engine().prefs().get(progress::kInstagramReward), 0);
+    EXPECT_TRUE(game.object("Toast").activeInHierarchy());
+    EXPECT_EQ(game.object("Toast").component<Text>()->text, sharing::kCannotOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(NotHttps, RefusedFollowLink,

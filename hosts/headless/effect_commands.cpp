@@ -13,7 +13,7 @@ namespace sidethink::headless {
 
 namespace {
 
-constexpr std::array<std::pair<Effects::Kind, std::string_view>, 8> kKindNames { {
+constexpr std::array<std::pair<Effects::Kind, std::string_view>, 9> kKindNames { {
     { Effects::Kind::RightAnswer, "right-answer" },
     { Effects::Kind::Ripple, "ripple" },
     { Effects::Kind::Wobble, "wobble" },
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<Effects::Kind, std::string_view>, 8> kKindNames {
     { Effects::Kind::Counter, "counter" },
     { Effects::Kind::EaseIn, "ease-in" },
     { Effects::Kind::Fade, "fade" },
+    { Effects::Kind::Press, "press" },
 } };
 
 // The words were checked before the script ran.

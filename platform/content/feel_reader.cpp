@@ -102,6 +102,7 @@ FeelSettings readFeelSettings(const nlohmann::json& document, const std::string&
             { { "seconds", &feel.rightAnswer.seconds }, { "particles", &feel.rightAnswer.particles }, { "radius", &feel.rightAnswer.radius },
                 { "size", &feel.rightAnswer.size }, { "color", &feel.rightAnswer.color } } },
         { "wobble", { { "seconds", &feel.wobble.seconds }, { "distance", &feel.wobble.distance }, { "swings", &feel.wobble.swings } } },
+        { "press", { { "seconds", &feel.press.seconds }, { "depth", &feel.press.depth }, { "shade", &feel.press.shade } } },
         { "ripple",
             { { "seconds", &feel.ripple.seconds }, { "radius", &feel.ripple.radius }, { "thickness", &feel.ripple.thickness },
                 { "color", &feel.ripple.color } } },

@@ -38,6 +38,13 @@ std::span<const ObjectLook> EffectLooks::gather(const Effects& effects)
             look.offset.x = settings.wobble.distance * dampedSwing(t, settings.wobble.swings);
             look.text = active.text;
             break;
+        case Effects::Kind::Press: {
+            // In and back out again, deepest a third of the way through.
+            const float in = t < 1.0f / 3 ? t * 3 : (1 - t) * 1.5f;
+            look.offset.y = -settings.press.depth * in;
+            look.shade = 1 - (1 - settings.press.shade) * in;
+            break;
+        }
         case Effects::Kind::EaseIn:
             look.offset.y = -settings.caption.rise * (1 - easeOut(t));
             look.alpha = easeOut(t);

@@ -14,6 +14,11 @@ Effects::Active& Effects::add(Kind kind, float seconds)
     return active;
 }
 
+void Effects::press(const GameObject& button)
+{
+    add(Kind::Press, m_settings.press.seconds).object = button.ref();
+}
+
 void Effects::wobble(const GameObject& object)
 {
     add(Kind::Wobble, m_settings.wobble.seconds).object = object.ref();

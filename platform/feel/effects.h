@@ -25,7 +25,7 @@ enum class ScreenCovered { No, Yes };
 
 class Effects {
 public:
-    enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Counter, EaseIn, Fade };
+    enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Counter, EaseIn, Fade, Press };
 
     explicit Effects(const FeelSettings& settings)
         : m_settings(settings)
@@ -36,6 +36,9 @@ public:
 
     // A burst of ticks where a right answer was tapped or dropped (logical screen, y up).
     void rightAnswer(Vec2 at) { add(Kind::RightAnswer, m_settings.rightAnswer.seconds).at = at; }
+    // A button pressed in, lower and darker for a moment, so every tap on one shows
+    // even when the finger lifts within the frame.
+    void press(const GameObject& button);
     // A small ring where a tap hit nothing.
     void ripple(Vec2 at) { add(Kind::Ripple, m_settings.ripple.seconds).at = at; }
     // A wrong picture shaking from side to side; it is drawn aside, never moved.

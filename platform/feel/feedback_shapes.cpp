@@ -144,6 +144,7 @@ void addFeedbackShapes(const Effects::Active& effect, const FeelSettings& settin
         addConfetti(effect, settings.confetti, list);
         break;
     case Effects::Kind::Wobble:
+    case Effects::Kind::Press:
     case Effects::Kind::Counter:
     case Effects::Kind::EaseIn:
     case Effects::Kind::Fade:

@@ -31,6 +31,13 @@ struct FeelSettings {
         float swings = 3;
     } wobble;
 
+    // A button pressed in: drawn this far lower and its picture this much darker.
+    struct Press {
+        float seconds = 0.18f;
+        float depth = 8;
+        float shade = 0.8f;
+    } press;
+
     // A ring where a tap hit nothing.
     struct Ripple {
         float seconds = 0.35f;

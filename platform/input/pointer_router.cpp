@@ -122,8 +122,10 @@ void PointerRouter::press(World& world, const PointerInput& event, Effects& effe
     captured.pressPosition = captured.lastPosition = event.position;
     if (hit) {
         captured.pressed = hit->ref();
-        if (GameObject* button = clickableButton(hit))
+        if (GameObject* button = clickableButton(hit)) {
             captured.button = button->ref();
+            effects.press(*button);
+        }
         if (GameObject* draggable = firstWithHandler<DragHandler>(hit))
             captured.dragged = draggable->ref();
     }

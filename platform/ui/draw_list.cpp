@@ -25,8 +25,9 @@ std::span<const DrawCommand> DrawList::build(const World& world, std::span<const
     return m_commands;
 }
 
-void DrawList::applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const
+float DrawList::applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const
 {
+    float shade = 1;
     for (const ObjectLook& look : m_looks) {
         if (look.object != &object)
             continue;
@@ -35,7 +36,9 @@ void DrawList::applyLooks(const GameObject& object, LayoutFrame& frame, float& a
         alpha *= std::clamp(look.alpha, 0.0f, 1.0f);
         if (!look.text.empty())
             text = look.text;
+        shade *= std::clamp(look.shade, 0.0f, 1.0f);
     }
+    return shade;
 }
 
 void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha)
@@ -47,13 +50,13 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
         alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
     LayoutFrame frame = childFrame(parentFrame, object);
     std::string_view shown = ui.text ? std::string_view(ui.text->text) : std::string_view();
-    applyLooks(object, frame, alpha, shown);
+    const float shade = applyLooks(object, frame, alpha, shown);
     if (alpha <= 0)
         return;
     alpha *= showPlayingClip(object, frame);
     if (frame.hasRect) {
         if (ui.image)
-            addPicture(object, *ui.image, frame, alpha);
+            addPicture(object, *ui.image, frame, alpha, shade);
         if (ui.text)
             addLabel(object, *ui.text, shown, frame, alpha);
     }
@@ -73,14 +76,14 @@ DrawCommand& DrawList::add(DrawCommand::Kind kind, const GameObject& object, con
     return command;
 }
 
-void DrawList::addPicture(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha)
+void DrawList::addPicture(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha, float shade)
 {
     const Vec2 size = frame.rect.size();
     const float opacity = image.color.a * alpha;
     if (!(opacity > 0) || !(size.x > 0) || !(size.y > 0) || image.fillAmount() <= 0)
         return;
     const SpriteName sprite = parseSpriteName(image.sprite);
-    DrawCommand& command = add(DrawCommand::Kind::Picture, object, frame, { image.color.r, image.color.g, image.color.b, opacity });
+    DrawCommand& command = add(DrawCommand::Kind::Picture, object, frame, { image.color.r * shade, image.color.g * shade, image.color.b * shade, opacity });
     command.sprite = sprite.kind;
     command.spriteName = image.sprite;
     command.emoji = sprite.emoji;

@@ -64,13 +64,16 @@ struct DrawCommand {
 };
 
 // How the passing feedback shows an object this frame without touching it: the
-// object and its subtree drawn this far aside and this much faded, and its label
+// object and its subtree drawn this far aside and this much faded, its own picture
+// shaded, and its label
 // showing another text (a running number) when one is given.
 struct ObjectLook {
     const GameObject* object = nullptr;
     Vec2 offset;
     float alpha = 1;
     std::string_view text;
+    // How much of its own picture's colour shows, 1 for all: a pressed button darkens.
+    float shade = 1;
 };
 
 // Which roots a draw list takes: all, or only those that go with the scene (not
@@ -96,8 +99,9 @@ public:
 private:
     void addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha);
     // Moves the frame and fades the alpha as the looks given for the object ask.
-    void applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const;
-    void addPicture(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha);
+    // Returns the shade of the object's own picture.
+    float applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const;
+    void addPicture(const GameObject& object, const Image& image, const LayoutFrame& frame, float alpha, float shade);
     DrawCommand& add(DrawCommand::Kind kind, const GameObject& object, const LayoutFrame& frame, Color color);
     void addLabel(const GameObject& object, const Text& text, std::string_view shown, const LayoutFrame& frame, float alpha);
 

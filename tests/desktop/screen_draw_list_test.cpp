@@ -111,6 +111,25 @@ TEST_F(ScreenDrawListTest, EffectsOnObjectsChangeTheDrawingAndNeverTheObjects)
     }
 }
 
+// A pressed button is drawn lower and darker for a moment, its label with it, and
+// then as it was.
+TEST_F(ScreenDrawListTest, APressedButtonSinksAndDarkensForAMoment)
+{
+    Effects& effects = engine.effects();
+    DrawList plain;
+    const std::vector<DrawCommand> still(plain.build(engine.world()).begin(), plain.build(engine.world()).end());
+    effects.press(object("Card"));
+    effects.advance(effects.settings().press.seconds / 3);
+    const std::span<const DrawCommand> pressed = list.build(engine.world(), effects);
+    const DrawCommand& card = drawnOf(pressed, "Card", DrawCommand::Kind::Picture);
+    EXPECT_LT(card.rect.min.y, drawnOf(still, "Card", DrawCommand::Kind::Picture).rect.min.y);
+    EXPECT_LT(card.color.r, drawnOf(still, "Card", DrawCommand::Kind::Picture).color.r);
+    EXPECT_EQ(card.color.a, drawnOf(still, "Card", DrawCommand::Kind::Picture).color.a);
+    EXPECT_LT(drawnOf(pressed, "Count", DrawCommand::Kind::Label).rect.min.y, drawnOf(still, "Count", DrawCommand::Kind::Label).rect.min.y);
+    effects.advance(effects.settings().press.seconds);
+    EXPECT_EQ(drawnOf(list.build(engine.world(), effects), "Card", DrawCommand::Kind::Picture).color, drawnOf(still, "Card", DrawCommand::Kind::Picture).color);
+}
+
 // The counter settles on its value and stops there, whichever way it runs.
 TEST_F(ScreenDrawListTest, ACounterEndsOnItsValue)
 {

@@ -47,6 +47,7 @@
 #include "screens/centred_row.h"
 #include "screens/hint_button.h"
 #include "screens/level_select.h"
+#include "screens/music_switch_look.h"
 #include "screens/settings_screen.h"
 #include "screens/sharing.h"
 #include "screens/short_notice.h"
@@ -78,6 +79,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
 
     // Settings: the music switch and the follow and share rewards.
     registry.add<settingsHandler>("settingsHandler");
+    registry.add<MusicSwitchLook>("MusicSwitchLook");
     registry.add<sharing>("sharing", [&settings] {
         return std::make_unique<sharing>(sharing::Links { settings.instagramLink, settings.facebookLink, settings.shareText() });
     });

@@ -57,6 +57,7 @@ MusicPlayer::~MusicPlayer()
 void MusicPlayer::silent(const std::string& why)
 {
     m_log.tellPlayer("no sound: " + why + "; the game runs silent");
+    m_silent = true;
 }
 
 void MusicPlayer::openDevice()
@@ -119,6 +120,8 @@ void MusicPlayer::follow(Engine& engine)
         openDevice();
     if (isReady(m_composing))
         play();
+    if (m_silent)
+        engine.soundEffects().reportNoSoundDevice();
     if (!audible())
         return;
     if (isReady(m_composingEffects))

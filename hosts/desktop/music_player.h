@@ -64,6 +64,7 @@ private:
     int m_volume = -1;
     bool m_audioOpen = false;
     bool m_subsystem = false;
+    bool m_silent = false;
 };
 
 }

@@ -25,8 +25,14 @@ public:
     std::span<const SoundEffect> pending() const { return m_pending; }
     void clear() { m_pending.clear(); }
 
+    // The host says so when it has no sound to play on, so that Settings can tell
+    // the player why mute and unmute change nothing they can hear.
+    void reportNoSoundDevice() { m_noSoundDevice = true; }
+    bool noSoundDevice() const { return m_noSoundDevice; }
+
 private:
     std::vector<SoundEffect> m_pending;
+    bool m_noSoundDevice = false;
 };
 
 }

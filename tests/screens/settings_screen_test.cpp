@@ -1,8 +1,10 @@
 #include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "platform/media/sound_source.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
+#include "screens/music_switch_look.h"
 #include "screens/sharing.h"
 #include "support/engine_fixture.h"
 #include "support/game_play.h"
@@ -29,6 +31,23 @@ TEST(Music, OneMusicStaysForTheWholeRunHoweverOftenTheStartScreenOpens)
     EXPECT_EQ(game.countNamed("Music"), 1);
     ASSERT_TRUE(kept.get()) << "the music of the first visit is the one that stays";
     EXPECT_TRUE(kept.get()->keptAcrossSceneLoads());
+}
+
+// The in-force button is drawn in the switch's colours, and a host without sound
+// says so on Settings rather than leaving the buttons to do nothing audible.
+TEST(Music, SettingsShowsTheButtonInForceAndWhenThereIsNoSoundDevice)
+{
+    GamePlay game;
+    game.play(kReturning + "tap Canvas/Settings\nframes 1\nexpect scene \"Settings\"");
+    const auto colourOf = [&](std::string_view button) { return game.engine().world().findByName(button)->component<Image>()->color; };
+    const MusicSwitchLook& look = *game.engine().world().findByName("Screen")->component<MusicSwitchLook>();
+    EXPECT_EQ(colourOf("Unmute"), look.onColour);
+    EXPECT_EQ(colourOf("Mute"), look.offColour);
+    game.play("tap Canvas/Panel/Mute\nframes 1");
+    EXPECT_EQ(colourOf("Mute"), look.onColour);
+    EXPECT_EQ(colourOf("Unmute"), look.offColour);
+    game.engine().soundEffects().reportNoSoundDevice();
+    game.play("frames 1\nexpect text \"Music Note\" \"No sound device: the game plays silently.\"");
 }
 
 TEST(Music, ARestartPlaysAtTheScenesVolumeAgain)

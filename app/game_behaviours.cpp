@@ -54,6 +54,7 @@
 #include "screens/skip_button.h"
 #include "screens/start_screen.h"
 #include "screens/top_bar.h"
+#include "screens/way_back_to_level.h"
 
 namespace sidethink {
 
@@ -72,6 +73,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     registry.add<shortNotice>("shortNotice");
     registry.add<Celebration>("Celebration");
     registry.add<CentredRow>("CentredRow");
+    registry.add<WayBackToLevel>("WayBackToLevel");
 
     // Adverts.
     registry.add<AdManager>("AdManager", [&settings] { return std::make_unique<AdManager>(settings.adUnits); });

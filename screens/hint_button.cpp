@@ -31,6 +31,15 @@ std::optional<std::size_t> clueHandler::hintIndex(std::string_view scene)
     return static_cast<std::size_t>(level - 1);
 }
 
+// A hint that asks for a shake, where there is no phone to shake, says how to
+// shake here too.
+std::string clueHandler::shownHint(const std::string& hint, const std::string& shakeStandIn)
+{
+    if (shakeStandIn.empty() || hint.find("shake") == std::string::npos)
+        return hint;
+    return hint + "\n" + shakeStandIn;
+}
+
 // Too few points: no box and no points spent, only a notice that says so. Outside
 // the level scenes the button does nothing at all.
 void clueHandler::spawnClue()
@@ -45,7 +54,7 @@ void clueHandler::spawnClue()
         return;
 
     GameObject& copy = engine().world().copy(*box, parent.get(), CopyPlacement::KeepLocalPlacement);
-    copy.componentInChildren<Text>()->text = clues[*hint];
+    copy.componentInChildren<Text>()->text = shownHint(clues[*hint], engine().input().shakeStandIn());
 
     progress::spendPoints(engine(), progress::kHintCost);
     progress::showPoints(engine(), progress::PointsShown::Counted);

@@ -34,6 +34,10 @@ public:
     // character of a 7-character name ("Level 1" .. "Level 9"), else the last two.
     static std::string levelText(std::string_view scene);
 
+    // The hint as the box shows it: one that asks for a shake, on a host with no
+    // accelerometer, ends with how to shake there (the host's words).
+    static std::string shownHint(const std::string& hint, const std::string& shakeStandIn);
+
 private:
     // The entry of `clues` for the scene, if its name gives a level 1..30; keeps the
     // number's text in m_levelStr on the way.

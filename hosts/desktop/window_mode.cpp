@@ -103,6 +103,10 @@ bool asksForRedraw(const SDL_Event& event)
     }
 }
 
+// How the hints tell a player with no accelerometer to shake: the keyboard's S, or
+// the mouse's flick that the event translator reads as a shake.
+constexpr std::string_view kShakeWithoutAccelerometer = "No phone to shake here? Press S, or flick the mouse quickly from side to side.";
+
 // The first accelerometer SDL knows of (phones, tablets, some laptops), opened for
 // as long as this lives; its readings arrive as events.
 class Accelerometer {
@@ -125,6 +129,8 @@ public:
     }
     Accelerometer(const Accelerometer&) = delete;
     Accelerometer& operator=(const Accelerometer&) = delete;
+
+    bool present() const { return m_sensor != nullptr; }
 
 private:
     SDL_Sensor* m_sensor = nullptr;
@@ -284,6 +290,8 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
                     finishChecking();
             } });
     Engine& engine = *game;
+    if (!accelerometer.present())
+        engine.input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
     EventTranslator translator(engine.input());
     SDL_Rect output { 0, 0, kWindowWidth, kWindowHeight };
     // A frame is drawn and presented only when it would show something new: its

@@ -3,6 +3,8 @@
 #include "platform/core/vector.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace sidethink {
@@ -47,12 +49,16 @@ public:
     void touchCancel(std::int32_t id);
     // In units of standard gravity, device axes; a phone lying face up reads (0, 0, -1).
     void setAcceleration(Vec3 acceleration) { m_acceleration = acceleration; }
+    // A host without an accelerometer says how a shake is made on it instead, in
+    // words for the player ("press S"); empty where the device itself is shaken.
+    void setShakeStandIn(std::string howToShake) { m_shakeStandIn = std::move(howToShake); }
 
     // Game side.
     const std::vector<Touch>& touches() const { return m_touches; }
     std::size_t touchCount() const { return m_touches.size(); }
     Vec3 acceleration() const { return m_acceleration; }
     Vec2 pointerPosition() const { return m_pointerPosition; }
+    const std::string& shakeStandIn() const { return m_shakeStandIn; }
 
     // Frame loop side: advances the finger phases and hands over the pointer events.
     void beginFrame();
@@ -73,6 +79,7 @@ private:
     std::vector<Touch> m_touches;
     Vec3 m_acceleration { 0, 0, -1 };
     Vec2 m_pointerPosition;
+    std::string m_shakeStandIn;
 };
 
 }

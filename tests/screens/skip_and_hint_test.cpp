@@ -116,6 +116,28 @@ TEST_P(HintInLevel, OpensABoxWithThatLevelsHintForTwentyFivePoints)
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintInLevel, ::testing::Values(1, 7, 9, 10, 12, 30));
 
+// Where the host has no accelerometer, a hint that asks for a shake ends with the
+// host's words for how to shake there; other hints, and every hint where the phone
+// itself is shaken, are as the level wrote them.
+TEST(HintButton, AShakeHintSaysHowToShakeWhereThereIsNoPhoneToShake)
+{
+    const std::vector<std::string> hints = hintTexts();
+    const std::string standIn = "Press S here.";
+    for (const int level : { 27, 28, 7 }) {
+        const std::string& hint = hints[static_cast<std::size_t>(level - 1)];
+        const bool asksForAShake = hint.find("shake") != std::string::npos;
+        EXPECT_EQ(asksForAShake, level != 7) << hint;
+        for (const bool accelerometer : { true, false }) {
+            GamePlay game;
+            if (!accelerometer)
+                game.engine().input().setShakeStandIn(standIn);
+            game.play(openLevel(level, 25) + "tap \"Hint Button\"\n");
+            const std::string shown = game.engine().world().findByName("Clue")->component<Text>()->text;
+            EXPECT_EQ(shown, asksForAShake && !accelerometer ? hint + "\n" + standIn : hint) << "level " << level;
+        }
+    }
+}
+
 // A tap cannot ask twice while the box takes every tap, so the second request is a call.
 TEST(HintButton, TwoRequestsAtAHundredPointsOpenTwoBoxesAndLeaveFifty)
 {

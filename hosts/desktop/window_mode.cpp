@@ -227,7 +227,6 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window)
         throw DesktopError(DesktopError::Kind::NoDisplay, sdlError());
-    SDL_SetWindowMinimumSize(window.get(), kWindowWidth / 3, kWindowHeight / 3);
     bool vsync = false;
     RendererPtr renderer = makeRenderer(window.get(), vsync);
     Accelerometer accelerometer;
@@ -260,6 +259,9 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         content.adoptScenes(std::move(rest.checked.content));
     };
     SDL_ShowWindow(window.get());
+    // Once shown: set on the hidden window, the limit never reached the window
+    // manager, which let the window shrink below it.
+    SDL_SetWindowMinimumSize(window.get(), kWindowWidth / 3, kWindowHeight / 3);
 
     SceneDrawer drawer(renderer.get(), fonts, log);
     // Crisp emoji from the first frame on: those kept on disk from an earlier run

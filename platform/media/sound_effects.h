@@ -9,7 +9,7 @@ namespace sidethink {
 // The short sounds the game makes, composed by the game itself like its music.
 enum class SoundEffect {
     Chime, // a right answer
-    Thud,  // a tap on a wrong picture
+    Thud,  // a wrong answer: a wrong picture, entry or move
     Coin,  // the points balance moving
     Cheer, // the confetti of a solved level and of the finish
 };

@@ -14,7 +14,8 @@ void BetweenLevelsHeading::onSceneStart()
         return;
     if (Text* shown = heading.get())
         shown->text = skipped;
-    setActive(badge, false);
+    if (Image* picture = badge.get(); picture && !skippedBadge.empty())
+        picture->sprite = skippedBadge;
 }
 
 }

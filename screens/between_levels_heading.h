@@ -3,6 +3,8 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_name.h"
 #include "platform/ui/text.h"
 
 #include <string>
@@ -11,7 +13,8 @@ namespace sidethink {
 
 // The between-levels screen's heading: which level was just left ("Level 5"), and
 // whether it was solved or skipped. A skip is no solve, so it says "Skipped" and the
-// party badge stays away. Read from the scene that was left; nothing is stored.
+// party badge gives way to the skip's own picture. Read from the scene that was
+// left; nothing is stored.
 class BetweenLevelsHeading final : public Behaviour {
 public:
     static void describe(ClassBuilder<BetweenLevelsHeading>& d)
@@ -19,13 +22,15 @@ public:
         d.field("heading", &BetweenLevelsHeading::heading).required()
             .field("level", &BetweenLevelsHeading::level).required()
             .field("badge", &BetweenLevelsHeading::badge)
-            .field("skipped", &BetweenLevelsHeading::skipped).required();
+            .field("skipped", &BetweenLevelsHeading::skipped).required()
+            .field("skippedBadge", &BetweenLevelsHeading::skippedBadge).check<std::string>(spriteNameProblem);
     }
 
     ComponentRef<Text> heading;
     ComponentRef<Text> level; // "Level N" of the level left; empty when none was
-    ObjectRef badge;          // hidden after a skip
-    std::string skipped;      // the heading after a skip
+    ComponentRef<Image> badge; // shows `skippedBadge` after a skip
+    std::string skipped;       // the heading after a skip
+    std::string skippedBadge;
 
     void onSceneStart() override;
 };

@@ -5,7 +5,7 @@
 // that has a file already is told in a few bytes that it is still current.
 //   node scripts/serve-web.mjs FOLDER [PORT]
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { readFile, realpath, stat } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -33,11 +33,22 @@ function encodingWeights(header) {
   return (name) => (weights.has(name) ? weights.get(name) : weights.get('*') || 0);
 }
 
+// Whether `path` is in the folder once every link on the way is followed: a link
+// in the folder that leads out of it names no file of the site.
+async function inFolder(realRoot, path) {
+  try {
+    const real = await realpath(path);
+    return real === realRoot || real.startsWith(realRoot + sep);
+  } catch {
+    return false;
+  }
+}
+
 // A copy that is older than its file was left by an earlier build: never sent.
-async function currentCopy(file, suffix, original) {
+async function currentCopy(realRoot, file, suffix, original) {
   try {
     const copy = await stat(file + suffix);
-    return copy.isFile() && copy.mtimeMs >= original.mtimeMs ? copy : null;
+    return copy.isFile() && copy.mtimeMs >= original.mtimeMs && (await inFolder(realRoot, file + suffix)) ? copy : null;
   } catch {
     return null;
   }
@@ -63,7 +74,7 @@ function stillCurrent(request, validator, modified) {
   return Number.isFinite(since) && Math.floor(modified.getTime() / 1000) * 1000 <= since;
 }
 
-async function answer(root, request, response) {
+async function answer(root, realRoot, request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.writeHead(405, { Allow: 'GET, HEAD' }).end();
     return;
@@ -90,12 +101,16 @@ async function answer(root, request, response) {
     response.writeHead(404).end();
     return;
   }
+  if (!(await inFolder(realRoot, file))) {
+    response.writeHead(403).end();
+    return;
+  }
   const weight = encodingWeights(request.headers['accept-encoding']);
   // The one the browser wants most, brotli before gzip when it wants both alike.
   const wanted = encodings.filter(({ name }) => weight(name) > 0).sort((a, b) => weight(b.name) - weight(a.name));
   let sent = { path: file, details: original, encoding: null };
   for (const { name, suffix } of wanted) {
-    const copy = await currentCopy(file, suffix, original);
+    const copy = await currentCopy(realRoot, file, suffix, original);
     if (copy) {
       sent = { path: file + suffix, details: copy, encoding: name };
       break;
@@ -122,10 +137,11 @@ async function answer(root, request, response) {
   response.end(request.method === 'HEAD' ? undefined : body);
 }
 
-export function serve(folder, port = 0, host = '127.0.0.1') {
+export async function serve(folder, port = 0, host = '127.0.0.1') {
   const root = resolve(folder);
+  const realRoot = await realpath(root);
   const server = createServer((request, response) => {
-    answer(root, request, response).catch((error) => {
+    answer(root, realRoot, request, response).catch((error) => {
       console.error(`serve-web: ${request.url}: ${error.message}`);
       if (!response.headersSent) response.writeHead(500);
       response.end();

@@ -6,7 +6,7 @@
 import { serve } from '../../scripts/serve-web.mjs';
 import { report, runCases } from './phone.mjs';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
@@ -51,6 +51,14 @@ for (const suffix of ['.br', '.gz']) {
   utimesSync(join(fixture, 'page.js' + suffix), new Date(2020, 0, 1), new Date(2020, 0, 1));
 }
 writeFileSync(join(fixture, 'page.js'), script);
+// Links planted in the folder: one to a file out of it, and a brotli copy that
+// leads out of it beside a file of the site's own.
+const outside = mkdtempSync(join(tmpdir(), 'sidethink-outside-'));
+writeFileSync(join(outside, 'secret.txt'), 'not the site\'s');
+writeFileSync(join(outside, 'secret.txt.br'), brotliCompressSync('not the site\'s'));
+symlinkSync(join(outside, 'secret.txt'), join(fixture, 'secret.txt'));
+writeFileSync(join(fixture, 'style.txt'), 'the site\'s own');
+symlinkSync(join(outside, 'secret.txt.br'), join(fixture, 'style.txt.br'));
 
 const server = await serve(fixture);
 const port = server.address().port;
@@ -111,6 +119,13 @@ const failures = await runCases([
     assert.equal(after.body.toString(), 'console.log("a newer build still");');
   }],
 
+  ['a copy that is a link out of the folder is never sent: the file itself is', async () => {
+    const answer = await get(port, '/style.txt', { 'Accept-Encoding': 'br' });
+    assert.equal(answer.status, 200);
+    assert.equal(answer.headers['content-encoding'], undefined);
+    assert.equal(answer.body.toString(), 'the site\'s own');
+  }],
+
   ['HEAD answers the headers alone', async () => {
     const answer = await get(port, '/index.html', { 'Accept-Encoding': 'br' }, 'HEAD');
     assert.equal(answer.status, 200);
@@ -121,6 +136,7 @@ const failures = await runCases([
   ...[
     { path: '/%E0%A4%A', status: 400, what: 'a path that is not UTF-8 percent-encoding' },
     { path: '/..%2f..%2f..%2fetc%2fpasswd', status: 403, what: 'a path out of the folder' },
+    { path: '/secret.txt', status: 403, what: 'a link that leads out of the folder' },
     { path: '/missing.js', status: 404, what: 'a missing file' },
     { path: '/', method: 'POST', status: 405, what: 'a POST' },
   ].map((c) => [`${c.what} is refused (${c.status}), and the server answers on`, async () => {
@@ -131,4 +147,5 @@ const failures = await runCases([
 
 server.close();
 rmSync(fixture, { recursive: true, force: true });
-report('web server test', failures, 'brotli and gzip copies of every file, sent by Accept-Encoding, validators and 304s, stale copies never sent, bad requests refused');
+rmSync(outside, { recursive: true, force: true });
+report('web server test', failures, 'brotli and gzip copies of every file, sent by Accept-Encoding, validators and 304s, stale copies never sent, bad requests and links out of the folder refused');

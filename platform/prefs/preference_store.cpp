@@ -183,7 +183,7 @@ PreferenceStore::SaveTogether::~SaveTogether()
 // file as it is, so it is not written again.
 void PreferenceStore::save()
 {
-    if (!m_file || readTheSame(m_values, m_onDisk))
+    if (!m_file || (m_onDisk && readTheSame(m_values, *m_onDisk)))
         return;
     if (m_savesBeforeKill) {
         if (*m_savesBeforeKill == 0)
@@ -191,7 +191,9 @@ void PreferenceStore::save()
         --*m_savesBeforeKill;
     }
     const auto failure = replaceDurably(*m_file, encodeStore(m_values));
-    if (!failure) {
+    if (failure) {
+        m_onDisk.reset();
+    } else {
         m_onDisk = m_values;
         ++m_savesMade;
     }

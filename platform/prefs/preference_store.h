@@ -82,8 +82,10 @@ private:
     void save();
 
     PreferenceValues m_values;
-    // What the file holds, as last written or read.
-    PreferenceValues m_onDisk;
+    // What the file holds, as last written or read; nothing once a save failed,
+    // since a save can fail after its rename (the folder's flush) as well as
+    // before, and the next save must then write whatever the values are.
+    std::optional<PreferenceValues> m_onDisk = PreferenceValues();
     std::optional<std::filesystem::path> m_file;
     FileDescriptor m_folderLock;
     Log* m_log = nullptr;

@@ -564,6 +564,24 @@ TEST_F(PreferenceStoreTest, FailedWriteIsLoggedOnceAndPlayGoesOn)
     EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 5}, {"stars", 3}}));
 }
 
+// A failed save may have replaced the file or not, so the store no longer takes
+// the file for what it last wrote: a value set back to that is saved all the same.
+TEST_F(PreferenceStoreTest, AfterAFailedSaveTheNextChangeIsWritten)
+{
+    PreferenceStore store = open();
+    store.set("points", 75);
+    fs::remove_all(folder());
+    store.set("points", 25);
+    ASSERT_TRUE(store.saveFailure().has_value());
+
+    fs::create_directories(folder());
+    store.set("points", 75);
+
+    EXPECT_FALSE(store.saveFailure().has_value());
+    ASSERT_TRUE(fs::exists(file()));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"points", 75}}));
+}
+
 // Sets or clears an environment variable for one test and puts it back after.
 class ScopedEnvironment {
 public:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -169,13 +170,18 @@ void PreferenceStore::set(std::string_view key, std::int32_t value)
 
 PreferenceStore::SaveTogether::SaveTogether(PreferenceStore& store)
     : m_store(store)
+    , m_before(store.m_values)
+    , m_exceptionsBefore(std::uncaught_exceptions())
 {
     ++m_store.m_openTogether;
 }
 
 PreferenceStore::SaveTogether::~SaveTogether()
 {
-    if (--m_store.m_openTogether == 0)
+    const bool brokenOff = std::uncaught_exceptions() > m_exceptionsBefore;
+    if (brokenOff)
+        m_store.m_values = std::move(m_before);
+    if (--m_store.m_openTogether == 0 && !brokenOff)
         m_store.save();
 }
 

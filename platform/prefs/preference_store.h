@@ -52,6 +52,8 @@ public:
     // the values at once (a get() reads them back) and the disk waits; its end saves
     // them all in one durable write. A game killed during the step keeps all of it or
     // none, never a payment without what it paid for. They nest; the outermost saves.
+    // A step an exception breaks off is undone: its values go back to what they were
+    // as it began, and it saves nothing, as a half-done step saved would be torn.
     class SaveTogether {
     public:
         explicit SaveTogether(PreferenceStore& store);
@@ -61,6 +63,9 @@ public:
 
     private:
         PreferenceStore& m_store;
+        PreferenceValues m_before;
+        // Exceptions already on their way as the step began, which do not break it off.
+        int m_exceptionsBefore;
     };
 
     // Durable writes made since the store was opened.

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,30 @@ TEST_F(PreferenceStoreTest, WritesSavedTogetherAreOneSaveAndNoneWhenNothingChang
     }
     EXPECT_EQ(store.savesMade(), 2u);
     EXPECT_EQ(test::readFile(file()), "stands for the file that no save may replace");
+}
+
+// A step broken off by an exception between its writes is undone, in memory and
+// on disk, also when only an inner step is broken off and the outer one goes on.
+TEST_F(PreferenceStoreTest, AStepBrokenOffByAnExceptionIsUndoneNotSavedHalfDone)
+{
+    PreferenceStore store = open();
+    store.set("points", 75);
+    store.set("LastLevel", 4);
+    const auto skipBrokenOff = [&] {
+        const PreferenceStore::SaveTogether step(store);
+        store.set("points", 25);
+        throw std::runtime_error("broken off before the level was stored");
+    };
+    EXPECT_THROW(skipBrokenOff(), std::runtime_error);
+    EXPECT_EQ(store.values(), (Values{{"LastLevel", 4}, {"points", 75}}));
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"LastLevel", 4}, {"points", 75}}));
+
+    {
+        const PreferenceStore::SaveTogether outer(store);
+        store.set("LastLevel", 5);
+        EXPECT_THROW(skipBrokenOff(), std::runtime_error);
+    }
+    EXPECT_EQ(test::valuesOnDisk(file()), (Values{{"LastLevel", 5}, {"points", 75}}));
 }
 
 TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile)

@@ -99,6 +99,22 @@ ProgramRun runBare(Display display, std::uint64_t frames)
     return run;
 }
 
+// The measuring's own floor: /bin/true's peak memory and run, as the benchmarks
+// see them. About 1 MiB when a program's figures are its own, not its starter's.
+void trueProgram(benchmark::State& state)
+{
+    std::vector<double> memory, wall;
+    for (auto _ : state) {
+        const ProgramRun run = runProgram({ "/bin/true" }, {});
+        expectSuccess(run, "/bin/true");
+        memory.push_back(static_cast<double>(run.peakMemoryKiB) / 1024);
+        wall.push_back(run.seconds * 1000);
+    }
+    state.counters["peak_MiB"] = median(memory);
+    state.counters["run_ms"] = median(wall);
+}
+BENCHMARK(trueProgram)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
 // Goal: the game's first present within 1.15x of the bare program's under GL and
 // 1.8x in software; its peak memory then within 1.05x and 1.6x. From starting the
 // program to the line each writes once its first frame is presented, side by side

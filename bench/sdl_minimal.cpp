@@ -1,6 +1,8 @@
 // The least a windowed SDL program does before its first picture: start the video
-// system, open a window with a renderer, clear it and present once. The game's
-// cold start is measured against this. With --texture it also draws one small
+// system, open a window with a renderer, clear it, fill one rectangle and present
+// once. The rectangle is what any real first frame has: under GL it costs the
+// renderer its first shader, where a clear alone would cost none. The game's cold
+// start is measured against this. With --texture it also draws one small
 // picture, which costs the renderer its first texture and, on a GPU-less machine,
 // the compiling of its texture shaders: work any real first frame has.
 #include <SDL.h>
@@ -12,8 +14,8 @@
 int main(int argc, char** argv)
 {
     bool texture = false;
-    // With --frames N it goes on clearing and presenting N frames in all, for the
-    // cost of a frame that draws nothing.
+    // With --frames N it goes on drawing and presenting N frames in all, for the
+    // cost of a frame that draws next to nothing.
     long frames = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--texture") == 0)
@@ -34,8 +36,15 @@ int main(int argc, char** argv)
         SDL_Quit();
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    SDL_RenderClear(renderer);
+    // One frame's drawing: the backdrop, and a rectangle over it.
+    auto drawFrame = [renderer] {
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, 40, 90, 200, 255);
+        const SDL_Rect panel { 60, 300, 420, 360 };
+        SDL_RenderFillRect(renderer, &panel);
+    };
+    drawFrame();
     if (texture) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* drawn = picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr;
@@ -54,7 +63,7 @@ int main(int argc, char** argv)
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
-        SDL_RenderClear(renderer);
+        drawFrame();
         SDL_RenderPresent(renderer);
         // The game's pace without vsync.
         SDL_Delay(16);

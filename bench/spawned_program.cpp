@@ -1,11 +1,12 @@
 #include "spawned_program.h"
 
-#include <chrono>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,60 @@ namespace sidethink::bench {
 
 namespace {
 
-double secondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+// The descriptor measured_exec reports on, in the child.
+constexpr int kReportDescriptor = 3;
+
+// Now on the clock measured_exec reports by, in nanoseconds.
+long long monotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// A pipe whose ends close themselves on exec.
+struct Pipe {
+    int ends[2] = { -1, -1 };
+    Pipe()
+    {
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    }
+    ~Pipe()
+    {
+        closeEnd(0);
+        closeEnd(1);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    void closeEnd(int which)
+    {
+        if (ends[which] >= 0)
+            close(ends[which]);
+        ends[which] = -1;
+    }
+};
+
+// Everything left to read on `descriptor`, calling `onRead` after each piece.
+template <typename OnRead>
+std::string readAll(int descriptor, OnRead onRead)
+{
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+        onRead(text);
+    }
+    return text;
+}
 
 }
 
@@ -29,54 +83,56 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const std::vect
     for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
+    // Started through measured_exec, which reports the program's own peak memory.
+    std::vector<std::string> wrapped { MEASURED_EXEC_BINARY, std::to_string(kReportDescriptor) };
+    wrapped.insert(wrapped.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : wrapped)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    int pipeEnds[2] = { -1, -1 };
-    if (!marker.empty() && pipe2(pipeEnds, O_CLOEXEC) != 0)
-        throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    Pipe output;
+    Pipe report;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (marker.empty()) {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     } else {
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+        posix_spawn_file_actions_adddup2(&actions, output.ends[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, output.ends[1], 2);
     }
+    posix_spawn_file_actions_adddup2(&actions, report.ends[1], kReportDescriptor);
 
-    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    ProgramRun run;
-    if (!marker.empty()) {
-        close(pipeEnds[1]);
-        char buffer[4096];
-        ssize_t got = 0;
-        while (failed == 0 && (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0) {
-            if (got < 0) {
-                if (errno == EINTR)
-                    continue;
-                break;
-            }
-            run.output.append(buffer, static_cast<std::size_t>(got));
-            if (!run.markerSeconds && run.output.find(marker) != std::string::npos)
-                run.markerSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        close(pipeEnds[0]);
-    }
     if (failed != 0)
-        throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(failed));
+        throw std::runtime_error("cannot start " + wrapped[0] + ": " + std::strerror(failed));
+    output.closeEnd(1);
+    report.closeEnd(1);
+
+    ProgramRun run;
+    std::optional<long long> markerSeenNs;
+    if (!marker.empty()) {
+        run.output = readAll(output.ends[0], [&](const std::string& text) {
+            if (!markerSeenNs && text.find(marker) != std::string::npos)
+                markerSeenNs = monotonicNanoseconds();
+        });
+    }
+    const std::string reported = readAll(report.ends[0], [](const std::string&) {});
     int status = 0;
-    rusage usage {};
-    wait4(child, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMemoryKiB = usage.ru_maxrss;
-    run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    long long startNs = 0, endNs = 0, userUs = 0, systemUs = 0;
+    std::istringstream fields(reported);
+    if (!(fields >> startNs >> endNs >> run.peakMemoryKiB >> userUs >> systemUs >> run.exitStatus))
+        throw std::runtime_error("measured_exec said nothing of " + arguments[0] + " (status " + std::to_string(status) + "): " + run.output);
+    run.seconds = static_cast<double>(endNs - startNs) / 1e9;
+    run.cpuSeconds = static_cast<double>(userUs + systemUs) / 1e6;
+    if (markerSeenNs)
+        run.markerSeconds = static_cast<double>(*markerSeenNs - startNs) / 1e9;
     return run;
 }
 

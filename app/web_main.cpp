@@ -14,9 +14,10 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 using namespace sidethink;
 
@@ -56,8 +57,8 @@ std::optional<ContentLibrary> loadContent(const ComponentRegistry& registry)
     if (errors.empty())
         return loaded;
     for (const ContentError& error : errors)
-        std::cerr << error.describe() << "\n";
-    std::cerr << "sidethink: the content has " << errors.size() << " error(s); not starting\n";
+        std::fputs((error.describe() + "\n").c_str(), stderr);
+    std::fputs(("sidethink: the content has " + std::to_string(errors.size()) + " error(s); not starting\n").c_str(), stderr);
     return std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/prefs/file_descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +30,12 @@ fs::path randomTemporaryName(const fs::path& file)
 {
     std::random_device source;
     const std::uint64_t number = (std::uint64_t { source() } << 32) | source();
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, "-%016llx", static_cast<unsigned long long>(number));
+    // "-" and sixteen hex digits, zeros first.
+    std::string suffix(17, '0');
+    suffix[0] = '-';
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, number, 16).ptr;
+    std::copy(digits, end, suffix.end() - (end - digits));
     return file.parent_path() / (temporaryPrefix(file) + suffix);
 }
 

@@ -209,6 +209,37 @@ void first120Frames(benchmark::State& state, Display display)
 BENCHMARK_CAPTURE(first120Frames, software, Display::Software)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK_CAPTURE(first120Frames, gl, Display::GL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// Goal: within 2x of the bare program's CPU and peak memory. A first start: 120
+// frames of the game with an emoji cache that holds nothing yet (its own each
+// run), side by side with 120 bare frames, CPU over all threads and peak memory.
+void firstStartEmptyEmojiCache(benchmark::State& state)
+{
+    const std::string data = scratchDataFolder();
+    std::vector<double> cpu, bareCpu, memory, bareMemory, cpuRatios, memoryRatios;
+    for (auto _ : state) {
+        const std::filesystem::path cache = std::filesystem::path(scratchDataFolder()) / "empty-emoji-cache";
+        std::filesystem::remove_all(cache);
+        std::vector<std::string> environment = environmentFor(Display::Software);
+        environment.push_back("XDG_CACHE_HOME=" + cache.string());
+        const ProgramRun played = runProgram(gameArguments(120, data, Drawing::WhenChanged), environment, kFirstFrameLine);
+        expectSuccess(played, "sidethink");
+        const ProgramRun bare = runBare(Display::Software, 120);
+        cpu.push_back(played.cpuSeconds * 1000);
+        bareCpu.push_back(bare.cpuSeconds * 1000);
+        memory.push_back(static_cast<double>(played.peakMemoryKiB) / 1024);
+        bareMemory.push_back(static_cast<double>(bare.peakMemoryKiB) / 1024);
+        cpuRatios.push_back(cpu.back() / bareCpu.back());
+        memoryRatios.push_back(memory.back() / bareMemory.back());
+    }
+    state.counters["cpu_ms"] = median(cpu);
+    state.counters["bare_cpu_ms"] = median(bareCpu);
+    state.counters["cpu_ratio"] = median(cpuRatios);
+    state.counters["peak_MiB"] = median(memory);
+    state.counters["bare_peak_MiB"] = median(bareMemory);
+    state.counters["memory_ratio"] = median(memoryRatios);
+}
+BENCHMARK(firstStartEmptyEmojiCache)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
 // Goal: a screenshot of the menu, from start to exit, within 3x of the bare
 // program's whole run in software.
 void screenshotToExit(benchmark::State& state)

@@ -10,6 +10,7 @@ namespace sidethink::desktop {
 
 CrispEmoji::CrispEmoji(EmojiArt art, std::filesystem::path cacheFolder)
     : m_art(std::move(art))
+    , m_shipped(shippedPicturesOf(m_art))
     , m_cache(std::move(cacheFolder))
     , m_worker([this] { work(); })
 {
@@ -25,11 +26,20 @@ CrispEmoji::~CrispEmoji()
     m_worker.join();
 }
 
+std::filesystem::path CrispEmoji::shippedPicturesOf(const EmojiArt& art) { return art.folder() / "pictures"; }
+
+SurfacePtr CrispEmoji::keptPicture(const EmojiSize& size, std::string_view drawing) const
+{
+    if (SurfacePtr shipped = m_shipped.find(size, drawing))
+        return shipped;
+    return m_cache.find(size, drawing);
+}
+
 SurfacePtr CrispEmoji::kept(const EmojiSize& size) const
 {
-    // The art and the cache only read files: any thread may look.
+    // The art and the caches only read files: any thread may look.
     const std::optional<std::string> drawing = m_art.drawingOf(size.emoji);
-    return drawing ? m_cache.find(size, *drawing) : nullptr;
+    return drawing ? keptPicture(size, *drawing) : nullptr;
 }
 
 void CrispEmoji::ask(EmojiSize wanted)
@@ -75,7 +85,7 @@ std::size_t CrispEmoji::rasterised() const
 
 SurfacePtr CrispEmoji::draw(const EmojiSize& wanted, std::string_view drawing, std::string& note)
 {
-    if (SurfacePtr kept = m_cache.find(wanted, drawing))
+    if (SurfacePtr kept = keptPicture(wanted, drawing))
         return kept;
     if (!m_library && !openLibrary())
         return nullptr;
@@ -118,10 +128,11 @@ void CrispEmoji::work()
         for (std::string& problem : problems)
             m_notes.push_back("emoji: " + std::move(problem));
     }
-    // librsvg is loaded for the first picture the cache does not hold, and not at
-    // all by a game whose pictures are all there; with an empty cache every picture
+    // librsvg is loaded for the first picture the caches do not hold, and not at
+    // all by a game whose pictures are all there; with both empty every picture
     // needs it, so it loads at once, while the first pictures are being asked for.
-    if (m_cache.empty() && !openLibrary())
+    // The pictures that come with the game spare a first start that load.
+    if (m_cache.empty() && m_shipped.empty() && !openLibrary())
         return;
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -30,8 +30,10 @@ struct EmojiSize {
 // its own, so the frame loop never waits for librsvg (nor for the first load of
 // it): a frame shows the font's picture until the crisp one is there. Pictures
 // come back as surfaces, for the drawing thread to make textures of. Pictures are
-// looked for in the cache in `cacheFolder` first and kept there once drawn, so
-// librsvg is loaded only for a picture the cache does not hold. The cache's
+// looked for first among those that come with the game (the start screen's, drawn
+// at build time for the window's first size, in the art's "pictures" folder), then
+// in the cache in `cacheFolder`, and kept there once drawn, so librsvg is loaded
+// only for a picture neither holds: not at all by a first start. The cache's
 // temporary files that a killed game left are removed as the thread starts.
 class CrispEmoji {
 public:
@@ -63,13 +65,18 @@ public:
     // How many pictures librsvg has drawn, rather than the cache given.
     std::size_t rasterised() const;
 
+    // Where the pictures that come with `art` lie, in the cache's own form.
+    static std::filesystem::path shippedPicturesOf(const EmojiArt& art);
+
 private:
     void work();
+    SurfacePtr keptPicture(const EmojiSize& size, std::string_view drawing) const;
     // Loads librsvg; when it cannot, crisp drawing stops, with a note why.
     bool openLibrary();
     SurfacePtr draw(const EmojiSize& wanted, std::string_view drawing, std::string& note);
 
     const EmojiArt m_art;
+    const EmojiCache m_shipped; // read only: the game's own files
     const EmojiCache m_cache;
     // The worker's own: librsvg, once loaded, and whether a failed cache write was told.
     const SvgLibrary* m_library = nullptr;

@@ -264,6 +264,32 @@ TEST_F(CrispEmojiTest, APictureDrawnOnceComesFromTheCacheAfterwards)
     EXPECT_TRUE(samePixels(second.picture.get(), first.picture.get()));
 }
 
+// The pictures that come with the game (the start screen's) are taken before the
+// player's cache and before librsvg: a first start draws none of them itself.
+TEST_F(CrispEmojiTest, APictureThatComesWithTheGameIsTakenBeforeAnyIsDrawn)
+{
+    needCrispEmoji();
+    test::TempFolder folder;
+    folder.write("2b50.svg", *m_built.drawingOf("⭐"));
+    const EmojiArt art(folder.path());
+    // The build's way: drawn once with the game's own pictures folder for a cache.
+    const DrawnStar shipped = drawStar(art, CrispEmoji::shippedPicturesOf(art));
+    ASSERT_TRUE(shipped.picture);
+    ASSERT_EQ(shipped.rasterised, 1u);
+
+    test::TempFolder emptyCache;
+    const DrawnStar firstStart = drawStar(art, emptyCache.path());
+    EXPECT_EQ(firstStart.rasterised, 0u);
+    EXPECT_TRUE(samePixels(firstStart.picture.get(), shipped.picture.get()));
+    EXPECT_TRUE(CrispEmoji(art, emptyCache.path()).kept(kStar));
+    EXPECT_TRUE(std::filesystem::is_empty(emptyCache.path()));
+
+    // A picture for another drawing of the star is not taken: it is drawn anew.
+    folder.write("2b50.svg", *m_built.drawingOf("👍"));
+    const DrawnStar redrawn = drawStar(art, emptyCache.path());
+    EXPECT_EQ(redrawn.rasterised, 1u);
+}
+
 // Whatever lies in the cache's file, a picture comes from it only when it is the
 // one drawn: anything else is drawn again and the file written anew.
 TEST_F(CrispEmojiTest, ACacheFileThatIsNotTheDrawnPictureIsDrawnAgainAndRewritten)

@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     loader.readEachSceneWhenAsked(content, [&loader](const ContentErrors& errors) {
         // What the run printed stays; nothing is played on content found faulty.
         std::cout.flush();
-        loader.report(errors);
+        loader.report(errors, ContentLoader::Found::WhilePlaying);
         std::fflush(nullptr);
         std::_Exit(kInvalidContent);
     });

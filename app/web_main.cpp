@@ -56,7 +56,7 @@ std::unique_ptr<WebGame> g_game;
 // destroyed, as this runs inside one of its frames).
 [[noreturn]] void endOnInvalidContent(const ContentLoader& loader, const ContentErrors& errors)
 {
-    loader.report(errors);
+    loader.report(errors, ContentLoader::Found::WhilePlaying);
     static_cast<void>(g_game.release());
     emscripten_force_exit(kInvalidContent);
     std::abort();

@@ -251,7 +251,7 @@ int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log
     auto takeChecked = [&]() -> ContentLibrary {
         RestChecked rest = checking.valid() ? checking.get() : checkEverything();
         if (!rest.checked.errors.empty())
-            endOnInvalidContent(window.get(), log, [&] { loader.report(rest.checked.errors); });
+            endOnInvalidContent(window.get(), log, [&] { loader.report(rest.checked.errors, ContentLoader::Found::WhilePlaying); });
         try {
             checkSprites(rest.sprites, fonts);
         } catch (const DesktopError& error) {

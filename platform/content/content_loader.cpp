@@ -80,11 +80,12 @@ void ContentLoader::readRestWhenAsked(ContentLibrary& started, EndOnInvalidConte
     });
 }
 
-void ContentLoader::report(const ContentErrors& errors) const
+void ContentLoader::report(const ContentErrors& errors, Found when) const
 {
     for (const ContentError& error : errors)
         std::cerr << error.describe() << "\n";
-    std::cerr << "sidethink: the content in " << m_folder << " has " << errors.size() << " error(s); not starting\n";
+    std::cerr << "sidethink: the content in " << m_folder << " has " << errors.size() << " error(s); "
+              << (when == Found::AtTheStart ? "not starting" : "the game stops") << "\n";
 }
 
 }

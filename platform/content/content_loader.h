@@ -69,9 +69,11 @@ public:
     // it does not hold, and takes it; a fault ends the run through `end`.
     void readRestWhenAsked(ContentLibrary& started, EndOnInvalidContent end) const;
 
+    // When a fault was found: before the first frame, or once the game played.
+    enum class Found { AtTheStart, WhilePlaying };
     // Says every error, each with its file, object and field, then what they mean
-    // for the start, on standard error.
-    void report(const ContentErrors& errors) const;
+    // for the run, on standard error.
+    void report(const ContentErrors& errors, Found when = Found::AtTheStart) const;
 
 private:
     void runChecks(const ContentLibrary& content, ContentErrors& errors) const;

@@ -76,8 +76,8 @@ public:
     void buildTemplates(World& world) const;
     // Builds the scene's roots into the world without bringing them to life, in the
     // order the file lists them; nothing for a name that names no scene (asked for as
-    // hasScene asks). The world's
-    // templates must be built first, for the references to them.
+    // hasScene asks). The world's templates must be built first, for the references
+    // to them.
     std::vector<GameObject*> buildScene(std::string_view name, World& world) const;
 
 private:
@@ -101,15 +101,16 @@ private:
     static void buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors);
     static std::vector<GameObject*> buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors);
 
-    // What a start needs first: game.json, feel.json, the templates and the scenes
-    // `needed` names besides the first, found in the files named after them ("Level 14"
-    // in level-14.json or level-014.json) or else among all of them. Only those
-    // scenes are built and checked, and only they are held.
+    // What a start needs first: game.json, feel.json, the templates, the first scene
+    // and `alsoNeeded` when it names one, found in the files named after them
+    // ("Level 14" in level-14.json or level-014.json) or else among all of them.
+    // Only those scenes are built and checked, and only they are held.
     static ContentLibrary loadStart(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded);
     // Reads the scene `name` from the files `asking` has not read (the file named
     // after it first) and builds it to check it: a library of that scene alone, with
     // the templates and feel of `asking`, so that checks see only what is new.
     static ContentLibrary readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors);
+    // Everything, or with `onlyScenes` a start's load of those and the first scene.
     static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes);
     // adoptScenes, for the const look-ups that read scenes when first asked for.
     void takeScenes(ContentLibrary&& checked) const;

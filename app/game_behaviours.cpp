@@ -27,6 +27,7 @@
 #include "levels/drag/level_7.h"
 #include "levels/drag/level_9.h"
 #include "levels/idle_behaviours.h"
+#include "levels/level_overlap_check.h"
 #include "levels/layout_marks.h"
 #include "levels/tap/level_1.h"
 #include "levels/tap/level_10.h"
@@ -39,13 +40,17 @@
 #include "levels/tap/level_24.h"
 #include "levels/tap/level_29.h"
 #include "levels/wrong_answer.h"
+#include "levels/wrong_answer_check.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/content_loader.h"
+#include "platform/content/platform_components.h"
 #include "screens/between_levels_button.h"
 #include "screens/between_levels_caption.h"
 #include "screens/between_levels_heading.h"
 #include "screens/celebration.h"
 #include "screens/centred_row.h"
 #include "screens/hint_button.h"
+#include "screens/level_layout_check.h"
 #include "screens/level_select.h"
 #include "screens/music_switch_look.h"
 #include "screens/settings_screen.h"
@@ -150,6 +155,17 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
     // Shake levels.
     registry.add<shakeDetection_level27>("shakeDetection_level27");
     registry.add<shakeDetection_level28>("shakeDetection_level28");
+}
+
+void registerGame(ContentLoader& loader, const Settings& settings)
+{
+    loader.registerClasses([&settings](ComponentRegistry& registry) {
+        registerPlatformComponents(registry);
+        registerGameBehaviours(registry, settings);
+    });
+    loader.addCheck(checkLevelLayout);
+    loader.addCheck(checkLevelOverlaps);
+    loader.addCheck(checkWrongAnswers);
 }
 
 }

@@ -5,19 +5,16 @@
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
-#include "levels/level_overlap_check.h"
-#include "levels/wrong_answer_check.h"
-#include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
-#include "platform/content/platform_components.h"
+#include "platform/content/content_loader.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/core/small_file.h"
-#include "screens/level_layout_check.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <variant>
@@ -151,46 +148,10 @@ int main(int argc, char** argv)
         const Log::ForThePlayer forThePlayer(log);
         return loadSettings(defaultSettingsFile(), log);
     }();
-    // The classes content can name, made when the content is first read: the
+    // The classes content can name are made when the content is first read: the
     // window game reads it on its start-up worker while the window opens.
-    ComponentRegistry registry;
-    std::once_flag registered;
-    auto components = [&]() -> const ComponentRegistry& {
-        std::call_once(registered, [&] {
-            registerPlatformComponents(registry);
-            registerGameBehaviours(registry, settings);
-        });
-        return registry;
-    };
-
-    const std::filesystem::path folder = contentFolder(options);
-    auto report = [&](const ContentErrors& errors) {
-        for (const ContentError& error : errors)
-            std::cerr << error.describe() << "\n";
-        std::cerr << "sidethink: the content in " << folder << " has " << errors.size() << " error(s); not starting\n";
-    };
-    auto checkAll = [&]() -> desktop::CheckedContent {
-        ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, components(), errors);
-        checkLevelLayout(loaded, errors);
-        checkLevelOverlaps(loaded, errors);
-        checkWrongAnswers(loaded, errors);
-        return { std::move(loaded), std::move(errors) };
-    };
-    auto loadContent = [&](ContentChecks checks, std::string_view alsoNeeded = {}) -> std::optional<ContentLibrary> {
-        ContentErrors errors;
-        ContentLibrary loaded = ContentLibrary::load(folder, components(), errors, checks, alsoNeeded);
-        checkLevelLayout(loaded, errors);
-        checkLevelOverlaps(loaded, errors);
-        checkWrongAnswers(loaded, errors);
-        if (checks == ContentChecks::FirstScene && !errors.empty())
-            // Every error is named, not only those of the first scene.
-            errors = checkAll().errors;
-        if (errors.empty())
-            return loaded;
-        report(errors);
-        return std::nullopt;
-    };
+    ContentLoader loader(contentFolder(options));
+    registerGame(loader, settings);
 
     if (options.mode == CommandLine::Mode::Desktop) {
         // The window game keeps its debug log in a file, where a player can find it
@@ -199,24 +160,36 @@ int main(int argc, char** argv)
         if (!log.writeToFile(defaultDebugLogFile(), problem))
             log.tellPlayer("no debug log: " + problem + "; the game plays on without one");
         // The window loads the content itself, while its video system starts.
-        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, folder / "icon" / "sidethink-128.bmp", emojiArt(), std::nullopt };
+        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, loader.folder() / "icon" / "sidethink-128.bmp", emojiArt(), std::nullopt };
         auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory, &window.progressKeptNothing);
         if (const int* status = std::get_if<int>(&opened))
             return *status;
-        return desktop::playInWindow({ [&](ContentChecks checks) { return loadContent(checks); }, checkAll, report }, std::move(std::get<PreferenceStore>(opened)), log, window);
+        return desktop::playInWindow(loader, std::move(std::get<PreferenceStore>(opened)), log, window);
     }
-    // A screenshot reads and checks what it shows: the first scene, which runs
-    // first, and the scene it is of. Everything else is read and checked in full.
-    const std::optional<ContentLibrary> loaded = options.mode == CommandLine::Mode::Screenshot
-        ? loadContent(ContentChecks::FirstScene, options.screenshotScene)
-        : loadContent(ContentChecks::Everything);
-    if (!loaded)
+    // A check, and the contact sheet, which shows every scene, read and check
+    // everything first. A script reads what its first frame needs, then each scene
+    // as it is first asked for; a screenshot the scene it is of as well.
+    const bool everything = options.mode == CommandLine::Mode::CheckContent || options.mode == CommandLine::Mode::ContactSheet;
+    CheckedContent loaded = everything ? loader.checkEverything() : loader.loadFirstScene(options.screenshotScene);
+    if (options.mode == CommandLine::Mode::Screenshot && loaded.errors.empty() && !loaded.content.hasScene(options.screenshotScene))
+        // A picture of no scene names every scene there is.
+        loaded = loader.checkEverything();
+    if (!loaded.errors.empty()) {
+        loader.report(loaded.errors);
         return kInvalidContent;
-    const ContentLibrary& content = *loaded;
+    }
+    ContentLibrary& content = loaded.content;
+    loader.readEachSceneWhenAsked(content, [&loader](const ContentErrors& errors) {
+        // What the run printed stays; nothing is played on content found faulty.
+        std::cout.flush();
+        loader.report(errors, ContentLoader::Found::WhilePlaying);
+        std::fflush(nullptr);
+        std::_Exit(kInvalidContent);
+    });
 
     switch (options.mode) {
     case CommandLine::Mode::CheckContent:
-        std::cout << "content in " << folder << " is valid: " << content.sceneNames().size() << " scenes\n";
+        std::cout << "content in " << loader.folder() << " is valid: " << content.sceneNames().size() << " scenes\n";
         return 0;
     case CommandLine::Mode::Headless:
         return runHeadless(options, content, settings, log);

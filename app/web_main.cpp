@@ -4,9 +4,8 @@
 #include "hosts/web/web_links.h"
 #include "hosts/web/web_music.h"
 #include "hosts/web/web_store.h"
-#include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
-#include "platform/content/platform_components.h"
+#include "platform/content/content_loader.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/ui/layout_frame.h"
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +25,8 @@ namespace {
 
 // Where the page's files put the content (the build packs it there).
 constexpr const char* kContentFolder = "/content";
+// The program's status when the content is invalid, as on the desktop.
+constexpr int kInvalidContent = 3;
 // A frame after a long pause (a tab brought back) moves the game on by this at most.
 constexpr double kLongestStep = 0.1;
 
@@ -50,16 +52,16 @@ struct WebGame {
 // The page's one game; never destroyed, as the page ends without running C++'s exit.
 std::unique_ptr<WebGame> g_game;
 
-std::optional<ContentLibrary> loadContent(const ComponentRegistry& registry)
+// Content found invalid once the page plays: every fault is said on the console and
+// the game ends with the invalid-content status, as a start on it would. Nothing of
+// it is played: the page's calls find no game from then on (it is left, not
+// destroyed, as this runs inside one of its frames).
+[[noreturn]] void endOnInvalidContent(const ContentLoader& loader, const ContentErrors& errors)
 {
-    ContentErrors errors;
-    ContentLibrary loaded = ContentLibrary::load(kContentFolder, registry, errors);
-    if (errors.empty())
-        return loaded;
-    for (const ContentError& error : errors)
-        std::fputs((error.describe() + "\n").c_str(), stderr);
-    std::fputs(("sidethink: the content has " + std::to_string(errors.size()) + " error(s); not starting\n").c_str(), stderr);
-    return std::nullopt;
+    loader.report(errors, ContentLoader::Found::WhilePlaying);
+    static_cast<void>(g_game.release());
+    emscripten_force_exit(kInvalidContent);
+    std::abort();
 }
 
 SimulatedAdNetwork* simulatedNetwork()
@@ -164,15 +166,19 @@ EMSCRIPTEN_KEEPALIVE const float* web_object_rect(const char* name)
 
 int main()
 {
-    // The content's objects are made from the registry's classes for the page's life.
-    static ComponentRegistry registry;
-    registerPlatformComponents(registry);
+    // The content's objects are made from the loader's classes for the page's life.
+    // Only what the first frame needs is read and checked before it; the rest the
+    // first time the game leaves its first scene.
+    static ContentLoader loader(kContentFolder);
     const Settings& settings = defaultSettings();
-    registerGameBehaviours(registry, settings);
-    std::optional<ContentLibrary> content = loadContent(registry);
-    if (!content)
-        return 3;
-    g_game = std::make_unique<WebGame>(std::move(*content));
+    registerGame(loader, settings);
+    CheckedContent content = loader.loadFirstScene();
+    if (!content.errors.empty()) {
+        loader.report(content.errors);
+        return kInvalidContent;
+    }
+    g_game = std::make_unique<WebGame>(std::move(content.content));
+    loader.readRestWhenAsked(g_game->content, [](const ContentErrors& errors) { endOnInvalidContent(loader, errors); });
     WebGame& game = *g_game;
     game.log.setTerminalLines(TerminalLines::ForThePlayer);
     PreferenceStore prefs = [&] {

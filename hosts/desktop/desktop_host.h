@@ -3,11 +3,11 @@
 #include "hosts/desktop/emoji_art.h"
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/content/content_library.h"
+#include "platform/content/content_loader.h"
 #include "platform/prefs/preference_store.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,29 +40,12 @@ struct WindowOptions {
     std::optional<std::string> progressKeptNothing;
 };
 
-// All of the content, read and checked, and what the checks found.
-struct CheckedContent {
-    ContentLibrary content;
-    ContentErrors errors;
-};
-
-// The game's content as the window reads and checks it.
-struct ContentLoader {
-    // Reads the content and checks what `checks` says; nothing when it is invalid,
-    // having checked everything and said every error.
-    std::function<std::optional<ContentLibrary>(ContentChecks)> load;
-    // Reads and checks everything and says nothing; may run on any thread.
-    std::function<CheckedContent()> checkAll;
-    // Says every error, as a load that fails does.
-    std::function<void(const ContentErrors&)> report;
-};
-
 // Plays the game in a resizable portrait window until it is closed. The content is
 // read on a thread of its own while the window gets ready; what the first scene
 // needs is checked before the window shows, the rest while the first scene plays,
 // and the game leaves it only once that check is done. Invalid content, found at
 // either time, ends the game with every error said.
-int playInWindow(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options);
+int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options);
 
 // Frames a picture runs before it is taken, so entrances have settled.
 inline constexpr int kPictureFrames = 60;

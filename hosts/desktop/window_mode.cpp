@@ -203,7 +203,7 @@ struct RestChecked {
     std::_Exit(kInvalidContent);
 }
 
-int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
+int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     const std::unique_ptr<SdlSystem> sdl = [] {
         const QuietStandardError quiet;
@@ -214,14 +214,16 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     // and the first scene's sprites are checked while the video system gets the
     // window ready. The window stays hidden until they pass, so a start that fails
     // shows nothing.
-    WorkBeside<std::optional<Prepared>> preparing([&loadContent, &options]() -> std::optional<Prepared> {
-        std::optional<ContentLibrary> content = loadContent.load(ContentChecks::FirstScene);
-        if (!content)
+    WorkBeside<std::optional<Prepared>> preparing([&loader, &options]() -> std::optional<Prepared> {
+        CheckedContent first = loader.loadFirstScene();
+        if (!first.errors.empty()) {
+            loader.report(first.errors);
             return std::nullopt;
+        }
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
-        const std::vector<SpriteUse> sprites = spritesInContent(*content, SpriteScenes::FirstOnly);
+        const std::vector<SpriteUse> sprites = spritesInContent(first.content, SpriteScenes::FirstOnly);
         checkSprites(sprites, *fonts);
-        return Prepared { std::move(*content), std::move(fonts), loadWindowIcon(options.icon) };
+        return Prepared { std::move(first.content), std::move(fonts), loadWindowIcon(options.icon) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -239,25 +241,27 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     // All the content is read and checked again while the first scene plays, on
     // a library of its own and with no font. It starts once the first frame is up,
     // so it takes neither time nor memory from the start.
-    auto checkEverything = [&loadContent] {
-        CheckedContent checked = loadContent.checkAll();
+    auto checkEverything = [&loader] {
+        CheckedContent checked = loader.checkEverything();
         std::vector<SpriteUse> sprites = checked.errors.empty() ? spritesInContent(checked.content) : std::vector<SpriteUse>();
         return RestChecked { std::move(checked), std::move(sprites) };
     };
     std::future<RestChecked> checking;
-    bool checked = false;
-    auto finishChecking = [&] {
-        checked = true;
+    // Everything, checked, or the window ends naming every fault.
+    auto takeChecked = [&]() -> ContentLibrary {
         RestChecked rest = checking.valid() ? checking.get() : checkEverything();
         if (!rest.checked.errors.empty())
-            endOnInvalidContent(window.get(), log, [&] { loadContent.report(rest.checked.errors); });
+            endOnInvalidContent(window.get(), log, [&] { loader.report(rest.checked.errors, ContentLoader::Found::WhilePlaying); });
         try {
             checkSprites(rest.sprites, fonts);
         } catch (const DesktopError& error) {
             endOnInvalidContent(window.get(), log, [&] { reportFailure(error); });
         }
-        content.adoptScenes(std::move(rest.checked.content));
+        return std::move(rest.checked.content);
     };
+    // The game leaves the first scene only once that check has passed, waiting
+    // for it when the player is quicker.
+    content.readLaterScenesWith([&](const ContentLibrary&, std::string_view) { return takeChecked(); });
     SDL_ShowWindow(window.get());
     // Once shown: set on the hidden window, the limit never reached the window
     // manager, which let the window shrink below it.
@@ -286,11 +290,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     FramePacer pacer(vsync);
 
     auto game = std::make_unique<Engine>(content, log,
-        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime,
-            .beforeOtherScenes = [&] {
-                if (!checked)
-                    finishChecking();
-            } });
+        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
     Engine& engine = *game;
     if (!accelerometer.present())
         engine.input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
@@ -353,7 +353,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
             endTheRun(window.get(), std::move(game));
 
         if (checking.valid() && checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            finishChecking();
+            content.adoptScenes(takeChecked());
         translator.beforeFrame();
         // A crisp emoji that came since changes what a frame shows, though its draw list is the same.
         if (drawer.takeCrispEmoji())
@@ -378,7 +378,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
             music.emplace(log);
             log.settleFile();
         }
-        if (!checked && !checking.valid())
+        if (!content.complete() && !checking.valid())
             checking = std::async(std::launch::async, checkEverything);
         launcher.collectFinished();
         pacer.endFrame(shown);
@@ -387,10 +387,10 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
 
 }
 
-int playInWindow(const ContentLoader& loadContent, PreferenceStore prefs, Log& log, const WindowOptions& options)
+int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     try {
-        return playUntilClosed(loadContent, std::move(prefs), log, options);
+        return playUntilClosed(loader, std::move(prefs), log, options);
     } catch (const DesktopError& error) {
         if (error.kind() != DesktopError::Kind::NoDisplay)
             return reportFailure(error);

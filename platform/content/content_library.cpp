@@ -49,13 +49,26 @@ std::vector<std::string> jsonFilesIn(const fs::path& folder, const std::string& 
     return names;
 }
 
-// "Level 14" is most likely in "level-14.json".
-std::string fileNameFor(std::string_view scene)
+// A scene's name as its file is most likely named: "Level 14" in "level-14.json",
+// "level-014.json" too, as numbers are compared without the zeros that pad them.
+std::string fileKey(std::string_view name)
 {
-    std::string name;
-    for (const char c : scene)
-        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name + ".json";
+    std::string key;
+    bool inNumber = false;
+    for (const char c : name) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit && c == '0' && !inNumber)
+            continue;
+        inNumber = digit;
+        key += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return key;
+}
+
+// Whether `file` ("scenes/level-01.json") is named after `scene` ("Level 1").
+bool namedAfter(const std::string& file, std::string_view scene)
+{
+    return fileKey(fs::path(file).stem().string()) == fileKey(scene);
 }
 
 // Every fault of reading is the file's, whatever the content folder is called.
@@ -112,10 +125,35 @@ void requireKind(const json& document, const char* key, json::value_t kind, std:
 
 }
 
-ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, ContentChecks checks, std::string_view alsoNeeded)
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors)
+{
+    return load(folder, registry, errors, nullptr);
+}
+
+ContentLibrary ContentLibrary::loadStart(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded)
+{
+    std::vector<std::string> also;
+    if (!alsoNeeded.empty())
+        also.emplace_back(alsoNeeded);
+    return load(folder, registry, errors, &also);
+}
+
+std::optional<ContentLibrary::SceneDocument> ContentLibrary::readSceneDocument(const fs::path& folder, const std::string& file, ContentErrors& errors)
+{
+    auto document = readDocument(folder, file, errors);
+    if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
+        return std::nullopt;
+    requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
+    auto name = requiredText(*document, "scene", file, errors);
+    return SceneDocument { { file, std::move(*document) }, std::move(name) };
+}
+
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes)
 {
     ContentLibrary library;
     library.m_registry = &registry;
+    library.m_folder = folder;
+    library.m_complete = onlyScenes == nullptr;
     std::error_code failed;
     if (!fs::is_directory(folder, failed)) {
         report(errors, folder.string(), "the content folder is missing");
@@ -136,49 +174,47 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     // one an earlier file took, are kept out of the library but still built once
     // to find their faults.
     struct Loaded {
-        Document document;
-        std::optional<std::string> name;
+        SceneDocument read;
         bool kept = false;
     };
-    auto add = [&](std::vector<Loaded>& loaded, Loaded file, std::string_view kind) {
-        if (file.name) {
-            auto first = std::find_if(loaded.begin(), loaded.end(), [&](const Loaded& other) { return other.kept && other.name == file.name; });
-            file.kept = first == loaded.end();
-            if (!file.kept)
-                report(errors, file.document.file, std::string(kind) + " " + inQuotes(*file.name) + " is already defined in " + first->document.file);
+    auto add = [&](std::vector<Loaded>& loaded, SceneDocument file, std::string_view kind) {
+        Loaded entry { std::move(file) };
+        if (entry.read.name) {
+            auto first = std::find_if(loaded.begin(), loaded.end(), [&](const Loaded& other) { return other.kept && other.read.name == entry.read.name; });
+            entry.kept = first == loaded.end();
+            if (!entry.kept)
+                report(errors, entry.read.document.file, std::string(kind) + " " + inQuotes(*entry.read.name) + " is already defined in " + first->read.document.file);
         }
-        loaded.push_back(std::move(file));
+        loaded.push_back(std::move(entry));
     };
 
     std::vector<Loaded> scenes;
     auto readScenes = [&](const std::vector<std::string>& files) {
-        for (const std::string& file : files) {
-            auto document = readDocument(folder, file, errors);
-            if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
-                continue;
-            requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
-            auto name = requiredText(*document, "scene", file, errors);
-            add(scenes, { { file, std::move(*document) }, std::move(name) }, "scene");
-        }
+        for (const std::string& file : files)
+            if (auto read = readSceneDocument(folder, file, errors))
+                add(scenes, std::move(*read), "scene");
     };
     const std::vector<std::string> sceneFiles = jsonFilesIn(folder, "scenes");
-    // The first frame needs only the first scene (and a picture the scene it
-    // shows), most often in the file named after it; when such a file is missing
-    // or names another scene, every file is read to find them.
+    // A start needs only the first scene (and a picture the scene it shows), most
+    // often in the file named after it; when such a file is missing or names
+    // another scene, every file is read to find them.
     std::vector<std::string> needed { library.m_firstScene };
-    if (!alsoNeeded.empty() && alsoNeeded != library.m_firstScene)
-        needed.emplace_back(alsoNeeded);
-    auto isNeeded = [&](const Loaded& loaded) { return loaded.kept && std::find(needed.begin(), needed.end(), loaded.name) != needed.end(); };
+    if (onlyScenes)
+        for (const std::string& scene : *onlyScenes)
+            if (!scene.empty() && std::find(needed.begin(), needed.end(), scene) == needed.end())
+                needed.push_back(scene);
+    auto isNeeded = [&](const Loaded& loaded) { return !onlyScenes || (loaded.kept && std::find(needed.begin(), needed.end(), loaded.read.name) != needed.end()); };
     const std::size_t errorsBefore = errors.size();
-    bool guessed = checks == ContentChecks::FirstScene;
+    bool guessed = onlyScenes != nullptr;
     for (const std::string& scene : needed) {
-        const std::string file = "scenes/" + fileNameFor(scene);
-        if (!guessed || std::find(sceneFiles.begin(), sceneFiles.end(), file) == sceneFiles.end()) {
+        auto file = std::find_if(sceneFiles.begin(), sceneFiles.end(), [&](const std::string& name) { return namedAfter(name, scene); });
+        if (!guessed || file == sceneFiles.end()) {
             guessed = false;
             break;
         }
-        readScenes({ file });
-        guessed = !scenes.empty() && scenes.back().name == scene;
+        const std::size_t before = scenes.size();
+        readScenes({ *file });
+        guessed = scenes.size() > before && scenes.back().read.name == scene;
     }
     if (!guessed) {
         // What the guess found is found again, in its place among the rest.
@@ -205,28 +241,98 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         World scratch(nullptr);
         std::vector<const Document*> templateFiles;
         for (const Loaded& loaded : templates)
-            templateFiles.push_back(&loaded.document);
+            templateFiles.push_back(&loaded.read.document);
         buildTemplateFiles(templateFiles, registry, scratch, errors);
         for (const Loaded& loaded : scenes)
-            if (checks == ContentChecks::Everything || isNeeded(loaded))
-                buildSceneFile(loaded.document, registry, scratch, errors);
+            if (isNeeded(loaded))
+                buildSceneFile(loaded.read.document, registry, scratch, errors);
     }
 
+    // Only what was built and checked is held: the rest is read again when asked for.
     for (Loaded& loaded : scenes)
-        if (loaded.kept)
-            library.m_scenes.emplace(*loaded.name, std::move(loaded.document));
+        if (loaded.kept && isNeeded(loaded))
+            library.m_scenes.emplace(*loaded.read.name, std::move(loaded.read.document));
     for (Loaded& loaded : templates)
         if (loaded.kept)
-            library.m_templates.push_back(std::move(loaded.document));
+            library.m_templates.push_back(std::move(loaded.read.document));
+    if (onlyScenes)
+        for (const std::string& file : sceneFiles)
+            if (std::none_of(library.m_scenes.begin(), library.m_scenes.end(), [&](const auto& scene) { return scene.second.file == file; }))
+                library.m_unreadSceneFiles.push_back(file);
 
-    if (!library.m_firstScene.empty() && !library.hasScene(library.m_firstScene))
+    if (!library.m_firstScene.empty() && !library.m_scenes.contains(library.m_firstScene))
         report(errors, "game.json", "\"firstScene\": " + inQuotes(library.m_firstScene) + " names no scene");
     return library;
 }
 
+ContentLibrary ContentLibrary::readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors)
+{
+    ContentLibrary more;
+    more.m_registry = asking.m_registry;
+    more.m_folder = asking.m_folder;
+    more.m_firstScene = asking.m_firstScene;
+    more.m_feel = asking.m_feel;
+    more.m_templates = asking.m_templates;
+
+    const std::vector<std::string>& unread = asking.m_unreadSceneFiles;
+    auto guess = std::find_if(unread.begin(), unread.end(), [&](const std::string& file) { return namedAfter(file, name); });
+    std::optional<SceneDocument> found;
+    if (guess != unread.end())
+        if (auto read = readSceneDocument(asking.m_folder, *guess, errors); read && read->name == name)
+            found = std::move(read);
+    // Not where its name says: every file not read yet is read to find it, and any
+    // fault they hold is the content's, found now.
+    for (auto file = unread.begin(); !found && file != unread.end(); ++file)
+        if (file != guess)
+            if (auto read = readSceneDocument(asking.m_folder, *file, errors); read && read->name == name)
+                found = std::move(read);
+    if (!found)
+        return more;
+
+    World scratch(nullptr);
+    std::vector<const Document*> templateFiles;
+    for (const Document& document : more.m_templates)
+        templateFiles.push_back(&document);
+    buildTemplateFiles(templateFiles, *more.m_registry, scratch, errors);
+    buildSceneFile(found->document, *more.m_registry, scratch, errors);
+    more.m_scenes.emplace(*found->name, std::move(found->document));
+    return more;
+}
+
+void ContentLibrary::readLaterScenesWith(LaterScenes later)
+{
+    if (!m_complete)
+        m_later = std::move(later);
+}
+
 void ContentLibrary::adoptScenes(ContentLibrary&& checked)
 {
-    m_scenes = std::move(checked.m_scenes);
+    takeScenes(std::move(checked));
+}
+
+void ContentLibrary::takeScenes(ContentLibrary&& checked) const
+{
+    if (checked.m_complete) {
+        m_scenes = std::move(checked.m_scenes);
+        m_unreadSceneFiles.clear();
+        m_complete = true;
+        m_later = nullptr;
+        return;
+    }
+    for (auto& [name, document] : checked.m_scenes) {
+        std::erase(m_unreadSceneFiles, document.file);
+        m_scenes.insert_or_assign(name, std::move(document));
+    }
+}
+
+bool ContentLibrary::hasScene(std::string_view name) const
+{
+    if (m_scenes.contains(name))
+        return true;
+    if (!m_later)
+        return false;
+    takeScenes(m_later(*this, name));
+    return m_scenes.contains(name);
 }
 
 std::vector<std::string> ContentLibrary::sceneNames() const
@@ -270,6 +376,8 @@ void ContentLibrary::buildTemplates(World& world) const
 
 std::vector<GameObject*> ContentLibrary::buildScene(std::string_view name, World& world) const
 {
+    if (!hasScene(name))
+        return {};
     auto found = m_scenes.find(name);
     if (found == m_scenes.end())
         return {};

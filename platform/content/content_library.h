@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,8 @@ class ComponentRegistry;
 class GameObject;
 class World;
 
-// The game's content: every scene and template file, read and checked once at
-// start. The folder holds
+// The game's content: every scene and template file, each read and checked before
+// any of it is played. The folder holds
 //     game.json        {"firstScene": "Menu"}
 //     feel.json        the sizes and timings of the game's feedback (optional, see feel_reader.h)
 //     scenes/*.json    {"scene": "Level 1", "objects": [ object, ... ]}
@@ -38,33 +40,31 @@ class World;
 // arrays and objects nested more than 256 deep, objects nested more than 64 deep,
 // a field value its component refuses (out of range, an unknown sprite name), and a
 // field its component marks required left out, null or empty.
-// How much of the content a load builds to check it.
-enum class ContentChecks {
-    // Everything: the game must not start unless no error is found.
-    Everything,
-    // Only what the first frame needs is read and checked: game.json, the templates
-    // and the first scene's file (the one named after it, "Level 14" in
-    // level-14.json, or, when that file names another scene, whichever of them all
-    // does). The game must not leave its first scene before a load of everything
-    // has found nothing, and then takes its scenes with adoptScenes.
-    FirstScene,
-};
-
 class ContentLibrary {
 public:
-    // Reads and checks everything under `folder` (or what `checks` says). Every
-    // error found is added to `errors`.
-    // A FirstScene load also reads and checks `alsoNeeded`, when it names a scene.
-    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors,
-        ContentChecks checks = ContentChecks::Everything, std::string_view alsoNeeded = {});
-    // Takes every scene of `checked`, a load of everything that found no error, in
-    // place of the few a FirstScene load holds.
+    // Reads and checks everything under `folder`. Every error found is added to
+    // `errors`. (A start that reads less goes through ContentLoader.)
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors);
+
+    // Where a library that holds only some scenes gets a scene it has not read, the
+    // first time that scene is asked for: a library of scenes read and checked (the
+    // one asked for among them, or none when no file names it), or a load of
+    // everything that found no error. Only the game's own thread asks.
+    using LaterScenes = std::function<ContentLibrary(const ContentLibrary& asking, std::string_view scene)>;
+    void readLaterScenesWith(LaterScenes later);
+    // Takes the scenes of `checked`, scenes read and checked: all of them in place of
+    // its own when `checked` is a load of everything, else beside its own.
     void adoptScenes(ContentLibrary&& checked);
+    // Whether every scene file has been read and checked (a load of everything).
+    bool complete() const { return m_complete; }
 
     const std::string& firstScene() const { return m_firstScene; }
     // The sizes and timings of the game's feedback, from feel.json.
     const FeelSettings& feel() const { return m_feel; }
-    bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
+    // Whether a scene of that name is held; a library that reads scenes when first
+    // asked for reads it now.
+    bool hasScene(std::string_view name) const;
+    // The scenes held, by name: every scene once the library is complete.
     std::vector<std::string> sceneNames() const;
     // The file a scene was read from, relative to the content folder, for messages;
     // empty for a name that names no scene.
@@ -75,15 +75,25 @@ public:
     // of a scene and serve only to be copied.
     void buildTemplates(World& world) const;
     // Builds the scene's roots into the world without bringing them to life, in the
-    // order the file lists them; nothing for a name that names no scene. The world's
-    // templates must be built first, for the references to them.
+    // order the file lists them; nothing for a name that names no scene (asked for as
+    // hasScene asks). The world's templates must be built first, for the references
+    // to them.
     std::vector<GameObject*> buildScene(std::string_view name, World& world) const;
 
 private:
+    friend class ContentLoader;
+
     struct Document {
         std::string file; // relative to the content folder, for messages
         nlohmann::json json;
     };
+
+    // A scene file as read, with the name it goes by when it has a usable one.
+    struct SceneDocument {
+        Document document;
+        std::optional<std::string> name;
+    };
+    static std::optional<SceneDocument> readSceneDocument(const std::filesystem::path& folder, const std::string& file, ContentErrors& errors);
 
     // Loading checks by building everything into a scratch world through these, and
     // real loads go through them too, so a check and a load can never disagree.
@@ -91,11 +101,32 @@ private:
     static void buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors);
     static std::vector<GameObject*> buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors);
 
+    // What a start needs first: game.json, feel.json, the templates, the first scene
+    // and `alsoNeeded` when it names one, found in the files named after them
+    // ("Level 14" in level-14.json or level-014.json) or else among all of them.
+    // Only those scenes are built and checked, and only they are held.
+    static ContentLibrary loadStart(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded);
+    // Reads the scene `name` from the files `asking` has not read (the file named
+    // after it first) and builds it to check it: a library of that scene alone, with
+    // the templates and feel of `asking`, so that checks see only what is new.
+    static ContentLibrary readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors);
+    // Everything, or with `onlyScenes` a start's load of those and the first scene.
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes);
+    // adoptScenes, for the const look-ups that read scenes when first asked for.
+    void takeScenes(ContentLibrary&& checked) const;
+
     const ComponentRegistry* m_registry = nullptr;
+    std::filesystem::path m_folder;
     std::string m_firstScene;
     FeelSettings m_feel;
-    std::map<std::string, Document, std::less<>> m_scenes;
     std::vector<Document> m_templates;
+    // A library that reads scenes when first asked for fills these in from its
+    // const look-ups; only the game's own thread makes them.
+    mutable std::map<std::string, Document, std::less<>> m_scenes;
+    // The scene files not read yet, relative to the content folder.
+    mutable std::vector<std::string> m_unreadSceneFiles;
+    mutable LaterScenes m_later;
+    mutable bool m_complete = false;
 };
 
 }

@@ -16,7 +16,6 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_world(this)
     , m_scenes([this](std::string_view name) { return sceneExists(name); }, log)
     , m_effects(content.feel())
-    , m_beforeOtherScenes(std::move(definition.beforeOtherScenes))
 {
     if (definition.links)
         m_links = definition.links;
@@ -95,8 +94,7 @@ void Engine::runFrame(double deltaSeconds)
 
 bool Engine::sceneExists(std::string_view name)
 {
-    if (m_beforeOtherScenes && name != m_content.firstScene())
-        std::exchange(m_beforeOtherScenes, {})();
+    // Content a start read only in part reads or waits for the scene here.
     return m_content.hasScene(name);
 }
 

@@ -46,9 +46,6 @@ struct EngineDefinition {
     // never starts, so the game runs without adverts.
     std::optional<SimulatedAdConfig> simulatedAds {};
     AdPace adPace = AdPace::GameTime;
-    // Called once, when a scene other than the first is first asked for: the window
-    // waits there for the content check that runs while the first scene plays.
-    std::function<void()> beforeOtherScenes {};
 };
 
 // The engine: the world of scene objects and the services behaviours use, driven
@@ -120,7 +117,6 @@ private:
     SoundEffectQueue m_soundEffects;
     double m_deltaTime = 0;
     std::function<void(Engine&)> m_renderer;
-    std::function<void()> m_beforeOtherScenes;
     LoggedLinks m_loggedLinks { m_log };
     SystemLinks* m_links = &m_loggedLinks;
     // Last, so it goes first: its thread stops before anything it hands work to.

@@ -460,48 +460,6 @@ TEST(ContentLibrary, RefusesASceneFileThatIsNoRegularFile)
     }
 }
 
-// The window's start reads what its first frame needs and no more; a later check
-// of everything finds the rest. Where the first scene is not in the file named
-// after it, every file is read to find it, and a fault of that file is said once.
-TEST(ContentLibrary, AFirstSceneLoadReadsOnlyWhatTheFirstFrameNeeds)
-{
-    const ComponentRegistry registry = testRegistry();
-    const std::pair<std::string, std::string> brokenLevel { "scenes/level.json", R"({"scene": "Level 1", "objects": [)" };
-    struct Case {
-        const char* where;
-        Files files;
-        std::vector<std::string> scenes;
-        std::size_t errors;
-        std::string alsoNeeded = {};
-    };
-    const Case cases[] = {
-        { "in the file named after it", { kGame, menu("[" + kBox + "]"), brokenLevel }, { "Menu" }, 0 },
-        { "in another file", { kGame, { "scenes/start.json", R"({"scene": "Menu", "objects": []})" }, { "scenes/menu.json", R"({"scene": "Other", "objects": []})" } },
-            { "Menu", "Other" }, 0 },
-        { "in another file, the one named after it broken", { kGame, { "scenes/start.json", R"({"scene": "Menu", "objects": []})" }, { "scenes/menu.json", R"({"scene": "Menu", "objects": [)" } },
-            { "Menu" }, 1 },
-        { "with the scene a picture shows", { kGame, menu("[" + kBox + "]"), { "scenes/level-1.json", R"({"scene": "Level 1", "objects": []})" }, brokenLevel },
-            { "Level 1", "Menu" }, 0, "Level 1" },
-    };
-    for (const Case& one : cases) {
-        SCOPED_TRACE(one.where);
-        const ContentFolder folder(one.files);
-        ContentErrors errors;
-        const ContentLibrary library = ContentLibrary::load(folder.path(), registry, errors, ContentChecks::FirstScene, one.alsoNeeded);
-        EXPECT_EQ(library.sceneNames(), one.scenes);
-        EXPECT_EQ(errors.size(), one.errors) << (errors.empty() ? "" : errors.front().describe() + " / " + errors.back().describe());
-        EXPECT_TRUE(library.hasScene("Menu"));
-    }
-    // What the first load left out, a load of everything finds, and the library takes its scenes.
-    const ContentFolder folder({ kGame, menu("[" + kBox + "]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": []})" } });
-    ContentErrors errors;
-    ContentLibrary first = ContentLibrary::load(folder.path(), registry, errors, ContentChecks::FirstScene);
-    ContentLibrary all = ContentLibrary::load(folder.path(), registry, errors);
-    ASSERT_TRUE(errors.empty()) << errors.front().describe();
-    first.adoptScenes(std::move(all));
-    EXPECT_EQ(first.sceneNames(), (std::vector<std::string> { "Level 1", "Menu" }));
-}
-
 TEST(ContentLibrary, MissingFolderIsAnError)
 {
     const ComponentRegistry registry = testRegistry();

@@ -1,0 +1,91 @@
+#include "platform/content/content_loader.h"
+
+#include <iostream>
+#include <utility>
+
+namespace sidethink {
+
+ContentLoader::ContentLoader(std::filesystem::path folder)
+    : m_folder(std::move(folder))
+{
+}
+
+void ContentLoader::registerClasses(std::function<void(ComponentRegistry&)> add)
+{
+    m_classes.push_back(std::move(add));
+}
+
+void ContentLoader::addCheck(ContentCheck check)
+{
+    m_checks.push_back(std::move(check));
+}
+
+const ComponentRegistry& ContentLoader::registry() const
+{
+    std::call_once(m_registered, [this] {
+        for (const auto& add : m_classes)
+            add(m_registry);
+    });
+    return m_registry;
+}
+
+void ContentLoader::runChecks(const ContentLibrary& content, ContentErrors& errors) const
+{
+    for (const ContentCheck& check : m_checks)
+        check(content, errors);
+}
+
+CheckedContent ContentLoader::checkEverything() const
+{
+    CheckedContent checked { {}, {} };
+    checked.content = ContentLibrary::load(m_folder, registry(), checked.errors);
+    runChecks(checked.content, checked.errors);
+    return checked;
+}
+
+CheckedContent ContentLoader::loadFirstScene(std::string_view alsoNeeded) const
+{
+    CheckedContent loaded { {}, {} };
+    loaded.content = ContentLibrary::loadStart(m_folder, registry(), loaded.errors, alsoNeeded);
+    runChecks(loaded.content, loaded.errors);
+    if (!loaded.errors.empty())
+        // Every error is named, not only those of the first scene.
+        loaded.errors = checkEverything().errors;
+    return loaded;
+}
+
+void ContentLoader::readEachSceneWhenAsked(ContentLibrary& started, EndOnInvalidContent end) const
+{
+    started.readLaterScenesWith([this, end = std::move(end)](const ContentLibrary& asking, std::string_view scene) {
+        ContentErrors errors;
+        ContentLibrary more = ContentLibrary::readLaterScene(asking, scene, errors);
+        if (!more.m_scenes.empty())
+            runChecks(more, errors);
+        if (errors.empty())
+            return more;
+        const ContentErrors all = checkEverything().errors;
+        end(all.empty() ? errors : all);
+        return ContentLibrary();
+    });
+}
+
+void ContentLoader::readRestWhenAsked(ContentLibrary& started, EndOnInvalidContent end) const
+{
+    started.readLaterScenesWith([this, end = std::move(end)](const ContentLibrary&, std::string_view) {
+        CheckedContent rest = checkEverything();
+        if (rest.errors.empty())
+            return std::move(rest.content);
+        end(rest.errors);
+        return ContentLibrary();
+    });
+}
+
+void ContentLoader::report(const ContentErrors& errors, Found when) const
+{
+    for (const ContentError& error : errors)
+        std::cerr << error.describe() << "\n";
+    std::cerr << "sidethink: the content in " << m_folder << " has " << errors.size() << " error(s); "
+              << (when == Found::AtTheStart ? "not starting" : "the game stops") << "\n";
+}
+
+}

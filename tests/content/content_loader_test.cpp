@@ -1,0 +1,221 @@
+#include "platform/content/content_loader.h"
+
+#include "platform/content/platform_components.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace sidethink {
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+const std::pair<std::string, std::string> kGame { "game.json", R"({"firstScene": "Menu"})" };
+const std::string kBox = R"({"name": "Box", "components": [{"type": "Image"}]})";
+const std::string kBadColour = R"({"name": "Box", "components": [{"type": "Image", "color": "#zz0000"}]})";
+
+std::pair<std::string, std::string> scene(const std::string& file, const std::string& name, const std::string& objects = "[]")
+{
+    return { "scenes/" + file, R"({"scene": ")" + name + R"(", "objects": )" + objects + "}" };
+}
+
+class ContentFiles : public test::TempFolder {
+public:
+    explicit ContentFiles(const Files& files)
+    {
+        for (const auto& [path, text] : files)
+            write(path, text);
+    }
+};
+
+// A loader of the engine's own components, and a check that notes the scenes each
+// load showed it, as the game's checks see them.
+class Loader {
+public:
+    explicit Loader(const Files& files)
+        : m_files(files)
+        , loader(m_files.path())
+    {
+        loader.registerClasses([this](ComponentRegistry& registry) {
+            ++registrations;
+            registerPlatformComponents(registry);
+        });
+        loader.addCheck([this](const ContentLibrary& content, ContentErrors&) { checked.push_back(content.sceneNames()); });
+    }
+
+private:
+    ContentFiles m_files;
+
+public:
+    ContentLoader loader;
+    std::atomic<int> registrations = 0;
+    std::vector<std::vector<std::string>> checked;
+    // What a host's end of the run was given, each time.
+    std::vector<ContentErrors> ended;
+    EndOnInvalidContent end() { return [this](const ContentErrors& errors) { ended.push_back(errors); }; }
+};
+
+using Names = std::vector<std::string>;
+
+// A start reads what its first frame needs and no more, and holds only what it
+// checked. Where the first scene is not in the file named after it, every file is
+// read to find it; where what it reads has a fault, every fault of the content is
+// named.
+TEST(ContentLoader, AFirstSceneLoadReadsAndHoldsOnlyWhatTheFirstFrameNeeds)
+{
+    const auto brokenLevel = std::pair<std::string, std::string> { "scenes/level.json", R"({"scene": "Level 1", "objects": [)" };
+    struct Case {
+        const char* where;
+        Files files;
+        Names scenes;
+        std::size_t errors;
+        std::string alsoNeeded = {};
+    };
+    const Case cases[] = {
+        { "in the file named after it", { kGame, scene("menu.json", "Menu", "[" + kBox + "]"), brokenLevel }, { "Menu" }, 0 },
+        { "in another file", { kGame, scene("start.json", "Menu"), scene("menu.json", "Other") }, { "Menu" }, 0 },
+        { "in another file, the one named after it broken", { kGame, scene("start.json", "Menu"), { "scenes/menu.json", R"({"scene": "Menu", "objects": [)" } },
+            { "Menu" }, 1 },
+        { "with the scene a picture shows", { kGame, scene("menu.json", "Menu"), scene("level-1.json", "Level 1"), brokenLevel }, { "Level 1", "Menu" }, 0, "Level 1" },
+        { "with the scene a picture shows, its number padded", { kGame, scene("menu.json", "Menu"), scene("level-01.json", "Level 1"), brokenLevel },
+            { "Level 1", "Menu" }, 0, "Level 1" },
+        { "with a fault in a scene the start does not read", { kGame, scene("menu.json", "Menu"), scene("level-1.json", "Level 1", "[" + kBadColour + "]") },
+            { "Menu" }, 0 },
+        { "with a fault in the first scene, and one beyond it", { kGame, scene("menu.json", "Menu", "[" + kBadColour + "]"), scene("level-1.json", "Level 1", "[" + kBadColour + "]") },
+            { "Menu" }, 2 },
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.where);
+        Loader files(one.files);
+        const CheckedContent first = files.loader.loadFirstScene(one.alsoNeeded);
+        EXPECT_EQ(first.errors.size(), one.errors) << (first.errors.empty() ? "" : first.errors.front().describe() + " / " + first.errors.back().describe());
+        if (one.errors == 0) {
+            EXPECT_EQ(first.content.sceneNames(), one.scenes);
+            EXPECT_FALSE(first.content.complete());
+            EXPECT_EQ(files.checked.front(), one.scenes);
+        }
+    }
+}
+
+// Each later scene is read and checked the first time it is asked for, alone: the
+// game's checks see it and the templates, not again what was read before.
+TEST(ContentLoader, ReadsEachLaterSceneWhenFirstAskedFor)
+{
+    Loader files({ kGame, scene("menu.json", "Menu"), scene("level-01.json", "Level 1", "[" + kBox + "]"), scene("finale.json", "Last"), scene("zz.json", "Hidden") });
+    CheckedContent first = files.loader.loadFirstScene();
+    ASSERT_TRUE(first.errors.empty()) << first.errors.front().describe();
+    ContentLibrary& content = first.content;
+    files.loader.readEachSceneWhenAsked(content, files.end());
+
+    EXPECT_TRUE(content.hasScene("Level 1"));
+    EXPECT_EQ(content.sceneFile("Level 1"), "scenes/level-01.json");
+    // Not in the file named after it: found among the files not read yet.
+    EXPECT_TRUE(content.hasScene("Hidden"));
+    EXPECT_FALSE(content.hasScene("Nowhere"));
+    EXPECT_EQ(content.sceneNames(), (Names { "Hidden", "Level 1", "Menu" }));
+    EXPECT_EQ(files.checked, (std::vector<Names> { { "Menu" }, { "Level 1" }, { "Hidden" } }));
+    EXPECT_TRUE(files.ended.empty());
+    EXPECT_EQ(files.registrations, 1);
+}
+
+// A fault found in a later scene ends the run naming every fault of the content,
+// each with its file, object and field, and the faulty scene is never held.
+TEST(ContentLoader, AFaultInALaterSceneEndsTheRunNamingEveryFault)
+{
+    const Files faulty { kGame, scene("menu.json", "Menu"), scene("level-1.json", "Level 1", "[" + kBadColour + "]"), scene("level-2.json", "Level 2", "[" + kBadColour + "]") };
+    struct Case {
+        const char* how;
+        void (ContentLoader::*readLater)(ContentLibrary&, EndOnInvalidContent) const;
+    };
+    const Case cases[] = {
+        { "each scene when asked", &ContentLoader::readEachSceneWhenAsked },
+        { "the rest when asked", &ContentLoader::readRestWhenAsked },
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.how);
+        Loader files(faulty);
+        CheckedContent first = files.loader.loadFirstScene();
+        ASSERT_TRUE(first.errors.empty()) << first.errors.front().describe();
+        (files.loader.*one.readLater)(first.content, files.end());
+
+        EXPECT_FALSE(first.content.hasScene("Level 1"));
+        ASSERT_EQ(files.ended.size(), 1u);
+        const ContentErrors& errors = files.ended.front();
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors[0].file, "scenes/level-1.json");
+        EXPECT_EQ(errors[0].objectPath, "Box");
+        EXPECT_EQ(errors[0].field, "Image.color");
+        EXPECT_EQ(errors[1].file, "scenes/level-2.json");
+        EXPECT_EQ(first.content.sceneNames(), (Names { "Menu" }));
+    }
+}
+
+// The rest read at once is every scene, and the library is complete from then on.
+TEST(ContentLoader, ReadsTheRestAtOnceWhenAnotherSceneIsAskedFor)
+{
+    Loader files({ kGame, scene("menu.json", "Menu"), scene("level-1.json", "Level 1"), scene("how.json", "How") });
+    CheckedContent first = files.loader.loadFirstScene();
+    ASSERT_TRUE(first.errors.empty()) << first.errors.front().describe();
+    files.loader.readRestWhenAsked(first.content, files.end());
+    EXPECT_TRUE(first.content.hasScene("Menu"));
+    EXPECT_FALSE(first.content.complete());
+    EXPECT_TRUE(first.content.hasScene("How"));
+    EXPECT_TRUE(first.content.complete());
+    EXPECT_EQ(first.content.sceneNames(), (Names { "How", "Level 1", "Menu" }));
+    EXPECT_TRUE(files.ended.empty());
+}
+
+// The window's way: everything checked beside the game, then taken by the library
+// the game plays on; a library that took everything asks nothing more.
+TEST(ContentLoader, ALibraryAdoptsACheckOfEverythingMadeOnAnotherThread)
+{
+    Loader files({ kGame, scene("menu.json", "Menu"), scene("level-1.json", "Level 1") });
+    CheckedContent first = files.loader.loadFirstScene();
+    ASSERT_TRUE(first.errors.empty()) << first.errors.front().describe();
+    int asked = 0;
+    first.content.readLaterScenesWith([&](const ContentLibrary&, std::string_view) {
+        ++asked;
+        return ContentLibrary();
+    });
+    CheckedContent all;
+    std::thread checking([&] { all = files.loader.checkEverything(); });
+    checking.join();
+    ASSERT_TRUE(all.errors.empty()) << all.errors.front().describe();
+    first.content.adoptScenes(std::move(all.content));
+    EXPECT_TRUE(first.content.complete());
+    EXPECT_TRUE(first.content.hasScene("Level 1"));
+    EXPECT_FALSE(first.content.hasScene("Nowhere"));
+    EXPECT_EQ(asked, 0);
+}
+
+// The classes are made once, by whichever load comes first, even two at once on
+// two threads.
+TEST(ContentLoader, MakesTheClassesOnceForLoadsOnAnyThread)
+{
+    const ContentFiles files({ kGame, scene("menu.json", "Menu", "[" + kBox + "]") });
+    ContentLoader loader(files.path());
+    std::atomic<int> registrations = 0;
+    loader.registerClasses([&](ComponentRegistry& registry) {
+        ++registrations;
+        registerPlatformComponents(registry);
+    });
+    ContentErrors seen[2];
+    std::thread one([&] { seen[0] = loader.checkEverything().errors; });
+    std::thread other([&] { seen[1] = loader.checkEverything().errors; });
+    one.join();
+    other.join();
+    EXPECT_TRUE(seen[0].empty());
+    EXPECT_TRUE(seen[1].empty());
+    EXPECT_EQ(registrations, 1);
+}
+
+}
+
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/drag/drag_follower.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/ui/text.h"
@@ -23,6 +24,12 @@ public:
     void clear();
     void submit();
     void correct();
+};
+
+// Level 17's movable picture piece, the curtain: a plain drag follower.
+class drag_level17 final : public DragFollower {
+public:
+    static void describe(ClassBuilder<drag_level17>& d) { describeFollower(d); }
 };
 
 }

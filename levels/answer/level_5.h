@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/drag/drag_follower.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/ui/text.h"
@@ -26,6 +27,12 @@ public:
 private:
     // Starts at 0 with the scene, like the label the scene shows.
     std::int32_t m_counterInt = 0;
+};
+
+// Level 5's movable picture piece: a plain drag follower.
+class dragforlevel5 final : public DragFollower {
+public:
+    static void describe(ClassBuilder<dragforlevel5>& d) { describeFollower(d); }
 };
 
 }

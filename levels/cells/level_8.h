@@ -1,6 +1,7 @@
 #pragma once
 
-#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/level_8_cell.h"
+#include "levels/drag/touch_follow.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/input/pointer_handlers.h"
@@ -44,6 +45,23 @@ public:
 
     void correct();
     void onTriggerEnter2D(BoxCollider2D& other) override;
+};
+
+// The touch-follow form named for level 5, which Level 8's scene carries on its
+// root object "Touch Follow": an overlap passes level 9 at once, with the colliders
+// set in the scene.
+class drag_level5 final : public Behaviour {
+public:
+    static void describe(ClassBuilder<drag_level5>& d)
+    {
+        d.field("c1", &drag_level5::c1).required()
+            .field("c2", &drag_level5::c2).required();
+    }
+
+    ComponentRef<BoxCollider2D> c1;
+    ComponentRef<BoxCollider2D> c2;
+
+    void onFrame() override;
 };
 
 }

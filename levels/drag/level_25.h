@@ -42,4 +42,7 @@ private:
     void onDropped(GameObject&) override { cooker(); }
 };
 
+// Level 25's own script, which does nothing.
+class level25 final : public Behaviour { };
+
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "levels/drag/drag_follower.h"
 #include "levels/drag/drop_target.h"
 #include "platform/scene/object_ref.h"
 
 // The elephant level: whatever is dragged onto the elephant's spot lands exactly
 // on the elephant, and that solves it.
 namespace sidethink {
-
-class drag_level3 final : public DragFollower {
-public:
-    static void describe(ClassBuilder<drag_level3>& d) { describeFollower(d); }
-};
 
 class drag_drop_level3 final : public DropTarget {
 public:

@@ -2,7 +2,7 @@
 
 #include "support/engine_fixture.h"
 
-#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/level_8_cell.h"
 
 #include <cstdint>
 #include <string>

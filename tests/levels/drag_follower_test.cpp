@@ -1,6 +1,6 @@
 #include "support/engine_fixture.h"
 
-#include "levels/drag/level_3.h"
+#include "levels/drag/drag_follower.h"
 #include "levels/drag/level_7.h"
 #include "progress/progress.h"
 #include "platform/ui/canvas_group.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/cells/drag_and_drop_item.h"
+#include "levels/cells/level_8_item.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/core/vector.h"

@@ -8,10 +8,15 @@ namespace sidethink {
 
 class ü final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "ü";
+
     void onSceneStart() override { }
     void onFrame() override { }
 };
 
-class ipadHandler final : public Behaviour { };
+class ipadHandler final : public Behaviour {
+public:
+    static constexpr ContentName kTypeName = "ipadHandler";
+};
 
 }

@@ -12,6 +12,8 @@ namespace sidethink {
 // Level 17's keypad: a wrong answer wipes the entry, so the next key starts afresh.
 class level17 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level17";
+
     static void describe(ClassBuilder<level17>& d)
     {
         d.field("text", &level17::text).required();
@@ -29,6 +31,8 @@ public:
 // Level 17's movable picture piece, the curtain: a plain drag follower.
 class drag_level17 final : public DragFollower {
 public:
+    static constexpr ContentName kTypeName = "drag_level17";
+
     static void describe(ClassBuilder<drag_level17>& d) { describeFollower(d); }
 };
 

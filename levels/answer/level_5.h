@@ -12,6 +12,8 @@ namespace sidethink {
 // Level 5's counter: plus and minus step it by one, without bounds; submit judges it.
 class counter_level5 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "counter_level5";
+
     static void describe(ClassBuilder<counter_level5>& d)
     {
         d.field("text", &counter_level5::text).required();
@@ -32,6 +34,8 @@ private:
 // Level 5's movable picture piece: a plain drag follower.
 class dragforlevel5 final : public DragFollower {
 public:
+    static constexpr ContentName kTypeName = "dragforlevel5";
+
     static void describe(ClassBuilder<dragforlevel5>& d) { describeFollower(d); }
 };
 

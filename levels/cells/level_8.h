@@ -13,6 +13,8 @@ namespace sidethink {
 // and denies nothing, and offers the scene's controls two ways to change the cells.
 class DummyControlUnit_level8 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "DummyControlUnit_level8";
+
     static void describe(ClassBuilder<DummyControlUnit_level8>& d)
     {
         d.message(std::string(DragAndDropCell_level8::kNotification), &DummyControlUnit_level8::OnSimpleDragAndDropEvent);
@@ -32,6 +34,8 @@ private:
 // Level 8's other solution: anything dragged and dropped here.
 class drop_level8 final : public Behaviour, public DropHandler {
 public:
+    static constexpr ContentName kTypeName = "drop_level8";
+
     static void describe(ClassBuilder<drop_level8>& d) { d.operation("correct", &drop_level8::correct); }
 
     void correct();
@@ -41,6 +45,8 @@ public:
 // Only notes that the cat reached its trigger area; it solves nothing.
 class drag_level8 final : public Behaviour, public TriggerHandler {
 public:
+    static constexpr ContentName kTypeName = "drag_level8";
+
     static void describe(ClassBuilder<drag_level8>& d) { d.operation("correct", &drag_level8::correct); }
 
     void correct();
@@ -52,6 +58,8 @@ public:
 // set in the scene.
 class drag_level5 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "drag_level5";
+
     static void describe(ClassBuilder<drag_level5>& d)
     {
         d.field("c1", &drag_level5::c1).required()

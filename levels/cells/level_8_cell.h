@@ -18,6 +18,8 @@ namespace sidethink {
 // listener may log it or deny a request.
 class DragAndDropCell_level8 final : public Behaviour, public DropHandler {
 public:
+    static constexpr ContentName kTypeName = "DragAndDropCell_level8";
+
     static void describe(ClassBuilder<DragAndDropCell_level8>& d);
 
     static constexpr std::string_view kNotification = "OnSimpleDragAndDropEvent";

@@ -33,6 +33,8 @@ struct Level26Picture {
 
 class drop_level26 final : public DropTarget, public Level26Picture {
 public:
+    static constexpr ContentName kTypeName = "drop_level26";
+
     static void describe(ClassBuilder<drop_level26>& d) { describePicture(d); }
 
 private:
@@ -43,6 +45,8 @@ private:
 // drop, it passes level 27.
 class drag_level26 final : public TouchFollowLevel, public Level26Picture {
 public:
+    static constexpr ContentName kTypeName = "drag_level26";
+
     static void describe(ClassBuilder<drag_level26>& d)
     {
         describeColliders(d);
@@ -57,6 +61,8 @@ private:
 // Level 2's own script, which does nothing; the scene may carry it beside the drop.
 class level_2 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level_2";
+
     void onSceneStart() override { }
     void onFrame() override { }
 };

@@ -11,11 +11,15 @@ namespace sidethink {
 
 class drag_level25 final : public DragFollower {
 public:
+    static constexpr ContentName kTypeName = "drag_level25";
+
     static void describe(ClassBuilder<drag_level25>& d) { describeFollower(d); }
 };
 
 class drop_level25 final : public DropTarget {
 public:
+    static constexpr ContentName kTypeName = "drop_level25";
+
     static void describe(ClassBuilder<drop_level25>& d)
     {
         d.field("rat", &drop_level25::rat).required()
@@ -43,6 +47,9 @@ private:
 };
 
 // Level 25's own script, which does nothing.
-class level25 final : public Behaviour { };
+class level25 final : public Behaviour {
+public:
+    static constexpr ContentName kTypeName = "level25";
+};
 
 }

@@ -14,6 +14,8 @@ namespace sidethink {
 // fingers' movements away from each of them.
 class drag_drop_level2 final : public DragFollower {
 public:
+    static constexpr ContentName kTypeName = "drag_drop_level2";
+
     static void describe(ClassBuilder<drag_drop_level2>& d) { describeFollower(d); }
 
     void onCreated() override;
@@ -22,6 +24,8 @@ public:
 
 class correctChecker_level2 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "correctChecker_level2";
+
     static void describe(ClassBuilder<correctChecker_level2>& d)
     {
         d.field("before", &correctChecker_level2::before).required()

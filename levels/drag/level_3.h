@@ -9,6 +9,8 @@ namespace sidethink {
 
 class drag_drop_level3 final : public DropTarget {
 public:
+    static constexpr ContentName kTypeName = "drag_drop_level3";
+
     static void describe(ClassBuilder<drag_drop_level3>& d)
     {
         d.field("elephant", &drag_drop_level3::elephant).required().operation("correct", &drag_drop_level3::correct);

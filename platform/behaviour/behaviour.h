@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/behaviour/content_name.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/sequence/sequence.h"

@@ -38,6 +38,8 @@ std::uint64_t lastDrawnFrame = 0;
 // Runs the sequences the tests hand it, either at once or from its next per-frame callback.
 class Waiter : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Waiter";
+
     std::function<Sequence(Waiter&)> startFromNextFrame;
     int ticks = 0;
 
@@ -94,7 +96,7 @@ GameContent waiterContent()
     return { "First", { scene("First", { object("Holder", json::array(), { object("Owner", { { { "type", "Waiter" } } }) }) }), scene("Second", { object("Elsewhere") }) } };
 }
 
-void addWaiter(ComponentRegistry& registry) { registry.add<Waiter>("Waiter"); }
+void addWaiter(ComponentRegistry& registry) { registry.add<Waiter>(); }
 
 TEST(Sequences, ResumeAtTheFrameTheirWaitEnds)
 {

@@ -159,7 +159,7 @@ TEST(FrameOrder, EveryStepOfAFrameComesInItsPlace)
             "draw",
         }));
     EXPECT_EQ(game.engine().scenes().activeScene(), "Second");
-    EXPECT_EQ(game.world().sequences().running(), 0u) << "the old scene's sequences end with it";
+    EXPECT_EQ(SequenceRunner::of(game.world()).running(), 0u) << "the old scene's sequences end with it";
 }
 
 TEST(FrameOrder, ASceneAskedForDuringAFrameArrivesAtTheStartOfTheNext)

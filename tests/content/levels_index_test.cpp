@@ -243,8 +243,8 @@ std::string rowsAsTable(const std::vector<std::vector<std::string>>& rows)
     return table;
 }
 
-const std::string kScenesHeading = "# Which scene carries which script";
-const std::string kUnplacedHeading = "## Level scripts no scene of the game carries";
+constexpr std::string_view kScenesHeading = "# Which scene carries which script";
+constexpr std::string_view kUnplacedHeading = "## Level scripts no scene of the game carries";
 
 // Says where the written table and the built one part, and what the built one is,
 // ready to be pasted over the written rows' first cells.

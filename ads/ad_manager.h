@@ -16,7 +16,7 @@ namespace sidethink {
 // (progress/prices.h) for every earned one. It keeps no state but the handles of its adverts.
 class AdManager final : public Behaviour {
 public:
-    static constexpr std::string_view kTypeName = "AdManager";
+    static constexpr ContentName kTypeName = "AdManager";
     static void describe(ClassBuilder<AdManager>& d);
 
     // The game's ad units, which outlive every controller.

@@ -12,6 +12,8 @@ namespace sidethink {
 // advert reports an earned reward.
 class rewardadboxHandler final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "rewardadboxHandler";
+
     static void describe(ClassBuilder<rewardadboxHandler>& d)
     {
         d.field("adbox", &rewardadboxHandler::adbox)

@@ -6,8 +6,9 @@ class ComponentRegistry;
 class ContentLoader;
 struct Settings;
 
-// Every behaviour of the game, under the names the scenes use. The settings give
-// the advertising controller its ad units; they must outlive the registry.
+// Every behaviour of the game, each under the name it gives itself, which the
+// scenes use. The settings give the advertising controller its ad units; they
+// must outlive the registry.
 void registerGameBehaviours(ComponentRegistry& registry, const Settings& settings);
 
 // What the game's content is read with on every host: the engine's components, the

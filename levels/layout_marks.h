@@ -15,6 +15,8 @@ namespace sidethink {
 // overlap and no others.
 class IntendedOverlap final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "IntendedOverlap";
+
     static void describe(ClassBuilder<IntendedOverlap>& d) { d.field("with", &IntendedOverlap::with).required(); }
     std::vector<ObjectRef> with;
 };
@@ -24,6 +26,8 @@ public:
 // its centre on that thing's centre.
 class FollowerTarget final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "FollowerTarget";
+
     static void describe(ClassBuilder<FollowerTarget>& d) { d.field("over", &FollowerTarget::over).required(); }
     ObjectRef over;
 };

@@ -21,6 +21,8 @@ void sayNo(Engine& engine, const GameObject& answered);
 // changes nothing else; the level judges only its right answer.
 class WrongAnswer final : public Behaviour, public PointerDownHandler {
 public:
+    static constexpr ContentName kTypeName = "WrongAnswer";
+
     void onPointerDown(const PointerEvent&) override;
 
     // What is wrong with the mark on this object, for the content check: it belongs

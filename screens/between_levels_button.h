@@ -10,6 +10,8 @@ namespace sidethink {
 // would trigger on the way to level 3.
 class textChanger final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "textChanger";
+
     static void describe(ClassBuilder<textChanger>& d) { d.operation("changeScene", &textChanger::changeScene); }
 
     void onSceneStart() override;

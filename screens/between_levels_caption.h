@@ -16,6 +16,8 @@ namespace sidethink {
 // `skipped` line shows instead, when it has one: the captions praise a solve.
 class textchangeReal final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "textchangeReal";
+
     static void describe(ClassBuilder<textchangeReal>& d)
     {
         d.field("texts", &textchangeReal::texts).required().field("text", &textchangeReal::text).required().field("skipped", &textchangeReal::skipped);

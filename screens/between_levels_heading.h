@@ -17,6 +17,8 @@ namespace sidethink {
 // left; nothing is stored.
 class BetweenLevelsHeading final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "BetweenLevelsHeading";
+
     static void describe(ClassBuilder<BetweenLevelsHeading>& d)
     {
         d.field("heading", &BetweenLevelsHeading::heading).required()

@@ -11,6 +11,8 @@ namespace sidethink {
 // place. Only how the screen is drawn and sounds; nothing is written.
 class Celebration final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Celebration";
+
     static void describe(ClassBuilder<Celebration>& d) { d.field("caption", &Celebration::caption).required(); }
 
     ObjectRef caption;

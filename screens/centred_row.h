@@ -14,6 +14,8 @@ namespace sidethink {
 // gap where a hidden card stood. Only where they are drawn changes.
 class CentredRow final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "CentredRow";
+
     static void describe(ClassBuilder<CentredRow>& d)
     {
         d.field("cards", &CentredRow::cards).required().field("spacing", &CentredRow::spacing).within(0, 4000);

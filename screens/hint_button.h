@@ -16,6 +16,8 @@ namespace sidethink {
 // request, so a second tap opens a second box and costs again.
 class clueHandler final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "clueHandler";
+
     static void describe(ClassBuilder<clueHandler>& d)
     {
         d.field("clueBox", &clueHandler::clueBox).required()
@@ -50,6 +52,8 @@ private:
 // The hint box's close button; the behaviour sits on the box's root.
 class destroyClue final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "destroyClue";
+
     static void describe(ClassBuilder<destroyClue>& d) { d.operation("destroy", &destroyClue::destroy); }
 
     void destroy() { gameObject().requestRemoval(); }

@@ -14,6 +14,8 @@ namespace sidethink {
 // scene's part: a level's button works only while its unlocked mark is on.
 class levels final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "levels";
+
     static void describe(ClassBuilder<levels>& d)
     {
         d.field("levelsUnlocked", &levels::levelsUnlocked).required()

@@ -17,6 +17,8 @@ namespace sidethink {
 // right however the volume was set; it sets nothing but colours and the note.
 class MusicSwitchLook final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "MusicSwitchLook";
+
     static void describe(ClassBuilder<MusicSwitchLook>& d)
     {
         d.field("mute", &MusicSwitchLook::mute).required()

@@ -15,6 +15,8 @@ namespace sidethink {
 // at the volume the scene gives the music.
 class settingsHandler final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "settingsHandler";
+
     static void describe(ClassBuilder<settingsHandler>& d)
     {
         d.operation("mute", &settingsHandler::mute).operation("unmute", &settingsHandler::unmute);

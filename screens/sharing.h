@@ -19,6 +19,8 @@ namespace sidethink {
 // points card at once.
 class sharing final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "sharing";
+
     // Where the buttons lead: the game's settings.
     struct Links {
         std::string instagram;

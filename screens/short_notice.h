@@ -17,6 +17,8 @@ class GameObject;
 // while it shows starts its time afresh.
 class shortNotice final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "shortNotice";
+
     static void describe(ClassBuilder<shortNotice>& d) { d.field("toast", &shortNotice::toast).required(); }
 
     static constexpr double kShownSeconds = 2;

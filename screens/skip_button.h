@@ -12,6 +12,8 @@ namespace sidethink {
 // The skip button: points (progress::kSkipCost) to move on to the following level unsolved.
 class nextLevelHandlerBottomNav final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "nextLevelHandlerBottomNav";
+
     static void describe(ClassBuilder<nextLevelHandlerBottomNav>& d) { d.operation("skip", &nextLevelHandlerBottomNav::skip); }
 
     void skip();

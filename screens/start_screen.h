@@ -9,6 +9,8 @@ namespace sidethink {
 // opens the stored level.
 class gameInitilizer final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "gameInitilizer";
+
     static void describe(ClassBuilder<gameInitilizer>& d) { d.operation("play", &gameInitilizer::play); }
 
     void onSceneStart() override;

@@ -12,6 +12,8 @@ namespace sidethink {
 // However long the balance grows, it is drawn small enough to fit its card.
 class inGameCurrencyDisplayHandler final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "inGameCurrencyDisplayHandler";
+
     static void describe(ClassBuilder<inGameCurrencyDisplayHandler>& d)
     {
         d.looksUp("PointTxt").looksUp("Paper Bck");

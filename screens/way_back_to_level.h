@@ -14,6 +14,8 @@ namespace sidethink {
 // level does; nothing is stored.
 class WayBackToLevel final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "WayBackToLevel";
+
     static void describe(ClassBuilder<WayBackToLevel>& d)
     {
         d.field("button", &WayBackToLevel::button).required().operation("goBack", &WayBackToLevel::goBack);

@@ -104,7 +104,7 @@ add_custom_command(OUTPUT ${service_worker}
   COMMENT "Writing the service worker" VERBATIM)
 
 # Last, a brotli and a gzip copy of every file, as the site ships: any static host
-# can send them as they are (see the README).
+# can send them as they are (see docs/phone-browser.md).
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(site_compressed ${CMAKE_BINARY_DIR}/site-compressed.stamp)

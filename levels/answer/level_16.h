@@ -12,6 +12,8 @@ namespace sidethink {
 // the question; a tap out of turn brings everything back and starts again at 1.
 class level16 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level16";
+
     static void describe(ClassBuilder<level16>& d)
     {
         d.field("obj1", &level16::obj1).required()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/drag/drag_follower.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/ui/text.h"
@@ -11,6 +12,8 @@ namespace sidethink {
 // Level 17's keypad: a wrong answer wipes the entry, so the next key starts afresh.
 class level17 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level17";
+
     static void describe(ClassBuilder<level17>& d)
     {
         d.field("text", &level17::text).required();
@@ -23,6 +26,14 @@ public:
     void clear();
     void submit();
     void correct();
+};
+
+// Level 17's movable picture piece, the curtain: a plain drag follower.
+class drag_level17 final : public DragFollower {
+public:
+    static constexpr ContentName kTypeName = "drag_level17";
+
+    static void describe(ClassBuilder<drag_level17>& d) { describeFollower(d); }
 };
 
 }

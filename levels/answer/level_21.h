@@ -12,6 +12,8 @@ namespace sidethink {
 // last letter pressed.
 class level21 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level21";
+
     static void describe(ClassBuilder<level21>& d)
     {
         d.field("text", &level21::text).required()

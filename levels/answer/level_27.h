@@ -10,6 +10,8 @@ namespace sidethink {
 // shaken faces and passes the level in the same frame.
 class shakeDetection_level27 final : public ShakeDetection {
 public:
+    static constexpr ContentName kTypeName = "shakeDetection_level27";
+
     static void describe(ClassBuilder<shakeDetection_level27>& d)
     {
         d.field("dice1Before", &shakeDetection_level27::dice1Before).required()

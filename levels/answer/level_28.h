@@ -11,6 +11,8 @@ namespace sidethink {
 // Every frame that holds a shake shows the same picture again.
 class shakeDetection_level28 final : public ShakeDetection {
 public:
+    static constexpr ContentName kTypeName = "shakeDetection_level28";
+
     static void describe(ClassBuilder<shakeDetection_level28>& d)
     {
         d.field("cow1Before", &shakeDetection_level28::cow1Before).required()

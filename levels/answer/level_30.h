@@ -12,6 +12,8 @@ namespace sidethink {
 // stored level alone, so Play returns to level 30.
 class level30 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level30";
+
     static void describe(ClassBuilder<level30>& d)
     {
         d.field("text", &level30::text).required();

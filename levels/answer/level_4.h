@@ -10,6 +10,8 @@ namespace sidethink {
 // frame, and the level completes four seconds later whether or not the drawing is done.
 class level4 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level4";
+
     static void describe(ClassBuilder<level4>& d)
     {
         d.field("line", &level4::line).required()

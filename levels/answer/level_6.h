@@ -11,6 +11,8 @@ namespace sidethink {
 // Level 6 has no confirm button: the number tapped is the answer at once.
 class level6 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level6";
+
     static void describe(ClassBuilder<level6>& d)
     {
         d.field("text", &level6::text).required()

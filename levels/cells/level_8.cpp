@@ -115,4 +115,11 @@ void drag_level8::onTriggerEnter2D(BoxCollider2D& other)
         correct();
 }
 
+void drag_level5::onFrame()
+{
+    touch_follow::followFirstTouch(gameObject(), engine().input());
+    if (touch_follow::overlap(c1, c2))
+        progress::completeLevel(engine(), kNextLevel);
+}
+
 }

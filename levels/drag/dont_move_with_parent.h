@@ -19,6 +19,8 @@ namespace sidethink {
 // place from then on.
 class DontMoveWithParent final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "DontMoveWithParent";
+
     static void describe(ClassBuilder<DontMoveWithParent>& d) { d.field("dontMoveWithParent", &DontMoveWithParent::dontMoveWithParent); }
 
     bool dontMoveWithParent = true;

@@ -49,4 +49,13 @@ private:
     CanvasOrder m_canvasOrder; // kept, so a release allocates nothing once it has grown
 };
 
+// The plain follower of the pieces that are dragged onto a drop target, in the
+// scenes of levels 2, 3, 9, 19 and 20; the target's script decides what a drop does.
+class drag_level3 final : public DragFollower {
+public:
+    static constexpr ContentName kTypeName = "drag_level3";
+
+    static void describe(ClassBuilder<drag_level3>& d) { describeFollower(d); }
+};
+
 }

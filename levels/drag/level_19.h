@@ -28,6 +28,8 @@ struct Level19Picture {
 
 class drop_level19 final : public DropTarget, public Level19Picture {
 public:
+    static constexpr ContentName kTypeName = "drop_level19";
+
     static void describe(ClassBuilder<drop_level19>& d) { describePicture(d); }
 
 private:
@@ -37,6 +39,8 @@ private:
 // The touch-follow form of level 19, showing the same picture before it passes the level.
 class drag_level19 final : public TouchFollowLevel, public Level19Picture {
 public:
+    static constexpr ContentName kTypeName = "drag_level19";
+
     static void describe(ClassBuilder<drag_level19>& d)
     {
         describeColliders(d);

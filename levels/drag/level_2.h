@@ -1,38 +1,70 @@
 #pragma once
 
-#include "levels/drag/drag_follower.h"
+#include "levels/drag/drop_target.h"
+#include "levels/drag/touch_follow.h"
+#include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
 
-// The cloud level: three clouds, each dragged into its own strip of sky. A cloud
-// that has once been in its zone is remembered in the preference store, across
-// visits too, and the level is solved once all three have been.
+// The balloon drop: the dropped object becomes a balloon and the couple's picture
+// changes. It passes level 3, since the scene that carries it is level 2.
 namespace sidethink {
 
-// A cloud lets pointer hits pass while it is dragged, like every other follower:
-// a second finger pressing where the flying cloud is then picks up the cloud
-// beneath it, instead of grabbing the same cloud twice and making it jump by both
-// fingers' movements away from each of them.
-class drag_drop_level2 final : public DragFollower {
-public:
-    static void describe(ClassBuilder<drag_drop_level2>& d) { describeFollower(d); }
-
-    void onCreated() override;
-    void onFrame() override;
-};
-
-class correctChecker_level2 final : public Behaviour {
-public:
-    static void describe(ClassBuilder<correctChecker_level2>& d)
+// The solved picture, the same whichever way the balloon puzzle is solved: the drop
+// here or the touch-follow form (`drag_level26`).
+struct Level26Picture {
+    template<typename C>
+    static void describePicture(ClassBuilder<C>& d)
     {
-        d.field("before", &correctChecker_level2::before).required()
-            .field("after", &correctChecker_level2::after).required();
+        d.template field<ObjectRef>("baloon", &C::baloon).required()
+            .template field<ObjectRef>("manB", &C::manB).required()
+            .template field<ObjectRef>("womanB", &C::womanB).required()
+            .template field<ObjectRef>("manA", &C::manA).required()
+            .template field<ObjectRef>("womanA", &C::womanA).required();
     }
 
-    ObjectRef before;
-    ObjectRef after;
+    void show() const;
 
-    void onFrame() override;
-    Sequence correct();
+    ObjectRef baloon;
+    ObjectRef manB;
+    ObjectRef womanB;
+    ObjectRef manA;
+    ObjectRef womanA;
+};
+
+class drop_level26 final : public DropTarget, public Level26Picture {
+public:
+    static constexpr ContentName kTypeName = "drop_level26";
+
+    static void describe(ClassBuilder<drop_level26>& d) { describePicture(d); }
+
+private:
+    void onDropped(GameObject& dropped) override;
+};
+
+// The touch-follow form named for level 26, showing the same picture; unlike the
+// drop, it passes level 27.
+class drag_level26 final : public TouchFollowLevel, public Level26Picture {
+public:
+    static constexpr ContentName kTypeName = "drag_level26";
+
+    static void describe(ClassBuilder<drag_level26>& d)
+    {
+        describeColliders(d);
+        describePicture(d);
+    }
+
+private:
+    void showSolved() override { show(); }
+    std::int32_t nextLevel() const override { return 27; }
+};
+
+// Level 2's own script, which does nothing; the scene may carry it beside the drop.
+class level_2 final : public Behaviour {
+public:
+    static constexpr ContentName kTypeName = "level_2";
+
+    void onSceneStart() override { }
+    void onFrame() override { }
 };
 
 }

@@ -9,6 +9,8 @@ namespace sidethink {
 
 class drop_level20 final : public DropTarget {
 public:
+    static constexpr ContentName kTypeName = "drop_level20";
+
     static void describe(ClassBuilder<drop_level20>& d) { d.field("sheep", &drop_level20::sheep).required(); }
 
     ObjectRef sheep;
@@ -20,6 +22,8 @@ private:
 // The touch-follow form of level 20, bringing the same sheep before it passes the level.
 class drag_level20 final : public TouchFollowLevel {
 public:
+    static constexpr ContentName kTypeName = "drag_level20";
+
     static void describe(ClassBuilder<drag_level20>& d)
     {
         describeColliders(d);

@@ -11,11 +11,15 @@ namespace sidethink {
 
 class drag_level25 final : public DragFollower {
 public:
+    static constexpr ContentName kTypeName = "drag_level25";
+
     static void describe(ClassBuilder<drag_level25>& d) { describeFollower(d); }
 };
 
 class drop_level25 final : public DropTarget {
 public:
+    static constexpr ContentName kTypeName = "drop_level25";
+
     static void describe(ClassBuilder<drop_level25>& d)
     {
         d.field("rat", &drop_level25::rat).required()
@@ -40,6 +44,12 @@ public:
 
 private:
     void onDropped(GameObject&) override { cooker(); }
+};
+
+// Level 25's own script, which does nothing.
+class level25 final : public Behaviour {
+public:
+    static constexpr ContentName kTypeName = "level25";
 };
 
 }

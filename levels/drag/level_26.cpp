@@ -1,23 +1,74 @@
 #include "levels/drag/level_26.h"
 
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
 #include "progress/progress.h"
+
+#include <charconv>
+#include <string>
 
 namespace sidethink {
 
-void Level26Picture::show() const
+namespace {
+
+// Each cloud's zone is a side of a vertical line, the line itself included.
+constexpr float kCloud1FromX = 220.0f;
+constexpr float kCloud2UpToX = 220.0f;
+constexpr float kCloud3FromX = 840.0f;
+constexpr double kSolvedPictureSeconds = 2.0;
+
+// The shortest text that reads back as the same float ("0", "-5", "1.5").
+std::string shortestText(float value)
 {
-    setActive(baloon, true);
-    setActive(manB, false);
-    setActive(womanB, false);
-    setActive(manA, true);
-    setActive(womanA, true);
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
 }
 
-void drop_level26::onDropped(GameObject& dropped)
+}
+
+void drag_drop_level2::onCreated()
 {
-    dropped.setActive(false);
-    show();
-    progress::completeLevel(engine(), 3);
+    DragFollower::onCreated();
+    engine().log().write(gameObject().name() + "-" + shortestText(gameObject().worldPosition().z));
+}
+
+// The flag is never written back to 0 here: a cloud dragged out of its zone again
+// has still been there.
+void drag_drop_level2::onFrame()
+{
+    const std::string& name = gameObject().name();
+    const float x = gameObject().worldPosition().x;
+    PreferenceStore& prefs = engine().prefs();
+    if (name == "Cloud 1") {
+        if (x >= kCloud1FromX)
+            prefs.set(progress::kCloud1, 1);
+    } else if (name == "Cloud 2") {
+        if (x <= kCloud2UpToX)
+            prefs.set(progress::kCloud2, 1);
+    } else if (name == "Cloud 3") {
+        if (x >= kCloud3FromX)
+            prefs.set(progress::kCloud3, 1);
+    }
+}
+
+void correctChecker_level2::onFrame()
+{
+    PreferenceStore& prefs = engine().prefs();
+    if (prefs.get(progress::kCloud1) != 1 || prefs.get(progress::kCloud2) != 1 || prefs.get(progress::kCloud3) != 1)
+        return;
+    prefs.set(progress::kCloud1, 0);
+    prefs.set(progress::kCloud2, 0);
+    prefs.set(progress::kCloud3, 0);
+    setActive(before, false);
+    setActive(after, true);
+    start(correct());
+}
+
+Sequence correctChecker_level2::correct()
+{
+    co_await waitSeconds(kSolvedPictureSeconds);
+    progress::completeLevel(engine(), 27);
 }
 
 }

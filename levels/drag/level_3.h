@@ -1,6 +1,5 @@
 #pragma once
 
-#include "levels/drag/drag_follower.h"
 #include "levels/drag/drop_target.h"
 #include "platform/scene/object_ref.h"
 
@@ -8,13 +7,10 @@
 // on the elephant, and that solves it.
 namespace sidethink {
 
-class drag_level3 final : public DragFollower {
-public:
-    static void describe(ClassBuilder<drag_level3>& d) { describeFollower(d); }
-};
-
 class drag_drop_level3 final : public DropTarget {
 public:
+    static constexpr ContentName kTypeName = "drag_drop_level3";
+
     static void describe(ClassBuilder<drag_drop_level3>& d)
     {
         d.field("elephant", &drag_drop_level3::elephant).required().operation("correct", &drag_drop_level3::correct);

@@ -8,6 +8,8 @@ namespace sidethink {
 
 class drag_level7 final : public DragFollower {
 public:
+    static constexpr ContentName kTypeName = "drag_level7";
+
     static void describe(ClassBuilder<drag_level7>& d) { describeFollower(d); }
 
     // Set up when the scene starts, not at creation.

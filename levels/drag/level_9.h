@@ -7,6 +7,13 @@
 namespace sidethink {
 
 class drop_level9 final : public DropTarget {
+
+public:
+
+    static constexpr ContentName kTypeName = "drop_level9";
+
+
+private:
 private:
     void onDropped(GameObject& dropped) override;
 };
@@ -14,6 +21,8 @@ private:
 // The touch-follow form of level 9; it shows nothing before it passes the level.
 class drag_level9 final : public TouchFollowLevel {
 public:
+    static constexpr ContentName kTypeName = "drag_level9";
+
     static void describe(ClassBuilder<drag_level9>& d) { describeColliders(d); }
 
 private:

@@ -12,7 +12,9 @@
 // object follows the first finger every frame, and any frame in which the two
 // colliders' boxes overlap solves the level. That test has no memory: every
 // overlapping frame solves it again, and the first run to finish leaves the scene.
-// Each level's script is in the file of its level (`drag_level9` in level_9.h).
+// Each form is in the file of the scene that carries its level's drop target
+// (`drag_level9` in level_9.h, `drag_level26` in level_2.h), and `drag_level5`, which
+// Level 8's scene carries, in level_8.h.
 namespace sidethink {
 
 class GameObject;

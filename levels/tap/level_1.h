@@ -10,6 +10,8 @@ namespace sidethink {
 
 class level_1_Tick final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level_1_Tick";
+
     static void describe(ClassBuilder<level_1_Tick>& d) { d.field("tick", &level_1_Tick::tick).required().operation("tickFnc", &level_1_Tick::tickFnc); }
     ObjectRef tick;
     void tickFnc();

@@ -9,6 +9,8 @@ namespace sidethink {
 
 class level10 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level10";
+
     static void describe(ClassBuilder<level10>& d) { d.operation("correct", &level10::correct); }
     void correct();
 };

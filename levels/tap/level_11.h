@@ -9,6 +9,8 @@ namespace sidethink {
 
 class level11 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level11";
+
     static void describe(ClassBuilder<level11>& d) { d.operation("correct", &level11::correct); }
     void correct();
 };

@@ -15,6 +15,8 @@ namespace sidethink {
 // template tagged "apple_level12" and lives 2 seconds unless caught first.
 class level12 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level12";
+
     static void describe(ClassBuilder<level12>& d)
     {
         d.field("positions", &level12::positions).required()
@@ -49,6 +51,8 @@ private:
 // apple away.
 class destroyapple final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "destroyapple";
+
     static void describe(ClassBuilder<destroyapple>& d) { d.operation("destroyer", &destroyapple::destroyer); }
 
     void onSceneStart() override;

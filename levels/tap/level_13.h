@@ -10,6 +10,8 @@ namespace sidethink {
 // swaps the hungry cat for the fed one for good; only a jump after that solves it.
 class level13 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level13";
+
     static void describe(ClassBuilder<level13>& d)
     {
         d.field("mushroom", &level13::mushroom).required()

@@ -10,6 +10,8 @@ namespace sidethink {
 
 class level14 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level14";
+
     static void describe(ClassBuilder<level14>& d)
     {
         d.field("light1", &level14::light1).required()

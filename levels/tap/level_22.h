@@ -10,6 +10,8 @@ namespace sidethink {
 
 class level22 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level22";
+
     static void describe(ClassBuilder<level22>& d) { d.field("circle", &level22::circle).required().operation("correct", &level22::correct); }
     ObjectRef circle;
     void correct();

@@ -10,6 +10,8 @@ namespace sidethink {
 
 class level23 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level23";
+
     static void describe(ClassBuilder<level23>& d)
     {
         d.field("oldCloud", &level23::oldCloud).required()

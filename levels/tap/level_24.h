@@ -11,6 +11,8 @@ namespace sidethink {
 // itself is answered on the keypad.
 class level24 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level24";
+
     static void describe(ClassBuilder<level24>& d) { d.field("cat", &level24::cat).required(); }
 
     // World units a second.

@@ -9,6 +9,8 @@ namespace sidethink {
 
 class level29 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level29";
+
     static void describe(ClassBuilder<level29>& d) { d.operation("correct", &level29::correct); }
     void correct();
 };

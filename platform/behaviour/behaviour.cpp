@@ -2,6 +2,7 @@
 
 #include "platform/behaviour/component_class.h"
 #include "platform/scene/world.h"
+#include "platform/sequence/sequence_runner.h"
 
 #include <cassert>
 
@@ -33,9 +34,26 @@ void Behaviour::remapReferences(const ReferenceRemap& remap)
             field.remap(*this, remap);
 }
 
+void Behaviour::receiveMessage(std::string_view message, std::type_index argumentType, void* argument)
+{
+    if (!m_class)
+        return;
+    const MessageInfo* handler = m_class->message(message);
+    if (handler && handler->argumentType == argumentType)
+        handler->deliver(*this, argument);
+}
+
 void Behaviour::start(Sequence sequence)
 {
-    owner().world().startSequence(*this, std::move(sequence));
+    if (!owner().activeInHierarchy())
+        return;
+    World& world = owner().world();
+    SequenceRunner::of(world).start(*this, std::move(sequence), world.clock());
+}
+
+void Behaviour::stopOwnWork()
+{
+    SequenceRunner::of(owner().world()).stopOwnedBy(*this);
 }
 
 }

@@ -1,38 +1,31 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/behaviour/content_name.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/lifecycle_component.h"
 #include "platform/sequence/sequence.h"
 
 #include <string_view>
+#include <typeindex>
 
 namespace sidethink {
 
 class ComponentClass;
 class Engine;
 
-// The base of every game behaviour. The engine calls these when the object is
-// created (first active), switched on, switched off, before its first frame, every
-// frame, after every per-frame update, and when it is removed. Pointer, drop and
-// trigger events come through the handler interfaces in platform/input and
-// platform/physics.
-class Behaviour : public Component {
+// The base of every game behaviour: a component that takes part in its object's
+// life (see LifecycleComponent for the callbacks) and that content can make, set up
+// and copy through its class. Pointer, drop and trigger events come through the
+// handler interfaces in platform/input and platform/physics.
+class Behaviour : public LifecycleComponent {
 public:
-    virtual void onCreated() { }
-    virtual void onEnabled() { }
-    virtual void onDisabled() { }
-    virtual void onSceneStart() { }
-    virtual void onFrame() { }
-    virtual void onLateFrame() { }
-    virtual void onRemoved() { }
-
     // Null only for a behaviour made by code rather than through the registry.
     const ComponentClass* componentClass() const { return m_class; }
     std::string_view typeName() const override;
     std::unique_ptr<Component> clone() const override;
     void remapReferences(const ReferenceRemap& remap) override;
-
-    bool hasStarted() const { return m_started; }
+    // Delivers the message to the handler the class names for it, if any.
+    void receiveMessage(std::string_view message, std::type_index argumentType, void* argument) override;
 
 protected:
     Behaviour() = default;
@@ -41,15 +34,16 @@ protected:
     Engine& engine() const { return owner().engine(); }
 
     // Starts a timed sequence owned by this behaviour; its first part runs at once.
+    // A switched-off behaviour cannot run sequences, as on the frames it misses.
     void start(Sequence sequence);
 
 private:
     friend class ComponentClass;
-    friend class World;
+
+    // Its sequences stop when its object is switched off or removed.
+    void stopOwnWork() override;
 
     const ComponentClass* m_class = nullptr;
-    bool m_created = false;
-    bool m_started = false;
 };
 
 }

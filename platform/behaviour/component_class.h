@@ -65,8 +65,9 @@ using AfterLoad = std::function<std::optional<LoadProblem>(Component&, const Com
 // content may set, the operations buttons may call and the messages it handles.
 class ComponentClass {
 public:
-    ComponentClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory, bool isBehaviour)
+    ComponentClass(std::string name, std::string_view sourceFile, std::type_index type, std::function<std::unique_ptr<Component>()> factory, bool isBehaviour)
         : m_name(std::move(name))
+        , m_sourceFile(sourceFile)
         , m_type(type)
         , m_factory(std::move(factory))
         , m_isBehaviour(isBehaviour)
@@ -74,6 +75,9 @@ public:
     }
 
     const std::string& name() const { return m_name; }
+    // The file the class names itself in, as the compiler was given it; empty for
+    // the engine's own components.
+    std::string_view sourceFile() const { return m_sourceFile; }
     std::type_index type() const { return m_type; }
     bool isBehaviour() const { return m_isBehaviour; }
 
@@ -99,6 +103,7 @@ public:
 
 private:
     std::string m_name;
+    std::string_view m_sourceFile;
     std::type_index m_type;
     std::function<std::unique_ptr<Component>()> m_factory;
     bool m_isBehaviour;

@@ -3,7 +3,9 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/behaviour/component_class.h"
+#include "platform/behaviour/content_name.h"
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,24 +18,32 @@ namespace sidethink {
 template<typename T>
 concept DescribedComponent = requires(ClassBuilder<T>& builder) { T::describe(builder); };
 
-// Every component class that content can name, by the name content uses.
+// A class names itself for content with kTypeName: a behaviour with a ContentName,
+// which also knows the class's file, an engine component with a plain text.
+template<typename T>
+concept NamedComponent = std::convertible_to<decltype(T::kTypeName), std::string_view>;
+
+// Every component class that content can name, by the name the class gives itself.
 class ComponentRegistry {
 public:
-    template<typename T>
-    ComponentClass& add(std::string name)
+    template<NamedComponent T>
+    ComponentClass& add()
     {
         static_assert(std::is_default_constructible_v<T>, "content-made components need a default constructor");
-        return add<T>(std::move(name), [] { return std::make_unique<T>(); });
+        return add<T>([] { return std::make_unique<T>(); });
     }
 
     // For a class whose objects are made with what the game gives them, such as its
     // settings; copies are made the same way.
-    template<typename T, typename Make>
+    template<NamedComponent T, typename Make>
         requires std::is_invocable_r_v<std::unique_ptr<T>, Make>
-    ComponentClass& add(std::string name, Make make)
+    ComponentClass& add(Make make)
     {
-        auto described = std::make_unique<ComponentClass>(
-            name, std::type_index(typeid(T)), [make] { return std::unique_ptr<Component>(make()); }, std::is_base_of_v<Behaviour, T>);
+        std::string_view file;
+        if constexpr (std::same_as<std::remove_cv_t<decltype(T::kTypeName)>, ContentName>)
+            file = T::kTypeName.file;
+        auto described = std::make_unique<ComponentClass>(std::string(std::string_view(T::kTypeName)), file, std::type_index(typeid(T)),
+            [make] { return std::unique_ptr<Component>(make()); }, std::is_base_of_v<Behaviour, T>);
         if constexpr (DescribedComponent<T>) {
             ClassBuilder<T> builder(*described);
             T::describe(builder);

@@ -15,16 +15,16 @@ namespace sidethink {
 
 void registerPlatformComponents(ComponentRegistry& registry)
 {
-    registry.add<RectTransform>("RectTransform");
-    registry.add<Canvas>("Canvas");
-    registry.add<CanvasGroup>("CanvasGroup");
-    registry.add<Image>("Image");
-    registry.add<Text>("Text");
-    registry.add<Button>("Button");
-    registry.add<SoundSource>("SoundSource");
-    registry.add<Animation>("Animation");
-    registry.add<BoxCollider2D>("BoxCollider2D");
-    registry.add<Rigidbody2D>("Rigidbody2D");
+    registry.add<RectTransform>();
+    registry.add<Canvas>();
+    registry.add<CanvasGroup>();
+    registry.add<Image>();
+    registry.add<Text>();
+    registry.add<Button>();
+    registry.add<SoundSource>();
+    registry.add<Animation>();
+    registry.add<BoxCollider2D>();
+    registry.add<Rigidbody2D>();
 }
 
 }

@@ -70,16 +70,16 @@ void Engine::runFrame(double deltaSeconds)
     const auto& behaviours = m_world.behaviours();
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
+        LifecycleComponent* behaviour = behaviours[i];
         if (behaviour && behaviour->hasStarted() && behaviour->owner().activeInHierarchy())
             behaviour->onFrame();
     }
 
-    m_world.sequences().resumeDue(m_world.clock());
+    SequenceRunner::of(m_world).resumeDue(m_world.clock());
 
     const std::size_t lateCount = behaviours.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
-        Behaviour* behaviour = behaviours[i];
+        LifecycleComponent* behaviour = behaviours[i];
         if (behaviour && behaviour->hasStarted() && behaviour->owner().activeInHierarchy())
             behaviour->onLateFrame();
     }
@@ -88,7 +88,7 @@ void Engine::runFrame(double deltaSeconds)
     if (m_renderer)
         m_renderer(*this);
 
-    m_world.sequences().resumeAtEndOfFrame(m_world.clock());
+    SequenceRunner::of(m_world).resumeAtEndOfFrame(m_world.clock());
     m_world.carryOutRemovals();
 }
 

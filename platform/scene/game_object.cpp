@@ -1,7 +1,6 @@
 #include "platform/scene/game_object.h"
 
-#include "platform/behaviour/behaviour.h"
-#include "platform/behaviour/component_class.h"
+#include "platform/scene/lifecycle_component.h"
 #include "platform/scene/world.h"
 
 #include <algorithm>
@@ -148,14 +147,9 @@ void GameObject::sendMessageUpwards(std::string_view message, std::type_index ar
     // Handlers may switch objects or request removals, never free them mid-frame, so
     // walking up through raw parents stays safe.
     for (GameObject* object = this; object; object = object->m_parent) {
-        for (std::size_t i = 0; i < object->m_components.size(); ++i) {
-            auto* behaviour = dynamic_cast<Behaviour*>(object->m_components[i].get());
-            if (!behaviour || !behaviour->componentClass())
-                continue;
-            const MessageInfo* handler = behaviour->componentClass()->message(message);
-            if (handler && handler->argumentType == argumentType)
-                handler->deliver(*behaviour, argument);
-        }
+        for (std::size_t i = 0; i < object->m_components.size(); ++i)
+            if (auto* behaviour = dynamic_cast<LifecycleComponent*>(object->m_components[i].get()))
+                behaviour->receiveMessage(message, argumentType, argument);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/scene/world.h"
 
-#include "platform/behaviour/behaviour.h"
+#include "platform/scene/lifecycle_component.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,7 +14,9 @@ World::World(Engine* engine)
 
 World::~World()
 {
-    m_sequences.stopAll();
+    // Shared states first, while the objects they served still exist: running
+    // sequences, kept there, end before their behaviours are freed.
+    m_sharedStates.clear();
     // Free without callbacks: the game is over and nothing may run any more.
     for (GameObject* root : std::vector<GameObject*>(m_roots))
         freeSubtree(*root);
@@ -26,13 +28,6 @@ Engine& World::engine() const
 {
     assert(m_engine && "this world runs without an engine");
     return *m_engine;
-}
-
-void World::startSequence(Behaviour& owner, Sequence sequence)
-{
-    if (!owner.owner().activeInHierarchy())
-        return;
-    m_sequences.start(owner, std::move(sequence), m_clock);
 }
 
 GameObject* World::resolve(ObjectId id) const
@@ -121,7 +116,7 @@ void World::bringToLife(std::span<GameObject* const> roots)
             stack.pop_back();
             object->m_live = true;
             for (auto& component : object->m_components)
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+                if (auto* behaviour = dynamic_cast<LifecycleComponent*>(component.get()))
                     m_behaviours.push_back(behaviour);
             for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it)
                 stack.push_back(*it);
@@ -168,7 +163,7 @@ void World::turnedOn(GameObject& object)
     // A component a callback adds now gets its own callbacks as it is added.
     const std::size_t count = object.m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.m_components[i].get());
+        auto* behaviour = dynamic_cast<LifecycleComponent*>(object.m_components[i].get());
         if (!behaviour)
             continue;
         // An earlier callback (this object's or its parent's) may have switched it off.
@@ -190,8 +185,8 @@ void World::turnedOff(GameObject& object)
 {
     const std::size_t count = object.m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.m_components[i].get())) {
-            m_sequences.stopOwnedBy(*behaviour);
+        if (auto* behaviour = dynamic_cast<LifecycleComponent*>(object.m_components[i].get())) {
+            behaviour->stopOwnWork();
             if (behaviour->m_created)
                 behaviour->onDisabled();
         }
@@ -201,7 +196,7 @@ void World::turnedOff(GameObject& object)
 void World::componentAdded(GameObject& object, Component& component)
 {
     ++m_structureVersion;
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = dynamic_cast<LifecycleComponent*>(&component);
     if (!behaviour || !object.m_live)
         return;
     m_behaviours.push_back(behaviour);
@@ -219,13 +214,13 @@ void World::runPendingStarts()
 {
     // Starting one may bring others to life; they join the end of the list.
     for (std::size_t i = 0; i < m_pendingStarts.size(); ++i) {
-        Behaviour* behaviour = m_pendingStarts[i];
+        LifecycleComponent* behaviour = m_pendingStarts[i];
         if (!behaviour || behaviour->m_started || !behaviour->owner().m_activeInHierarchy)
             continue;
         behaviour->m_started = true;
         behaviour->onSceneStart();
     }
-    std::erase_if(m_pendingStarts, [](Behaviour* behaviour) { return !behaviour || behaviour->m_started; });
+    std::erase_if(m_pendingStarts, [](LifecycleComponent* behaviour) { return !behaviour || behaviour->m_started; });
 }
 
 GameObject* World::findByName(std::string_view name) const
@@ -339,23 +334,23 @@ void World::removeNow(GameObject& object)
     }
     // Removal callbacks, children before their parent is gone.
     std::vector<GameObject*> stack { &object };
-    std::vector<Behaviour*> removed;
+    std::vector<LifecycleComponent*> removed;
     while (!stack.empty()) {
         GameObject* current = stack.back();
         stack.pop_back();
         for (auto& component : current->m_components)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            if (auto* behaviour = dynamic_cast<LifecycleComponent*>(component.get()))
                 removed.push_back(behaviour);
         // Last child pushed first, so the callbacks come in hierarchy order like the others.
         for (auto it = current->m_children.rbegin(); it != current->m_children.rend(); ++it)
             stack.push_back(*it);
     }
-    for (Behaviour* behaviour : removed) {
-        m_sequences.stopOwnedBy(*behaviour);
+    for (LifecycleComponent* behaviour : removed) {
+        behaviour->stopOwnWork();
         if (behaviour->m_created)
             behaviour->onRemoved();
-        std::replace(m_behaviours.begin(), m_behaviours.end(), behaviour, static_cast<Behaviour*>(nullptr));
-        std::replace(m_pendingStarts.begin(), m_pendingStarts.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        std::replace(m_behaviours.begin(), m_behaviours.end(), behaviour, static_cast<LifecycleComponent*>(nullptr));
+        std::replace(m_pendingStarts.begin(), m_pendingStarts.end(), behaviour, static_cast<LifecycleComponent*>(nullptr));
         m_behavioursRemoved = true;
     }
     if (resolve(object.id()) == &object)

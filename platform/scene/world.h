@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/scene/frame_clock.h"
 #include "platform/scene/game_object.h"
-#include "platform/sequence/sequence_runner.h"
 
 #include <memory>
 #include <span>
@@ -13,8 +13,8 @@
 
 namespace sidethink {
 
-class Behaviour;
 class Engine;
+class LifecycleComponent;
 
 // Maps objects of a copied tree to their copies, so references inside the tree can
 // be pointed into the copy while references outside it keep their target.
@@ -104,15 +104,11 @@ public:
     void removeSceneObjects();
     void removeTemplates();
 
-    // Live behaviours, in the order they came to life.
-    const std::vector<Behaviour*>& behaviours() const { return m_behaviours; }
+    // Live behaviours (the components that take part in their objects' lives), in
+    // the order they came to life; a removed one is null until the frame's end.
+    const std::vector<LifecycleComponent*>& behaviours() const { return m_behaviours; }
     // Runs the scene-start callback of every behaviour waiting for one whose object is active.
     void runPendingStarts();
-
-    SequenceRunner& sequences() { return m_sequences; }
-    // Starts a timed sequence owned by `owner` at the current game time; a
-    // switched-off behaviour cannot run sequences, as on the frames it misses.
-    void startSequence(Behaviour& owner, Sequence sequence);
 
     // Game time, moved on by the frame loop at the start of every frame.
     FrameClock clock() const { return m_clock; }
@@ -125,8 +121,9 @@ public:
     // State that one kind of behaviour shares among all its instances, such as the
     // one drag a set of draggable pictures allows. It is kept here rather than in
     // statics so that two engines in one process never share it; it is made on first
-    // use and lives as long as the world. Anything it refers to should be held by
-    // handle, as scene objects come and go under it.
+    // use and lives as long as the world, of which it is the first thing to go.
+    // Anything it refers to should be held by handle, as scene objects come and go
+    // under it. The running timed sequences are kept so too.
     template<typename State>
     State& sharedState()
     {
@@ -179,9 +176,8 @@ private:
     std::vector<GameObject*> m_roots;
     std::vector<GameObject*> m_templateRoots;
     std::vector<ObjectRef> m_removals;
-    std::vector<Behaviour*> m_behaviours;
-    std::vector<Behaviour*> m_pendingStarts;
-    SequenceRunner m_sequences;
+    std::vector<LifecycleComponent*> m_behaviours;
+    std::vector<LifecycleComponent*> m_pendingStarts;
     FrameClock m_clock;
     std::size_t m_liveObjects = 0;
     std::uint64_t m_structureVersion = 0;

@@ -1,5 +1,7 @@
 #include "platform/sequence/sequence_runner.h"
 
+#include "platform/scene/world.h"
+
 #include <algorithm>
 
 namespace sidethink {
@@ -12,7 +14,9 @@ constexpr double kTimeMargin = 1e-9;
 
 }
 
-void SequenceRunner::start(Behaviour& owner, Sequence sequence, FrameClock now)
+SequenceRunner& SequenceRunner::of(World& world) { return world.sharedState<SequenceRunner>(); }
+
+void SequenceRunner::start(const Component& owner, Sequence sequence, FrameClock now)
 {
     if (!sequence.valid())
         return;
@@ -73,7 +77,7 @@ void SequenceRunner::resumeAtEndOfFrame(FrameClock now)
     dropFinished();
 }
 
-void SequenceRunner::stopOwnedBy(const Behaviour& owner)
+void SequenceRunner::stopOwnedBy(const Component& owner)
 {
     for (Running& entry : m_running)
         if (entry.owner == &owner)

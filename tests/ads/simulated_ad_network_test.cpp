@@ -19,6 +19,8 @@ constexpr const char* kUnit = "sim-app-pub-4082619375120468/3601928476";
 // A button under the adverts, to tell whether a tap reached the game.
 class Pressable final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Pressable";
+
     static void describe(ClassBuilder<Pressable>& d) { d.operation("press", &Pressable::press); }
     void press() { ++presses; }
     int presses = 0;
@@ -68,7 +70,7 @@ struct Heard {
 class SimulatedAdNetworkTest : public ::testing::Test {
 protected:
     explicit SimulatedAdNetworkTest(SimulatedAdConfig config = { 1, 0.5, 3 })
-        : game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); })
+        : game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>(); })
     {
         auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), config, AdPace::GameTime, 1);
         ads = network.get();
@@ -295,7 +297,7 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
 // thread asleep until the reward, ten minutes away, with loads just asked for.
 TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
 {
-    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
+    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>(); });
     auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 1, 0, 600 }, AdPace::RealTime, 1);
     SimulatedAdNetwork& ads = *network;
     game.engine().replaceAdNetwork(std::move(network));
@@ -330,7 +332,7 @@ TEST(AdHandle, AnEmptyHandleDoesNothing)
 // Fills drawn at a rate between never and always come from the seed alone.
 std::vector<std::string> fillsFor(std::uint64_t seed)
 {
-    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>("Pressable"); });
+    TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>(); });
     game.engine().replaceAdNetwork(std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 0.5, 0.5, 3 }, AdPace::GameTime, seed));
     Heard heard;
     std::vector<InterstitialAd> adverts;

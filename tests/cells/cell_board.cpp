@@ -71,8 +71,8 @@ enginetest::GameContent boardContent()
 void addBoardBehaviours(ComponentRegistry& registry)
 {
     test::addGameBehaviours(registry);
-    registry.add<Denier>("Denier");
-    registry.add<FrameMarker>("FrameMarker");
+    registry.add<Denier>();
+    registry.add<FrameMarker>();
 }
 
 }

@@ -2,7 +2,7 @@
 
 #include "support/engine_fixture.h"
 
-#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/level_8_cell.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,8 @@ using Lines = std::vector<std::string>;
 // than 8 could.
 class Denier final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Denier";
+
     static void describe(ClassBuilder<Denier>& d) { d.message(std::string(DragAndDropCell_level8::kNotification), &Denier::heard); }
     std::vector<std::string> deniedItems;
 
@@ -28,6 +30,8 @@ private:
 // a target, it switches that object off there instead.
 class FrameMarker final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "FrameMarker";
+
     static void describe(ClassBuilder<FrameMarker>&) { }
     ObjectRef switchOff;
     void onLateFrame() override;

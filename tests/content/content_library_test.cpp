@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 // Keeps the score; buttons add to it, and content points it at its label.
 class Scoreboard final : public Behaviour {
 public:
-    static constexpr std::string_view kTypeName = "Scoreboard";
+    static constexpr ContentName kTypeName = "Scoreboard";
     static void describe(ClassBuilder<Scoreboard>& d)
     {
         d.field("points", &Scoreboard::points)
@@ -75,6 +75,8 @@ public:
 // Lives on templates, which point at each other and at a scoreboard inside them.
 class Spark final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Spark";
+
     static void describe(ClassBuilder<Spark>& d) { d.field("next", &Spark::next).field("board", &Spark::board); }
 
     ObjectRef next;
@@ -84,6 +86,8 @@ public:
 // Cannot work without its bulb and its list of names, and finds its switch by name.
 class Lamp final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Lamp";
+
     static void describe(ClassBuilder<Lamp>& d) { d.field("bulb", &Lamp::bulb).required().field("names", &Lamp::names).required().looksUp("Switch"); }
 
     ObjectRef bulb;
@@ -94,9 +98,9 @@ ComponentRegistry testRegistry()
 {
     ComponentRegistry registry;
     registerPlatformComponents(registry);
-    registry.add<Scoreboard>("Scoreboard");
-    registry.add<Spark>("Spark");
-    registry.add<Lamp>("Lamp");
+    registry.add<Scoreboard>();
+    registry.add<Spark>();
+    registry.add<Lamp>();
     return registry;
 }
 

@@ -10,7 +10,7 @@ namespace sidethink::desktoptest {
 SceneContent::SceneContent(const std::string& objectsJson)
 {
     registerPlatformComponents(m_registry);
-    m_registry.add<Clicker>("Clicker");
+    m_registry.add<Clicker>();
     m_folder.write("game.json", R"({"firstScene": "Menu"})");
     m_folder.write("scenes/menu.json", R"({"scene": "Menu", "objects": )" + objectsJson + "}");
     ContentErrors errors;

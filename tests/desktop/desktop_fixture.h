@@ -19,6 +19,8 @@ namespace sidethink::desktoptest {
 // Logs "clicked" when its operation runs; the fixtures' buttons call it.
 class Clicker final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Clicker";
+
     static void describe(ClassBuilder<Clicker>& d) { d.operation("click", &Clicker::click); }
     void click() { engine().log().write("clicked"); }
 };

@@ -17,6 +17,8 @@ using Record = std::vector<std::string>;
 // A level piece wired to others, with every kind of reference content can set.
 class Wired : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Wired";
+
     static void describe(ClassBuilder<Wired>& d)
     {
         d.field("partner", &Wired::partner).field("crowd", &Wired::crowd).field("picture", &Wired::picture).field("count", &Wired::count).operation("poke", &Wired::poke);
@@ -80,8 +82,8 @@ protected:
     CopyTest()
     {
         registerPlatformComponents(registry);
-        registry.add<Recorder>("Recorder");
-        registry.add<Wired>("Wired");
+        registry.add<Recorder>();
+        registry.add<Wired>();
 
         outside = &world.build("Outside", nullptr);
         addRegistered<Wired>(*outside, registry);

@@ -15,6 +15,8 @@ Record taken() { return std::exchange(callRecord(), {}); }
 // Notes, when it is created, whether an object of the scene's last root is found.
 class Finder : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Finder";
+
     void onCreated() override { note(owner(), owner().world().findByName("Far") ? "found Far" : "missed Far"); }
 };
 
@@ -22,6 +24,8 @@ public:
 // another object's removal.
 class Stepper : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Stepper";
+
     static void describe(ClassBuilder<Stepper>& d) { d.field("doomed", &Stepper::doomed).field("removeOnFrame", &Stepper::removeOnFrame); }
 
     ObjectRef doomed;
@@ -59,6 +63,8 @@ private:
 // Asks for scene loads, in the order given, from its per-frame callback of one frame.
 class Loader : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Loader";
+
     static void describe(ClassBuilder<Loader>& d) { d.field("requests", &Loader::requests).field("atFrame", &Loader::atFrame); }
 
     std::vector<std::string> requests;
@@ -77,6 +83,8 @@ public:
 // second one, as a manager that wires itself up on arrival does.
 class ListenerHub : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "ListenerHub";
+
     void onCreated() override
     {
         owner().keepAcrossSceneLoads();
@@ -93,10 +101,10 @@ private:
 
 void addFrameBehaviours(ComponentRegistry& registry)
 {
-    registry.add<Stepper>("Stepper");
-    registry.add<Loader>("Loader");
-    registry.add<ListenerHub>("ListenerHub");
-    registry.add<Finder>("Finder");
+    registry.add<Stepper>();
+    registry.add<Loader>();
+    registry.add<ListenerHub>();
+    registry.add<Finder>();
 }
 
 TEST(FrameOrder, EveryStepOfAFrameComesInItsPlace)
@@ -151,7 +159,7 @@ TEST(FrameOrder, EveryStepOfAFrameComesInItsPlace)
             "draw",
         }));
     EXPECT_EQ(game.engine().scenes().activeScene(), "Second");
-    EXPECT_EQ(game.world().sequences().running(), 0u) << "the old scene's sequences end with it";
+    EXPECT_EQ(SequenceRunner::of(game.world()).running(), 0u) << "the old scene's sequences end with it";
 }
 
 TEST(FrameOrder, ASceneAskedForDuringAFrameArrivesAtTheStartOfTheNext)

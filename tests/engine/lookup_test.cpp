@@ -99,6 +99,8 @@ TEST(Lookups, ComponentSearchesWalkTheTreeInTheirOrder)
 // sender can read back who handled it, in which order.
 class ScoreKeeper : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "ScoreKeeper";
+
     static void describe(ClassBuilder<ScoreKeeper>& d)
     {
         d.field("digit", &ScoreKeeper::digit).message("Score", &ScoreKeeper::onScore).message("Shout", &ScoreKeeper::onShout);
@@ -115,6 +117,8 @@ public:
 // Handles a message of the same name with another argument type, which a score never reaches.
 class TextScorer : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "TextScorer";
+
     static void describe(ClassBuilder<TextScorer>& d) { d.message("Score", &TextScorer::onScore); }
     void onScore(std::string&) { note(owner(), "text score"); }
 };
@@ -127,8 +131,8 @@ TEST(Lookups, AMessageGoesUpFromTheSenderAndItsArgumentComesBack)
     //         └── Below [ScoreKeeper 9]  never hears it
     // Aside [ScoreKeeper 7]
     ComponentRegistry registry;
-    registry.add<ScoreKeeper>("ScoreKeeper");
-    registry.add<TextScorer>("TextScorer");
+    registry.add<ScoreKeeper>();
+    registry.add<TextScorer>();
     World world(nullptr);
     auto keeper = [&](GameObject& object, std::int32_t digit) { addRegistered<ScoreKeeper>(object, registry).digit = digit; };
     GameObject& grand = world.create("Grand");

@@ -25,6 +25,8 @@ std::string rounded(float value) { return std::to_string(std::lround(value)); }
 // clock body "Clock" is at that moment, which shows whether the step is over.
 class Gatekeeper : public Behaviour, public TriggerHandler {
 public:
+    static constexpr ContentName kTypeName = "Gatekeeper";
+
     void onTriggerEnter2D(BoxCollider2D& other) override
     {
         std::string line = "frame " + std::to_string(engine().clock().frame) + ": " + other.owner().name() + " entered";
@@ -37,6 +39,8 @@ public:
 // Sets its object's scale when it is made, which content does not.
 class Scaled : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Scaled";
+
     static void describe(ClassBuilder<Scaled>& d) { d.field("scale", &Scaled::scale); }
     float scale = 1;
     void onCreated() override { owner().setLocalScale(scale); }
@@ -44,8 +48,8 @@ public:
 
 void addPhysicsBehaviours(ComponentRegistry& registry)
 {
-    registry.add<Gatekeeper>("Gatekeeper");
-    registry.add<Scaled>("Scaled");
+    registry.add<Gatekeeper>();
+    registry.add<Scaled>();
 }
 
 json at(json description, Vec2 position)

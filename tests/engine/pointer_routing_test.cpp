@@ -19,6 +19,8 @@ using Record = std::vector<std::string>;
 
 class Counter : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Counter";
+
     static void describe(ClassBuilder<Counter>& d) { d.operation("bump", &Counter::bump); }
     int bumps = 0;
     void bump() { ++bumps; }
@@ -26,6 +28,8 @@ public:
 
 class DropCatcher : public Behaviour, public DropHandler {
 public:
+    static constexpr ContentName kTypeName = "DropCatcher";
+
     void onDrop(const PointerEvent& event) override { note(owner(), "drop of " + (event.pointerDrag ? event.pointerDrag->name() : std::string("nothing"))); }
 };
 
@@ -38,6 +42,8 @@ std::string movement(Vec2 delta)
 // while it is dragged, so the drop reaches what lies beneath it.
 class Dragger : public Behaviour, public PointerDownHandler, public DragHandler {
 public:
+    static constexpr ContentName kTypeName = "Dragger";
+
     static void describe(ClassBuilder<Dragger>& d) { d.field("passThrough", &Dragger::passThrough); }
 
     bool passThrough = false;
@@ -98,9 +104,9 @@ GameContent boardContent(bool passThrough)
 
 void addPointerBehaviours(ComponentRegistry& registry)
 {
-    registry.add<Counter>("Counter");
-    registry.add<DropCatcher>("DropCatcher");
-    registry.add<Dragger>("Dragger");
+    registry.add<Counter>();
+    registry.add<DropCatcher>();
+    registry.add<Dragger>();
 }
 
 struct Board {

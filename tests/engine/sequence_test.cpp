@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -38,6 +39,8 @@ std::uint64_t lastDrawnFrame = 0;
 // Runs the sequences the tests hand it, either at once or from its next per-frame callback.
 class Waiter : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Waiter";
+
     std::function<Sequence(Waiter&)> startFromNextFrame;
     int ticks = 0;
 
@@ -94,7 +97,7 @@ GameContent waiterContent()
     return { "First", { scene("First", { object("Holder", json::array(), { object("Owner", { { { "type", "Waiter" } } }) }) }), scene("Second", { object("Elsewhere") }) } };
 }
 
-void addWaiter(ComponentRegistry& registry) { registry.add<Waiter>("Waiter"); }
+void addWaiter(ComponentRegistry& registry) { registry.add<Waiter>(); }
 
 TEST(Sequences, ResumeAtTheFrameTheirWaitEnds)
 {
@@ -130,7 +133,7 @@ TEST(Sequences, ResumeAtTheFrameTheirWaitEnds)
         for (Moment moment : c.expected)
             expected.push_back({ started + moment.frame, moment.drawn });
         EXPECT_EQ(noted, expected);
-        EXPECT_EQ(game.world().sequences().running(), 0u) << "a finished sequence is dropped";
+        EXPECT_EQ(SequenceRunner::of(game.world()).running(), 0u) << "a finished sequence is dropped";
     }
 }
 
@@ -165,7 +168,7 @@ TEST(Sequences, StopWithTheirOwnerAndFreeWhatTheyHeld)
         c.act(game);
         game.frames(5);
         EXPECT_EQ(destroyed, 1) << "the stopped sequence's frame is freed";
-        EXPECT_EQ(game.world().sequences().running(), 0u);
+        EXPECT_EQ(SequenceRunner::of(game.world()).running(), 0u);
         if (!c.ownerComesBack) {
             EXPECT_FALSE(ownerRef);
             continue;
@@ -258,21 +261,46 @@ TEST(Sequences, ASwitchedOffBehaviourCannotStartOne)
     waiter.run(follow(waiter, { { Wait::Frame } }));
     game.frames(2);
     EXPECT_TRUE(noted.empty());
-    EXPECT_EQ(game.world().sequences().running(), 0u);
+    EXPECT_EQ(SequenceRunner::of(game.world()).running(), 0u);
+}
+
+// Notes, as the sequence's locals go, whether its object is still there.
+struct OwnerWatch {
+    ObjectRef owner;
+    std::optional<bool>* ownerThere;
+    OwnerWatch(ObjectRef watched, std::optional<bool>& there)
+        : owner(watched)
+        , ownerThere(&there)
+    {
+    }
+    OwnerWatch(const OwnerWatch&) = delete;
+    OwnerWatch& operator=(const OwnerWatch&) = delete;
+    ~OwnerWatch() { *ownerThere = static_cast<bool>(owner); }
+};
+
+Sequence tickingWatched(Waiter& waiter, std::optional<bool>& ownerThere)
+{
+    OwnerWatch watch(waiter.owner().ref(), ownerThere);
+    for (;;)
+        co_await waitFrame();
 }
 
 TEST(Sequences, EndingTheGameEndsItsSequences)
 {
     int destroyed = 0;
+    std::optional<bool> ownerThere;
     {
         TestGame game(waiterContent(), addWaiter);
         game.frame();
         auto& waiter = *game.object("Owner").component<Waiter>();
         waiter.run(ticking(waiter, destroyed));
+        waiter.run(tickingWatched(waiter, ownerThere));
         game.frames(2);
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 1);
+    // Their locals may still use what the behaviour held, so they go first.
+    EXPECT_EQ(ownerThere, std::optional<bool>(true)) << "a sequence outlived its behaviour's object";
 }
 
 }

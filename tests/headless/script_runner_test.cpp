@@ -24,6 +24,8 @@ namespace {
 // Its other button opens two pages and offers a text, as a share button would.
 class Greeter final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Greeter";
+
     static void describe(ClassBuilder<Greeter>& d) { d.operation("go", &Greeter::go).operation("tell", &Greeter::tell); }
     void onSceneStart() override
     {
@@ -47,6 +49,8 @@ public:
 // finger reads them.
 class FingerWatcher final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "FingerWatcher";
+
     void onFrame() override
     {
         for (const Touch& touch : engine().input().touches()) {
@@ -65,6 +69,8 @@ public:
 // or turns the scene's music down to nothing, as the mute switch does.
 class Bell final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Bell";
+
     static void describe(ClassBuilder<Bell>& d) { d.operation("ring", &Bell::ring).operation("hush", &Bell::hush); }
     void ring()
     {
@@ -97,9 +103,9 @@ protected:
     ScriptRunnerTest()
     {
         registerPlatformComponents(registry);
-        registry.add<Greeter>("Greeter");
-        registry.add<FingerWatcher>("FingerWatcher");
-        registry.add<Bell>("Bell");
+        registry.add<Greeter>();
+        registry.add<FingerWatcher>();
+        registry.add<Bell>();
         folder.write("game.json", R"({"firstScene": "Menu"})");
         folder.write("scenes/menu.json", R"({"scene": "Menu", "objects": [
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

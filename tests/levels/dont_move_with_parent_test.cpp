@@ -16,7 +16,7 @@ using nlohmann::json;
 // Moves made between frames count for the next frame, as if a per-frame step made them.
 struct Family {
     explicit Family(bool secondHolds = true)
-        : game(content(secondHolds), [](ComponentRegistry& registry) { registry.add<DontMoveWithParent>("DontMoveWithParent"); })
+        : game(content(secondHolds), [](ComponentRegistry& registry) { registry.add<DontMoveWithParent>(); })
         , parent(loaded(game, "Parent"))
         , first(game.object("First"))
         , second(game.object("Second"))

@@ -1,6 +1,6 @@
 #include "support/engine_fixture.h"
 
-#include "levels/drag/level_3.h"
+#include "levels/drag/drag_follower.h"
 #include "levels/drag/level_7.h"
 #include "progress/progress.h"
 #include "platform/ui/canvas_group.h"
@@ -23,7 +23,7 @@ GameContent tileOnCanvas(float scale)
     return { "Drag", { scene("Drag", { object("Canvas", { canvas }, { tile }) }) } };
 }
 
-void addFollower(ComponentRegistry& registry) { registry.add<drag_level3>("drag_level3"); }
+void addFollower(ComponentRegistry& registry) { registry.add<drag_level3>(); }
 
 void pointer(TestGame& game, PointerInput::Kind kind, Vec2 at)
 {
@@ -69,7 +69,7 @@ TEST(Level7Slider, StartingFarEnoughLeftSolvesTheLevelOnTheFirstFrame)
         SCOPED_TRACE(c.worldX);
         const json slider = uiObject("Slider", { c.worldX - 540, 0 }, { 100, 100 }, { json { { "type", "CanvasGroup" } }, json { { "type", "drag_level7" }, { "canvas", "Canvas" } } });
         const GameContent content { "Slide", { scene("Slide", { object("Canvas", { json { { "type", "Canvas" } } }, { slider }) }) } };
-        TestGame game(content, [](ComponentRegistry& registry) { registry.add<drag_level7>("drag_level7"); });
+        TestGame game(content, [](ComponentRegistry& registry) { registry.add<drag_level7>(); });
         game.engine().prefs().set(progress::kLastLevel, 7);
         game.frame();
         EXPECT_EQ(game.engine().prefs().get(progress::kLastLevel), c.lastLevel);

@@ -38,7 +38,7 @@ GameState stateOf(Engine& engine)
 std::vector<ObjectRef> wrongPictures(Engine& engine)
 {
     std::vector<ObjectRef> marked;
-    for (Behaviour* behaviour : engine.world().behaviours())
+    for (LifecycleComponent* behaviour : engine.world().behaviours())
         if (behaviour && dynamic_cast<WrongAnswer*>(behaviour))
             marked.push_back(behaviour->owner().ref());
     return marked;

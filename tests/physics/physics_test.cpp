@@ -18,6 +18,8 @@ using nlohmann::json;
 // can switch the other object off or remove it on hearing of it.
 class Catcher : public Behaviour, public TriggerHandler {
 public:
+    static constexpr ContentName kTypeName = "Catcher";
+
     static void describe(ClassBuilder<Catcher>& d)
     {
         d.field("watched", &Catcher::watched).field("removeOther", &Catcher::removeOther).field("switchOtherOff", &Catcher::switchOtherOff);
@@ -57,7 +59,7 @@ json placed(std::string name, Vec3 position, JsonList components)
 json box(Vec2 size, bool trigger = false) { return { { "type", "BoxCollider2D" }, { "size", { size.x, size.y } }, { "isTrigger", trigger } }; }
 json body(Vec2 velocity, float gravityScale = 0) { return { { "type", "Rigidbody2D" }, { "velocity", { velocity.x, velocity.y } }, { "gravityScale", gravityScale } }; }
 
-void addCatcher(ComponentRegistry& registry) { registry.add<Catcher>("Catcher"); }
+void addCatcher(ComponentRegistry& registry) { registry.add<Catcher>(); }
 
 std::vector<std::string> taken() { return std::exchange(callRecord(), {}); }
 

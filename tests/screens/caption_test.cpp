@@ -27,7 +27,7 @@ GameContent betweenLevels(const json& captions)
                 object("Flow", json::array({ { { "type", "textchangeReal" }, { "texts", captions }, { "text", "Canvas/Caption" } } })) })) } };
 }
 
-void addCaption(ComponentRegistry& registry) { registry.add<textchangeReal>("textchangeReal"); }
+void addCaption(ComponentRegistry& registry) { registry.add<textchangeReal>(); }
 
 std::string shownCaption(const json& captions, std::uint64_t seed)
 {

@@ -97,7 +97,7 @@ ContentErrors contentErrors(const GameContent& content, const std::function<void
 static ComponentRegistry& withComponents(ComponentRegistry& registry, const std::function<void(ComponentRegistry&)>& addBehaviours)
 {
     registerPlatformComponents(registry);
-    registry.add<Recorder>("Recorder");
+    registry.add<Recorder>();
     if (addBehaviours)
         addBehaviours(registry);
     return registry;

@@ -29,6 +29,8 @@ void note(const GameObject& object, std::string_view what);
 // object lives, so tests can compare the whole order with what they expect.
 class Recorder : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "Recorder";
+
     void onCreated() override;
     void onEnabled() override { note(owner(), "enabled"); }
     void onDisabled() override { note(owner(), "disabled"); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/cells/drag_and_drop_item.h"
+#include "levels/cells/level_8_item.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/core/vector.h"
@@ -18,6 +18,8 @@ namespace sidethink {
 // listener may log it or deny a request.
 class DragAndDropCell_level8 final : public Behaviour, public DropHandler {
 public:
+    static constexpr ContentName kTypeName = "DragAndDropCell_level8";
+
     static void describe(ClassBuilder<DragAndDropCell_level8>& d);
 
     static constexpr std::string_view kNotification = "OnSimpleDragAndDropEvent";

@@ -1,4 +1,4 @@
-#include "levels/answer/level_15.h"
+#include "levels/answer/digit_keypad.h"
 
 #include "levels/answer/answer_label.h"
 #include "platform/loop/engine.h"

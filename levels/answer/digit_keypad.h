@@ -12,6 +12,8 @@ namespace sidethink {
 // the whole of the entry; each scene's confirm button calls its own check.
 class level15 final : public Behaviour {
 public:
+    static constexpr ContentName kTypeName = "level15";
+
     static void describe(ClassBuilder<level15>& d)
     {
         d.field("text", &level15::text).required();

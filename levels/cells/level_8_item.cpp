@@ -1,6 +1,6 @@
-#include "levels/cells/drag_and_drop_item.h"
+#include "levels/cells/level_8_item.h"
 
-#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/level_8_cell.h"
 #include "platform/input/input.h"
 #include "platform/loop/engine.h"
 #include "platform/ui/image.h"

@@ -20,6 +20,8 @@ class DragAndDropCell_level8;
 // what moves.
 class DragAndDropItem_level8 final : public Behaviour, public DragHandler {
 public:
+    static constexpr ContentName kTypeName = "DragAndDropItem_level8";
+
     static void describe(ClassBuilder<DragAndDropItem_level8>&) { }
 
     using DragEvent = std::function<void(DragAndDropItem_level8&)>;

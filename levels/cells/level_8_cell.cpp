@@ -1,4 +1,4 @@
-#include "levels/cells/drag_and_drop_cell.h"
+#include "levels/cells/level_8_cell.h"
 
 #include "platform/loop/engine.h"
 #include "platform/ui/image.h"

@@ -2,8 +2,8 @@
 
 #include "hosts/desktop/effect_channels.h"
 #include "hosts/desktop/mixer_library.h"
+#include "platform/loop/frame_output.h"
 #include "platform/media/music_loop.h"
-#include "platform/media/music_volume.h"
 
 #include <future>
 #include <memory>
@@ -11,7 +11,6 @@
 #include <string>
 
 namespace sidethink {
-class Engine;
 class Log;
 }
 
@@ -36,9 +35,9 @@ public:
 
     // False while the music is still getting ready, and for good without sound.
     bool audible() const { return m_channel >= 0; }
-    // Moves the start along, sets the mixer's volume from the world and plays the
-    // frame's sound effects; call once a frame, after it has run.
-    void follow(Engine& engine);
+    // Moves the start along, sets the mixer's volume and plays the sound effects as
+    // the frame's output says; call once a frame, after it has run.
+    void follow(const FrameOutput& frame);
 
 private:
     struct Opened {
@@ -55,7 +54,6 @@ private:
     std::future<MusicLoop> m_composing;
     std::future<EffectSamples> m_composingEffects;
     std::unique_ptr<MixerLibrary> m_mixer;
-    MusicVolume m_wanted;
     MusicLoop m_loop;
     Mix_Chunk* m_chunk = nullptr;
     // Made after the music plays and gone before the mixer closes.

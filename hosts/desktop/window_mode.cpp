@@ -302,9 +302,9 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
     FrameFingerprint fingerprint;
     bool movingLastFrame = false;
     FrameShown shown = FrameShown::LeftAsItWas;
-    engine.setRenderer([&](Engine& running) {
-        const bool moving = running.effects().anyShowing() || overlay.showsAnything(secondsNow());
-        const std::span<const DrawCommand> commands = drawer.build(running.world(), running.effects());
+    engine.setRenderer([&](const FrameOutput& frame) {
+        const bool moving = frame.moving || overlay.showsAnything(secondsNow());
+        const std::span<const DrawCommand> commands = frame.commands;
         const bool changed = fingerprint.changed(commands, translator.letterbox(), output.w, output.h);
         const bool draw = changed || moving || movingLastFrame;
         movingLastFrame = moving;
@@ -363,7 +363,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (const std::optional<std::string> notice = unsaved.check(engine.prefs(), log))
             showNotice(*notice, UnsavedProgress::kNoticeSeconds, NoticePlace::Head);
         if (music)
-            music->follow(engine);
+            music->follow(engine.frameOutput());
         frameTimes.made();
         if (shown == FrameShown::Presented) {
             SDL_RenderPresent(renderer.get());

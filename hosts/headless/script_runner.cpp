@@ -133,6 +133,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
         m_sharedCursor = recorded->shared().size();
     }
     startWithoutAdFill(engine);
+    engine.setRenderer([this](const FrameOutput& frame) { m_screen.take(frame.commands); });
 }
 
 void ScriptRunner::bad(const ScriptLine& line, const std::string& message) const
@@ -221,6 +222,8 @@ void ScriptRunner::check(const ScriptLine& line) const
     }
 }
 
+ScriptRunner::~ScriptRunner() { m_engine.setRenderer({}); }
+
 ScriptOutcome ScriptRunner::run(const std::string& source)
 {
     std::vector<ScriptSyntaxError> syntaxErrors;
@@ -252,7 +255,7 @@ void ScriptRunner::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
         m_engine.runFrame(m_frameTime);
-        m_sounds.follow(m_engine);
+        m_sounds.follow(m_engine.frameOutput());
         ++m_frames;
     }
 }
@@ -500,7 +503,7 @@ void ScriptRunner::print(const ScriptLine& line)
     if (what == "tree")
         printTree(m_engine.world(), m_engine.scenes().activeScene(), m_out);
     else if (what == "screen")
-        printScreen(m_engine.world(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
+        printScreen(m_screen.commands(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
     else if (what == "prefs")
         for (auto& [key, value] : m_engine.prefs().values())
             m_out << key << " = " << value << "\n";

@@ -3,6 +3,7 @@
 #include "hosts/headless/heard_sounds.h"
 #include "hosts/headless/script.h"
 #include "platform/core/vector.h"
+#include "platform/ui/draw_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,11 @@ public:
 
     // `interstitialUnits` are the game's interstitial ad units, slot 1 first, so that
     // `expect ad interstitial N` can name the slot of the advert on the screen.
+    // It draws the engine's frames (into what `print screen` reads) while it lives.
     ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out, std::vector<std::string> interstitialUnits);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Checks every line first, so a malformed line fails before anything runs.
     ScriptOutcome run(const std::string& source);
@@ -90,6 +95,9 @@ private:
     std::size_t m_linkCursor = 0;
     std::size_t m_sharedCursor = 0;
     HeardSounds m_sounds;
+    // What the last frame drew, for `print screen`: a copy, as the objects whose
+    // texts it shows may change once the frame has drawn.
+    DrawSnapshot m_screen;
     std::size_t m_soundCursor = 0;
     bool m_touching = false;
     Vec2 m_touchPosition;

@@ -48,15 +48,15 @@ void Engine::start()
 //  5. Per-frame callbacks (scene-start callbacks first for behaviours new since then).
 //  6. Timed sequences whose wait for seconds or for the next frame is over.
 //  7. After-update callbacks, which see what every per-frame callback did.
-//  8. The passing effects move on, then drawing.
+//  8. The passing effects move on, then the draw step: the frame's output (what
+//     the screen shows, the sounds asked for until now, the music's volume) is
+//     made and handed to the host's renderer.
 //  9. Sequences waiting for the end of the frame.
 // 10. Removals asked for during the frame, so no list is changed while it is walked.
 void Engine::runFrame(double deltaSeconds)
 {
     m_world.advanceClock(deltaSeconds);
     m_deltaTime = deltaSeconds;
-    // The host played last frame's sound effects when it drew.
-    m_soundEffects.clear();
 
     applySceneLoad();
     m_mainThread.runPosted();
@@ -86,11 +86,22 @@ void Engine::runFrame(double deltaSeconds)
     }
 
     m_effects.advance(deltaSeconds, m_adNetwork->coversScreen() ? ScreenCovered::Yes : ScreenCovered::No);
+    makeOutput();
     if (m_renderer)
-        m_renderer(*this);
+        m_renderer(m_output);
 
     m_world.sequences().resumeAtEndOfFrame(m_world.clock());
     m_world.carryOutRemovals();
+}
+
+void Engine::makeOutput()
+{
+    m_output.commands = m_screen.build(m_world, m_effects);
+    m_output.moving = m_effects.anyShowing();
+    m_output.musicVolume = m_musicVolume.current(m_world);
+    m_sounds = soundsToPlay(m_soundEffects.pending(), m_output.musicVolume, m_content.feel().sounds.volume);
+    m_soundEffects.clear();
+    m_output.sounds = m_sounds;
 }
 
 bool Engine::sceneExists(std::string_view name)

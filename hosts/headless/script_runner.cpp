@@ -55,6 +55,7 @@ const std::vector<CommandShape>& shapes()
     static const std::vector<CommandShape> known {
         { { "frames" }, { Word::Count } },
         { { "frame-rate" }, { Word::Number } },
+        { { "wait", "hold" }, {} },
         { { "wait" }, { Word::Number } },
         { { "tap" }, { Word::Target } },
         { { "tap-at" }, { Word::Number, Word::Number } },
@@ -260,6 +261,17 @@ void ScriptRunner::frames(int count)
     }
 }
 
+// The hold starts with the scene load a solve asks for, at the next frame; it lasts
+// its time at most, so a hold that never ends cannot keep a script running.
+void ScriptRunner::waitForHold()
+{
+    if (m_engine.scenes().hasRequest())
+        frames(1);
+    const double longest = m_engine.effects().settings().hold.seconds;
+    for (double waited = 0; m_engine.effects().holding() && waited <= longest; waited += m_frameTime)
+        frames(1);
+}
+
 GameObject& ScriptRunner::target(const ScriptLine& line, const std::string& name) const
 {
     TargetLookup found = lookUpTarget(m_engine.world(), name);
@@ -336,6 +348,8 @@ void ScriptRunner::execute(const ScriptLine& line)
     const std::string& command = w[0];
     if (command == "frames") {
         frames(integerOf(w[1]));
+    } else if (command == "wait" && w[1] == "hold") {
+        waitForHold();
     } else if (command == "wait") {
         // Enough frames for that much game time, counting a hair under as reached.
         frames(static_cast<int>(std::ceil(numberOf(w[1]) / m_frameTime - 1e-6)));

@@ -62,6 +62,8 @@ private:
     void check(const ScriptLine& line) const;
     void execute(const ScriptLine& line);
     void frames(int count);
+    // Runs frames until a held picture has gone, and the fade from it begun.
+    void waitForHold();
 
     // Commands.
     void tapAt(Vec2 point);

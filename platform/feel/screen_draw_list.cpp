@@ -27,7 +27,7 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
     for (const Effects::Active& effect : effects.active()) {
         if (effect.kind != Effects::Kind::Fade)
             continue;
-        const float alpha = 1 - effect.progress();
+        const float alpha = Effects::pictureAlpha(effect);
         if (!(alpha > 0))
             continue;
         const std::size_t kept = firstKeptCommand(m_list.commands());
@@ -41,13 +41,17 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         m_list.append(begin);
         for (const DrawCommand& command : effects.fadePicture())
             m_list.append(command);
+        // What was started on that screen (a right answer's burst) goes on in its picture.
+        for (const Effects::Active& onPicture : effects.active())
+            if (effects.onLastPicture(onPicture))
+                addFeedbackShapes(onPicture, effects.settings(), m_list);
         DrawCommand end;
         end.kind = DrawCommand::Kind::LayerEnd;
         m_list.append(end);
         m_list.raise(kept, fadeBegins);
     }
     for (const Effects::Active& effect : effects.active())
-        if (!effects.waitsUnseen(effect))
+        if (!effects.onLastPicture(effect) && !effects.waitsUnseen(effect))
             addFeedbackShapes(effect, effects.settings(), m_list);
     return m_list.commands();
 }

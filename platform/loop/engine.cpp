@@ -4,6 +4,7 @@
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sidethink {
@@ -42,7 +43,8 @@ void Engine::start()
 //     told, then the scene-start callbacks run. Loading first means nothing of the
 //     old scene sees the new one, or the other way round.
 //  2. Work posted from other threads (the ad network), so it runs like any callback.
-//  3. Input: finger phases advance and pointer events reach the UI objects.
+//  3. Input: finger phases advance and pointer events reach the UI objects (not
+//     those of a press on a held picture, which only ends the hold).
 //  4. Physics: the fixed steps this frame's time holds, then the trigger entries
 //     they found (see platform/physics/physics.h), after input has moved things.
 //  5. Per-frame callbacks (scene-start callbacks first for behaviours new since then).
@@ -62,6 +64,7 @@ void Engine::runFrame(double deltaSeconds)
     m_mainThread.runPosted();
 
     m_input.beginFrame();
+    keepPointerFromHeldPicture();
     m_pointer.deliver(m_world, m_input, m_world.clock().time, m_effects);
 
     m_physics.step(m_world, deltaSeconds);
@@ -99,9 +102,37 @@ void Engine::makeOutput()
     m_output.commands = m_screen.build(m_world, m_effects);
     m_output.moving = m_effects.anyShowing();
     m_output.musicVolume = m_musicVolume.current(m_world);
-    m_sounds = soundsToPlay(m_soundEffects.pending(), m_output.musicVolume, m_content.feel().sounds.volume);
-    m_soundEffects.clear();
+    m_sounds.clear();
+    // The new screen's sounds (its cheer) wait with its effects behind a held picture.
+    if (!m_effects.holding()) {
+        m_sounds = soundsToPlay(m_soundEffects.pending(), m_output.musicVolume, m_content.feel().sounds.volume);
+        m_soundEffects.clear();
+    }
     m_output.sounds = m_sounds;
+}
+
+// The held picture of a solved level is what the player sees, so it is what a press
+// lands on: the press ends the hold and reaches nothing, nor does the rest of it up
+// to its release. The new screen takes presses from the next one on.
+void Engine::keepPointerFromHeldPicture()
+{
+    const bool holding = m_effects.holding();
+    if (!holding && m_pointersOnHeldPicture.empty())
+        return;
+    std::erase_if(m_input.pointerEvents(), [&](const PointerInput& event) {
+        const auto taken = std::find(m_pointersOnHeldPicture.begin(), m_pointersOnHeldPicture.end(), event.pointerId);
+        if (taken == m_pointersOnHeldPicture.end()) {
+            if (!holding || event.kind != PointerInput::Kind::Press)
+                return false;
+            m_pointersOnHeldPicture.push_back(event.pointerId);
+            return true;
+        }
+        if (event.kind == PointerInput::Kind::Release || event.kind == PointerInput::Kind::Cancel)
+            m_pointersOnHeldPicture.erase(taken);
+        return true;
+    });
+    if (holding && !m_pointersOnHeldPicture.empty())
+        m_effects.endHold();
 }
 
 bool Engine::sceneExists(std::string_view name)

@@ -108,6 +108,7 @@ private:
     void applySceneLoad();
     // The draw step: the frame's commands, sounds and music volume, made once.
     void makeOutput();
+    void keepPointerFromHeldPicture();
     // Hands the going scene's picture to the effects, to fade out over the next.
     void keepLastPicture();
     bool sceneExists(std::string_view name);
@@ -130,6 +131,8 @@ private:
     MusicVolume m_musicVolume;
     std::vector<SoundToPlay> m_sounds;
     FrameOutput m_output;
+    // The pointers that went down on a held picture, until they let go.
+    std::vector<std::int32_t> m_pointersOnHeldPicture;
     double m_deltaTime = 0;
     std::function<void(const FrameOutput&)> m_renderer;
     std::function<void()> m_beforeOtherScenes;

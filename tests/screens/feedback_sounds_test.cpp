@@ -22,8 +22,8 @@ struct SoundCase {
 class FeedbackSounds : public ::testing::TestWithParam<SoundCase> { };
 
 // Each piece of feedback has its sound played in the frame it happens, with what
-// that frame draws: the chime of a right answer, the cheer of the screen
-// after it, the coin of a balance that moves.
+// that frame draws: the chime of a right answer, the cheer of the screen after it
+// (as the solved level held in sight gives way to it), the coin of a balance that moves.
 TEST_P(FeedbackSounds, AskedForInTheFrameTheyHappen)
 {
     const SoundCase& sound = GetParam();
@@ -40,8 +40,8 @@ TEST_P(FeedbackSounds, AskedForInTheFrameTheyHappen)
 
 INSTANTIATE_TEST_SUITE_P(Table, FeedbackSounds,
     ::testing::Values(SoundCase { "RightAnswer", 1, 75, "tap Ant\n", SoundEffect::Chime },
-        SoundCase { "BetweenLevels", 1, 75, "tap Ant\nframes 1\nexpect scene \"Next Level\"\n", SoundEffect::Cheer },
-        SoundCase { "Finish", 30, 75, "tap OK\nframes 1\nexpect scene \"Finish\"\n", SoundEffect::Cheer },
+        SoundCase { "BetweenLevels", 1, 75, "tap Ant\nwait hold\nexpect scene \"Next Level\"\n", SoundEffect::Cheer },
+        SoundCase { "Finish", 30, 75, "tap OK\nwait hold\nexpect scene \"Finish\"\n", SoundEffect::Cheer },
         SoundCase { "HintBought", 2, 100, "tap \"Hint Button\"\nexpect pref points 75\n", SoundEffect::Coin }),
     [](const ::testing::TestParamInfo<SoundCase>& param) { return std::string(param.param.name); });
 

@@ -27,6 +27,12 @@ const Effects::Active* Effects::fade() const
     return found == m_active.end() ? nullptr : &*found;
 }
 
+double Effects::fadePictureAge() const
+{
+    const Active* showing = fade();
+    return showing ? showing->age : 0;
+}
+
 bool Effects::holding() const
 {
     const Active* showing = fade();
@@ -89,7 +95,7 @@ void Effects::risingText(std::string text, Vec2 from)
 }
 
 // A later scene change takes the place of a fade still showing: there is one picture.
-void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
+void Effects::fadeFrom(std::span<const DrawCommand> lastPicture, std::span<const ClipInPicture> clips)
 {
     std::erase_if(m_active, [](const Active& active) { return active.kind == Kind::Fade; });
     const float held = std::exchange(m_holdAsked, false) ? std::max(m_settings.hold.seconds, 0.0f) : 0.0f;
@@ -103,7 +109,7 @@ void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
     const std::uint32_t leaving = m_screen++;
     if (lastPicture.empty() || !(seconds > 0))
         return;
-    m_fadePicture.take(lastPicture);
+    m_fadePicture.take(lastPicture, clips);
     ++m_fadePictures;
     m_pictureScreen = leaving;
     add(Kind::Fade, seconds).held = held;
@@ -124,7 +130,8 @@ void Effects::advance(double seconds, ScreenCovered covered)
     if (!m_fadePicture.empty() && showing(Kind::Fade) == 0)
         m_fadePicture.clear();
     // A host that keeps the picture it made of the last screen makes it again.
-    if (lastPictureMoves)
+    const double shown = fadePictureAge();
+    if (lastPictureMoves || clipsMovingFor(m_fadePicture.clips(), shown - seconds) > 0)
         ++m_fadePictures;
 }
 

@@ -59,7 +59,8 @@ public:
     // fades out; the engine hands it over just before the old objects go. The
     // effects started on the going screen (a right answer's burst) go on inside
     // that picture and fade with it.
-    void fadeFrom(std::span<const DrawCommand> lastPicture);
+    // The clips its commands index go on playing in it.
+    void fadeFrom(std::span<const DrawCommand> lastPicture, std::span<const ClipInPicture> clips = {});
     // The screen being left is held in sight at full strength for `hold.seconds`
     // before its picture fades: a solved level, seen for a moment with its burst.
     // Asked for in the solving frame; the next scene change holds. Meanwhile the
@@ -109,6 +110,9 @@ public:
     bool waitsUnseen(const Active& active) const { return waits(active, holding()); }
     // The picture a Fade effect shows; empty when none is showing.
     std::span<const DrawCommand> fadePicture() const { return m_fadePicture.commands(); }
+    // The clips playing in that picture, and how long it has shown, which moves them.
+    std::span<const ClipInPicture> fadePictureClips() const { return m_fadePicture.clips(); }
+    double fadePictureAge() const;
     // What that picture shows: a new number for each one taken, and whenever an
     // effect on it moves.
     std::uint32_t fadePictureNumber() const { return m_fadePictures; }

@@ -39,8 +39,13 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         begin.color.a = alpha;
         begin.layer = effects.fadePictureNumber();
         m_list.append(begin);
-        for (const DrawCommand& command : effects.fadePicture())
+        // Clips caught playing go on as they would have.
+        const std::span<const ClipInPicture> clips = effects.fadePictureClips();
+        for (DrawCommand command : effects.fadePicture()) {
+            if (command.clip >= 0)
+                showClipInPicture(command, command.clip, clips, effects.fadePictureAge());
             m_list.append(command);
+        }
         // What was started on that screen (a right answer's burst) goes on in its picture.
         for (const Effects::Active& onPicture : effects.active())
             if (effects.onLastPicture(onPicture))

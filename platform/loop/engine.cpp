@@ -163,7 +163,10 @@ void Engine::keepLastPicture()
 {
     if (m_scenes.activeScene().empty())
         return;
-    m_effects.fadeFrom(m_lastPicture.build(m_world, m_lastPictureLooks.gather(m_effects), DrawnRoots::SceneOnly));
+    // Its clips are kept with it, so what was moving (a solved level's last motion)
+    // goes on moving in the picture.
+    const std::span<const DrawCommand> picture = m_lastPicture.build(m_world, m_lastPictureLooks.gather(m_effects), DrawnRoots::SceneOnly, Clips::Kept);
+    m_effects.fadeFrom(picture, m_lastPicture.clips());
 }
 
 }

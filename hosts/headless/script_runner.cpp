@@ -134,7 +134,11 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
         m_sharedCursor = recorded->shared().size();
     }
     startWithoutAdFill(engine);
-    engine.setRenderer([this](const FrameOutput& frame) { m_screen.take(frame.commands); });
+    engine.setRenderer([this](const FrameOutput& frame) {
+        m_screen.take(frame.commands);
+        if (m_alsoDrawn)
+            m_alsoDrawn(frame);
+    });
 }
 
 void ScriptRunner::bad(const ScriptLine& line, const std::string& message) const

@@ -3,10 +3,12 @@
 #include "hosts/headless/heard_sounds.h"
 #include "hosts/headless/script.h"
 #include "platform/core/vector.h"
+#include "platform/loop/frame_output.h"
 #include "platform/ui/draw_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ public:
     ScriptOutcome run(const std::string& source);
 
     std::uint64_t framesRun() const { return m_frames; }
+    // Also hands every frame the engine draws to `drawn` (a picture taken of the run).
+    void alsoOnEachFrame(std::function<void(const FrameOutput&)> drawn) { m_alsoDrawn = std::move(drawn); }
 
 private:
     struct Failure {
@@ -100,6 +104,7 @@ private:
     // What the last frame drew, for `print screen`: a copy, as the objects whose
     // texts it shows may change once the frame has drawn.
     DrawSnapshot m_screen;
+    std::function<void(const FrameOutput&)> m_alsoDrawn;
     std::size_t m_soundCursor = 0;
     bool m_touching = false;
     Vec2 m_touchPosition;

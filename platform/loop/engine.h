@@ -72,6 +72,7 @@ public:
 
     World& world() { return m_world; }
     SceneManager& scenes() { return m_scenes; }
+    const SceneManager& scenes() const { return m_scenes; }
     Input& input() { return m_input; }
     PointerRouter& pointer() { return m_pointer; }
     PreferenceStore& prefs() { return m_prefs; }
@@ -82,6 +83,7 @@ public:
     const ContentLibrary& content() const { return m_content; }
     // The passing feedback drawn over the scene, moved on once a frame before drawing.
     Effects& effects() { return m_effects; }
+    const Effects& effects() const { return m_effects; }
     // The sound effects asked for and not yet handed out: the draw step takes them
     // into the frame's output, and those asked after it go with the next frame.
     SoundEffectQueue& soundEffects() { return m_soundEffects; }

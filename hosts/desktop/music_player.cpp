@@ -3,6 +3,7 @@
 #include "hosts/desktop/desktop_error.h"
 #include "hosts/desktop/quiet_standard_error.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
 
 #include <SDL.h>
 
@@ -112,8 +113,9 @@ void MusicPlayer::loadEffects()
         m_log.tellPlayer("no sound effects: " + error);
 }
 
-void MusicPlayer::follow(const FrameOutput& frame)
+void MusicPlayer::follow(Engine& engine)
 {
+    const FrameOutput& frame = engine.frameOutput();
     if (isReady(m_opening))
         openDevice();
     if (isReady(m_composing))

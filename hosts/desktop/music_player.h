@@ -2,7 +2,6 @@
 
 #include "hosts/desktop/effect_channels.h"
 #include "hosts/desktop/mixer_library.h"
-#include "platform/loop/frame_output.h"
 #include "platform/media/music_loop.h"
 
 #include <future>
@@ -11,6 +10,7 @@
 #include <string>
 
 namespace sidethink {
+class Engine;
 class Log;
 }
 
@@ -36,8 +36,9 @@ public:
     // False while the music is still getting ready, and for good without sound.
     bool audible() const { return m_channel >= 0; }
     // Moves the start along, sets the mixer's volume and plays the sound effects as
-    // the frame's output says; call once a frame, after it has run.
-    void follow(const FrameOutput& frame);
+    // the engine's last frame output says, and tells the engine when there is no
+    // sound device; call once a frame, after it has run.
+    void follow(Engine& engine);
 
 private:
     struct Opened {

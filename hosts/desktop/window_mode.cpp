@@ -363,7 +363,7 @@ int playUntilClosed(const ContentLoader& loadContent, PreferenceStore prefs, Log
         if (const std::optional<std::string> notice = unsaved.check(engine.prefs(), log))
             showNotice(*notice, UnsavedProgress::kNoticeSeconds, NoticePlace::Head);
         if (music)
-            music->follow(engine.frameOutput());
+            music->follow(engine);
         frameTimes.made();
         if (shown == FrameShown::Presented) {
             SDL_RenderPresent(renderer.get());

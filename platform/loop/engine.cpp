@@ -164,8 +164,10 @@ void Engine::keepLastPicture()
     if (m_scenes.activeScene().empty())
         return;
     // Its clips are kept with it, so what was moving (a solved level's last motion)
-    // goes on moving in the picture.
-    const std::span<const DrawCommand> picture = m_lastPicture.build(m_world, m_lastPictureLooks.gather(m_effects), DrawnRoots::SceneOnly, Clips::Kept);
+    // goes on moving in the picture. The effects' looks on objects (a pressed
+    // button, a wobble, a running count) are left out: kept, they would stay caught
+    // mid-way for as long as the picture shows, so every object shows at rest.
+    const std::span<const DrawCommand> picture = m_lastPicture.build(m_world, {}, DrawnRoots::SceneOnly, Clips::Kept);
     m_effects.fadeFrom(picture, m_lastPicture.clips());
 }
 

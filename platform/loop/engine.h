@@ -126,7 +126,6 @@ private:
     Physics m_physics;
     MainThreadQueue m_mainThread;
     Effects m_effects;
-    EffectLooks m_lastPictureLooks;
     DrawList m_lastPicture;
     SoundEffectQueue m_soundEffects;
     ScreenDrawList m_screen;

@@ -13,6 +13,8 @@ const char* const kUsage = R"(usage:
       save a picture of a scene after N frames (60 by default); needs no display
   sidethink --contact-sheet OUT.png [--frames N] [--content DIR]
       save every scene, small and named, in one picture
+  sidethink --contact-sheet OUT.png --script FILE [--content DIR] [--seed N]
+      play a test script headless and save each solved level it holds in sight
   sidethink --headless --script FILE [--data-dir DIR] [--content DIR] [--seed N]
       play a test script with no window, 60 frames a second
   sidethink --check-content [--content DIR]
@@ -104,9 +106,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         parsed.error = "--fps is for the window";
     else if (headless && !options.script)
         parsed.error = "--headless needs --script FILE";
-    else if (!headless && options.script)
-        parsed.error = "--script is for --headless runs";
-    else if (!headless && options.seed)
+    else if (!headless && !sheet && options.script)
+        parsed.error = "--script is for --headless runs and contact sheets";
+    else if (sheet && options.script && options.frames)
+        parsed.error = "a contact sheet of a script takes its pictures when the script holds solved levels, not after --frames";
+    else if (!headless && !(sheet && options.script) && options.seed)
         parsed.error = "--seed is for --headless runs";
     options.mode = check    ? CommandLine::Mode::CheckContent
         : headless          ? CommandLine::Mode::Headless

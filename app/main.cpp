@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -87,7 +88,9 @@ desktop::EmojiArt emojiArt()
     return desktop::EmojiArt(defaultContentFolder({ runningExecutable().value_or(std::filesystem::path()), SIDETHINK_EMOJI_FROM_BINARY, SIDETHINK_BUILD_EMOJI_DIR }));
 }
 
-int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log)
+// `drawn`, when given, sees every frame the run draws.
+int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log,
+    const std::function<void(const Engine&, const FrameOutput&)>& drawn = {})
 {
     // A script is a small text file like any other the game reads: a pipe, a device
     // or a huge file in its place is refused, not waited on or read whole.
@@ -108,6 +111,8 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, const
     engine.start();
     const auto& interstitials = settings.adUnits.interstitials;
     headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout, { interstitials.begin(), interstitials.end() });
+    if (drawn)
+        runner.alsoOnEachFrame([&](const FrameOutput& frame) { drawn(engine, frame); });
     const headless::ScriptOutcome outcome = runner.run(*source);
     if (outcome.status != headless::ScriptStatus::Passed) {
         std::cerr << outcome.message << "\n";
@@ -205,6 +210,12 @@ int main(int argc, char** argv)
         return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(std::get<PreferenceStore>(prefs)), log, frames, emojiArt());
     }
     case CommandLine::Mode::ContactSheet:
+        if (options.script) {
+            desktop::HeldMoments moments;
+            if (const int status = runHeadless(options, content, settings, log, [&](const Engine& engine, const FrameOutput& frame) { moments.frameDrawn(engine, frame); }))
+                return status;
+            return desktop::saveHeldSheet(moments.taken(), *options.picture, log, emojiArt());
+        }
         return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)), emojiArt());
     }
     return 0;

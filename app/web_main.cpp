@@ -84,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE void web_frame(double now, int width, int height)
     game.lastFrame = now;
     game.engine->runFrame(step);
     game.store.saveChanges(game.engine->prefs(), game.log);
-    game.music.follow(*game.engine);
+    game.music.follow(game.engine->frameOutput());
 }
 
 // A contact with the screen: 0 down, 1 moved, 2 up, 3 lost; at canvas pixels.
@@ -188,7 +188,7 @@ int main()
     const auto seed = static_cast<std::uint64_t>(emscripten_get_now());
     game.engine = std::make_unique<Engine>(game.content, game.log,
         EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = settings.testAds, .adPace = AdPace::HostTimer });
-    game.engine->setRenderer([](Engine& running) { g_game->drawer.draw(running.world(), running.effects(), g_game->box); });
+    game.engine->setRenderer([](const FrameOutput& frame) { g_game->drawer.draw(frame.commands, g_game->box); });
     game.engine->start();
     return 0;
 }

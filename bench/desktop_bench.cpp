@@ -342,17 +342,22 @@ void drawBusiestScene(benchmark::State& state, Feedback feedback)
     engine.runFrame(1.0 / 60);
     engine.scenes().load(scene);
     engine.runFrame(1.0 / 60);
-    if (feedback == Feedback::All)
+    if (feedback == Feedback::All) {
         showEveryEffect(engine, scene);
+        // A frame of no time, whose output holds them.
+        engine.runFrame(0);
+    }
+    // The frame's commands, drawn again and again: nothing changes the world meanwhile.
+    const std::span<const DrawCommand> commands = engine.frameOutput().commands;
     // A first drawing opens the fonts and makes the textures the scene needs.
     drawer.clear(box, { 0, 0, 1080, 1920 });
-    drawer.draw(engine.world(), engine.effects(), box);
+    drawer.draw(commands, box);
     drawer.endFrame();
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = allocationCount();
         drawer.clear(box, { 0, 0, 1080, 1920 });
-        drawer.draw(engine.world(), engine.effects(), box);
+        drawer.draw(commands, box);
         SDL_RenderFlush(picture.renderer());
         drawer.endFrame();
         allocations += allocationCount() - before;
@@ -361,7 +366,7 @@ void drawBusiestScene(benchmark::State& state, Feedback feedback)
     // Goal: 0. What our code (and the C++ library it calls) allocates in a drawn frame.
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(engine.world().objectCount());
-    state.counters["commands"] = static_cast<double>(ScreenDrawList().build(engine.world(), engine.effects()).size());
+    state.counters["commands"] = static_cast<double>(commands.size());
 }
 BENCHMARK_CAPTURE(drawBusiestScene, plain, Feedback::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawBusiestScene, everyEffect, Feedback::All)->Unit(benchmark::kMillisecond);

@@ -23,13 +23,15 @@ Vec2 answerPoint(Engine& engine)
 }
 
 // A level that judges itself solved more than once in a frame has already asked for
-// the next scene, and is cheered once.
+// the next scene, and is cheered once. The solved level stays in sight a moment
+// with its burst before the next screen shows.
 void cheerRightAnswer(Engine& engine)
 {
     if (engine.scenes().hasRequest())
         return;
     engine.effects().rightAnswer(answerPoint(engine));
     engine.soundEffects().play(SoundEffect::Chime);
+    engine.effects().holdOnLeaving();
 }
 
 std::optional<std::int64_t> shownNumber(const std::string& text)

@@ -4,12 +4,16 @@
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/content/content_library.h"
 #include "platform/content/content_loader.h"
+#include "platform/loop/engine.h"
+#include "platform/loop/frame_output.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/draw_snapshot.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sidethink {
 class Log;
@@ -58,5 +62,28 @@ int saveScreenshot(const ContentLibrary& content, const std::string& scene, cons
 // Every scene, small, in a grid with its name, in one PNG. Each scene gets a fresh
 // game with empty progress.
 int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art);
+
+// A solved level as the player sees it held in sight, half way through the hold.
+struct HeldMoment {
+    std::string level;
+    DrawSnapshot picture;
+};
+
+// Takes the held moments from the frames of a run that solves levels (a script),
+// one for each hold.
+class HeldMoments {
+public:
+    // Call with every frame the engine draws.
+    void frameDrawn(const Engine& engine, const FrameOutput& frame);
+    const std::vector<HeldMoment>& taken() const { return m_taken; }
+
+private:
+    std::vector<HeldMoment> m_taken;
+    std::string m_shown;
+    bool m_takenThisHold = false;
+};
+
+// The held moments, small, in a grid with their levels' names, in one PNG.
+int saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem::path& file, Log& log, const EmojiArt& art);
 
 }

@@ -2,7 +2,6 @@
 
 #include "hosts/desktop/desktop_error.h"
 #include "hosts/desktop/quiet_standard_error.h"
-#include "platform/content/content_library.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
@@ -116,6 +115,7 @@ void MusicPlayer::loadEffects()
 
 void MusicPlayer::follow(Engine& engine)
 {
+    const FrameOutput& frame = engine.frameOutput();
     if (isReady(m_opening))
         openDevice();
     if (isReady(m_composing))
@@ -126,15 +126,13 @@ void MusicPlayer::follow(Engine& engine)
         return;
     if (isReady(m_composingEffects))
         loadEffects();
-    const float musicVolume = m_wanted.current(engine.world());
-    const int volume = static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME));
+    const int volume = static_cast<int>(std::lround(frame.musicVolume * MIX_MAX_VOLUME));
     if (volume != m_volume) {
         m_mixer->volume(m_channel, volume);
         m_volume = volume;
     }
-    const auto asked = engine.soundEffects().pending();
-    if (m_effects && !asked.empty())
-        m_effects->play(soundsToPlay(asked, musicVolume, engine.content().feel().sounds.volume));
+    if (m_effects && !frame.sounds.empty())
+        m_effects->play(frame.sounds);
 }
 
 }

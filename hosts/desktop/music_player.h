@@ -3,7 +3,6 @@
 #include "hosts/desktop/effect_channels.h"
 #include "hosts/desktop/mixer_library.h"
 #include "platform/media/music_loop.h"
-#include "platform/media/music_volume.h"
 
 #include <future>
 #include <memory>
@@ -36,8 +35,9 @@ public:
 
     // False while the music is still getting ready, and for good without sound.
     bool audible() const { return m_channel >= 0; }
-    // Moves the start along, sets the mixer's volume from the world and plays the
-    // frame's sound effects; call once a frame, after it has run.
+    // Moves the start along, sets the mixer's volume and plays the sound effects as
+    // the engine's last frame output says, and tells the engine when there is no
+    // sound device; call once a frame, after it has run.
     void follow(Engine& engine);
 
 private:
@@ -55,7 +55,6 @@ private:
     std::future<MusicLoop> m_composing;
     std::future<EffectSamples> m_composingEffects;
     std::unique_ptr<MixerLibrary> m_mixer;
-    MusicVolume m_wanted;
     MusicLoop m_loop;
     Mix_Chunk* m_chunk = nullptr;
     // Made after the music plays and gone before the mixer closes.

@@ -7,6 +7,7 @@
 #include "hosts/desktop/sdl_system.h"
 #include "hosts/desktop/software_picture.h"
 #include "hosts/desktop/sprite_check.h"
+#include "platform/feel/draw_layers.h"
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 
@@ -93,45 +94,107 @@ int saveScreenshot(const ContentLibrary& content, const std::string& scene, cons
     return 0;
 }
 
+namespace {
+
+// A grid of small screens, each named under it, `count` of them, drawn by
+// `drawCell(index, drawer, box)` into its cell and named `nameOf(index)`.
+template<typename DrawCell, typename NameOf>
+void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, const EmojiArt& art, const ContentLibrary* checked, DrawCell&& drawCell, NameOf&& nameOf)
+{
+    const int columns = std::min<int>(kSheetColumns, std::max<int>(1, static_cast<int>(count)));
+    const int rows = std::max(1, static_cast<int>((count + columns - 1) / columns));
+    const int width = kGap + columns * (kCellWidth + kGap);
+    const int height = kGap + rows * (kCellHeight + kLabelHeight + kGap);
+    SdlSystem::useOffscreenVideo();
+    SdlSystem sdl(SDL_INIT_VIDEO);
+    FontLibrary fonts(FontFiles::debian());
+    if (checked)
+        checkSprites(*checked, fonts);
+    SoftwarePicture picture(width, height);
+    SceneDrawer drawer(picture.renderer(), fonts, log);
+    drawer.drawCrispEmoji(art);
+    SDL_SetRenderDrawColor(picture.renderer(), 40, 40, 48, 255);
+    SDL_RenderClear(picture.renderer());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const float left = static_cast<float>(kGap + column * (kCellWidth + kGap));
+        const float top = static_cast<float>(kGap + row * (kCellHeight + kLabelHeight + kGap));
+        drawCell(i, drawer, fitLetterbox({ left, top }, { kCellWidth, kCellHeight }));
+        TextStyle style;
+        style.pixelSize = 22;
+        style.color = { 235, 235, 240, 255 };
+        style.wrapWidth = kCellWidth;
+        const TextPicture name = drawer.label(nameOf(i), style);
+        drawer.drawPicture(name, left + static_cast<float>(kCellWidth - name.width) / 2, top + kCellHeight + 8, 1);
+        drawer.endFrame();
+    }
+    SDL_RenderFlush(picture.renderer());
+    picture.savePng(file);
+}
+
+}
+
 int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art)
 {
     const std::vector<std::string> scenes = sheetOrder(content);
-    const int columns = std::min<int>(kSheetColumns, std::max<int>(1, static_cast<int>(scenes.size())));
-    const int rows = std::max(1, static_cast<int>((scenes.size() + columns - 1) / columns));
-    const int width = kGap + columns * (kCellWidth + kGap);
-    const int height = kGap + rows * (kCellHeight + kLabelHeight + kGap);
     try {
-        SdlSystem::useOffscreenVideo();
-        SdlSystem sdl(SDL_INIT_VIDEO);
-        FontLibrary fonts(FontFiles::debian());
-        checkSprites(content, fonts);
-        SoftwarePicture picture(width, height);
-        SceneDrawer drawer(picture.renderer(), fonts, log);
-        drawer.drawCrispEmoji(art);
-        SDL_SetRenderDrawColor(picture.renderer(), 40, 40, 48, 255);
-        SDL_RenderClear(picture.renderer());
-        for (std::size_t i = 0; i < scenes.size(); ++i) {
-            const int column = static_cast<int>(i) % columns;
-            const int row = static_cast<int>(i) / columns;
-            const float left = static_cast<float>(kGap + column * (kCellWidth + kGap));
-            const float top = static_cast<float>(kGap + row * (kCellHeight + kLabelHeight + kGap));
-            // Each scene's own log stays quiet: the sheet is about the pictures.
-            Log quiet(LogEcho::Off);
-            drawScene(content, scenes[i], PreferenceStore(), quiet, frames, drawer, fitLetterbox({ left, top }, { kCellWidth, kCellHeight }));
-            TextStyle style;
-            style.pixelSize = 22;
-            style.color = { 235, 235, 240, 255 };
-            style.wrapWidth = kCellWidth;
-            const TextPicture name = drawer.label(scenes[i], style);
-            drawer.drawPicture(name, left + static_cast<float>(kCellWidth - name.width) / 2, top + kCellHeight + 8, 1);
-            drawer.endFrame();
-        }
-        SDL_RenderFlush(picture.renderer());
-        picture.savePng(file);
+        saveGrid(
+            scenes.size(), file, log, art, &content,
+            [&](std::size_t i, SceneDrawer& drawer, const Letterbox& box) {
+                // Each scene's own log stays quiet: the sheet is about the pictures.
+                Log quiet(LogEcho::Off);
+                drawScene(content, scenes[i], PreferenceStore(), quiet, frames, drawer, box);
+            },
+            [&](std::size_t i) { return scenes[i]; });
     } catch (const DesktopError& error) {
         return reportFailure(error);
     }
     std::cout << "saved " << scenes.size() << " scenes to " << file.string() << "\n";
+    return 0;
+}
+
+// Half way through, the burst has settled and what the answer did shows clearly.
+void HeldMoments::frameDrawn(const Engine& engine, const FrameOutput& frame)
+{
+    const Effects& effects = engine.effects();
+    if (!effects.holding()) {
+        m_shown = engine.scenes().activeScene();
+        m_takenThisHold = false;
+        return;
+    }
+    if (m_takenThisHold || effects.fadePictureAge() < effects.settings().hold.seconds / 2)
+        return;
+    m_takenThisHold = true;
+    // Held at full strength, the last screen's picture is all the player sees.
+    walkLayers(
+        frame.commands, [](const DrawCommand&) {},
+        [&](const DrawCommand&, std::span<const DrawCommand> inside) {
+            HeldMoment& moment = m_taken.emplace_back();
+            moment.level = m_shown;
+            moment.picture.take(inside);
+        });
+}
+
+int saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem::path& file, Log& log, const EmojiArt& art)
+{
+    try {
+        saveGrid(
+            moments.size(), file, log, art, nullptr,
+            [&](std::size_t i, SceneDrawer& drawer, const Letterbox& box) {
+                const std::span<const DrawCommand> commands = moments[i].picture.commands();
+                const SDL_Rect area { static_cast<int>(std::lround(box.offset.x)), static_cast<int>(std::lround(box.offset.y)),
+                    static_cast<int>(std::lround(box.screenSize().x)), static_cast<int>(std::lround(box.screenSize().y)) };
+                drawer.makePictures(commands, box);
+                drawer.finishCrispEmoji();
+                drawer.clear(box, area, commands);
+                drawer.draw(commands, box);
+            },
+            [&](std::size_t i) { return moments[i].level; });
+    } catch (const DesktopError& error) {
+        return reportFailure(error);
+    }
+    std::cout << "saved " << moments.size() << " solved levels held in sight to " << file.string() << "\n";
     return 0;
 }
 

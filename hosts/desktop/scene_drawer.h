@@ -6,7 +6,7 @@
 #include "hosts/desktop/sdl_handles.h"
 #include "hosts/desktop/shape_textures.h"
 #include "hosts/desktop/text_textures.h"
-#include "platform/feel/screen_draw_list.h"
+#include "platform/ui/draw_list.h"
 
 #include <optional>
 #include <set>
@@ -16,9 +16,7 @@
 #include <vector>
 
 namespace sidethink {
-class Effects;
 class Log;
-class World;
 }
 
 namespace sidethink::desktop {
@@ -33,8 +31,8 @@ class FontLibrary;
 // copies a stretched texture, and fastest unblended where the colour is opaque.
 enum class PlainColour { Fill, WhiteTexel, ForRenderer };
 
-// Draws the scene's UI and the passing feedback over it in output pixels, in the
-// order and with the alphas that the shared ScreenDrawList gives.
+// Draws a frame's commands (the scene's UI and the passing feedback over it, as the
+// engine's frame output lists them) in output pixels, in their order and alphas.
 class SceneDrawer {
 public:
     // The corner radius of "shape:rounded", in the object's own units.
@@ -51,8 +49,6 @@ public:
     // a full-screen fill is the costliest draw there is for a software renderer
     // or a GL one without a GPU, and this one would be covered at once.
     void clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands = {});
-    // What the screen shows this frame; valid until the world or the effects change.
-    std::span<const DrawCommand> build(const World& world, const Effects& effects) { return m_list.build(world, effects); }
     // Draws the commands. The emoji it renders on a thread of their own are all
     // taken in before it returns, as they are by makePictures: between the two the
     // emoji face is the calling thread's, for the sprite check to use.
@@ -61,7 +57,6 @@ public:
     // anything, asking for their crisp emoji too; for a picture saved once, which
     // then waits for them (finishCrispEmoji) and is drawn a single time.
     void makePictures(std::span<const DrawCommand> commands, const Letterbox& box);
-    void draw(const World& world, const Effects& effects, const Letterbox& box) { draw(build(world, effects), box); }
     // Drops cached pictures that were not drawn lately; call once a frame.
     void endFrame();
     // Emoji are drawn crisp from the drawings in `art` from now on (EmojiTextures).
@@ -148,7 +143,6 @@ private:
     LayerTexture m_layer;
     TexturePtr m_whiteTexel; // null: plain colour is filled
     Letterbox m_box;
-    ScreenDrawList m_list;
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
     std::set<std::string, std::less<>> m_reported;

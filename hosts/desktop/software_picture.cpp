@@ -55,10 +55,10 @@ void drawScene(const ContentLibrary& content, std::string_view scene, Preference
         engine.runFrame(1.0 / 60);
     const SDL_Rect area { static_cast<int>(std::lround(box.offset.x)), static_cast<int>(std::lround(box.offset.y)),
         static_cast<int>(std::lround(box.screenSize().x)), static_cast<int>(std::lround(box.screenSize().y)) };
-    engine.setRenderer([&](Engine& running) {
+    engine.setRenderer([&](const FrameOutput& frame) {
         // A picture is no frame loop: it waits for the crisp emoji it shows before
         // it draws them, once.
-        const std::span<const DrawCommand> commands = drawer.build(running.world(), running.effects());
+        const std::span<const DrawCommand> commands = frame.commands;
         drawer.makePictures(commands, box);
         drawer.finishCrispEmoji();
         drawer.clear(box, area, commands);

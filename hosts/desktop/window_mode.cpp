@@ -302,9 +302,9 @@ int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log
     FrameFingerprint fingerprint;
     bool movingLastFrame = false;
     FrameShown shown = FrameShown::LeftAsItWas;
-    engine.setRenderer([&](Engine& running) {
-        const bool moving = running.effects().anyShowing() || overlay.showsAnything(secondsNow());
-        const std::span<const DrawCommand> commands = drawer.build(running.world(), running.effects());
+    engine.setRenderer([&](const FrameOutput& frame) {
+        const bool moving = frame.moving || overlay.showsAnything(secondsNow());
+        const std::span<const DrawCommand> commands = frame.commands;
         const bool changed = fingerprint.changed(commands, translator.letterbox(), output.w, output.h);
         const bool draw = changed || moving || movingLastFrame;
         movingLastFrame = moving;

@@ -1,23 +1,11 @@
 #include "hosts/headless/heard_sounds.h"
 
 #include "hosts/headless/script_runner.h"
-#include "platform/content/content_library.h"
-#include "platform/loop/engine.h"
 #include "platform/media/sound_effect_clips.h"
 
 #include <sstream>
 
 namespace sidethink::headless {
-
-void HeardSounds::follow(Engine& engine)
-{
-    const auto asked = engine.soundEffects().pending();
-    if (asked.empty())
-        return;
-    const float music = m_musicVolume.current(engine.world());
-    for (const SoundToPlay& sound : soundsToPlay(asked, music, engine.content().feel().sounds.volume))
-        m_heard.push_back(sound);
-}
 
 std::optional<SoundEffect> soundEffectNamed(std::string_view name)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/music_volume.h"
+#include "platform/loop/frame_output.h"
 #include "platform/media/sounds_to_play.h"
 
 #include <optional>
@@ -8,23 +8,16 @@
 #include <string_view>
 #include <vector>
 
-namespace sidethink {
-class Engine;
-}
-
 namespace sidethink::headless {
 
-// What a window would have played of the sound effects, frame after frame, by the
-// same rule (each once a frame, at the music's volume, nothing while it is muted),
-// kept in order for `expect sound`.
+// The sound effects the frames handed out to be played, the same that a window
+// plays, kept in order for `expect sound`.
 class HeardSounds {
 public:
-    // Call after each frame, while that frame's effects are still asked for.
-    void follow(Engine& engine);
+    void follow(const FrameOutput& frame) { m_heard.insert(m_heard.end(), frame.sounds.begin(), frame.sounds.end()); }
     const std::vector<SoundToPlay>& heard() const { return m_heard; }
 
 private:
-    MusicVolume m_musicVolume;
     std::vector<SoundToPlay> m_heard;
 };
 

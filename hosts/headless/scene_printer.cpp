@@ -1,5 +1,6 @@
 #include "hosts/headless/scene_printer.h"
 
+#include "platform/feel/draw_layers.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <ostream>
@@ -51,36 +53,20 @@ struct SeenItem {
     std::string shown;
 };
 
-void collectSeen(const GameObject& object, std::vector<SeenItem>& seen)
+// What a command shows in words: a label's text, quoted, or an emoji picture's
+// emoji; nothing for plain pictures and the feedback's shapes.
+void addSeen(const DrawCommand& command, std::vector<SeenItem>& seen)
 {
-    if (!object.activeSelf())
-        return;
-    const Text* label = object.component<Text>();
-    const Image* image = object.component<Image>();
-    constexpr std::string_view kEmoji = "emoji:";
-    const bool emoji = image && image->sprite.starts_with(kEmoji);
-    if ((label && !label->text.empty()) || emoji) {
-        if (const LayoutFrame frame = frameOf(object); frame.hasRect) {
-            if (emoji)
-                seen.push_back({ frame.rect.centre(), image->sprite.substr(kEmoji.size()) });
-            if (label && !label->text.empty())
-                seen.push_back({ frame.rect.centre(), "\"" + label->text + "\"" });
-        }
-    }
-    for (const GameObject* child : object.children())
-        collectSeen(*child, seen);
+    if (command.kind == DrawCommand::Kind::Label)
+        seen.push_back({ command.rect.centre(), "\"" + std::string(command.text) + "\"" });
+    else if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
+        seen.push_back({ command.rect.centre(), std::string(command.emoji) });
 }
 
-}
-
-void printScreen(const World& world, const std::string& sceneName, std::int32_t points, std::ostream& out)
+// Top of the screen first (its origin is at the bottom), then left to right;
+// things whose centres lie this close in height read as one row.
+void printRows(std::vector<SeenItem>& seen, const std::string& indent, std::ostream& out)
 {
-    out << "scene \"" << sceneName << "\", " << points << " points\n";
-    std::vector<SeenItem> seen;
-    for (const GameObject* root : world.roots())
-        collectSeen(*root, seen);
-    // Top of the screen first (its origin is at the bottom), then left to right;
-    // things whose centres lie this close in height read as one row.
     constexpr float kRowHeight = 60;
     std::stable_sort(seen.begin(), seen.end(), [](const SeenItem& a, const SeenItem& b) { return a.centre.y > b.centre.y; });
     for (std::size_t first = 0; first < seen.size();) {
@@ -89,12 +75,41 @@ void printScreen(const World& world, const std::string& sceneName, std::int32_t 
             ++end;
         std::stable_sort(seen.begin() + static_cast<std::ptrdiff_t>(first), seen.begin() + static_cast<std::ptrdiff_t>(end),
             [](const SeenItem& a, const SeenItem& b) { return a.centre.x < b.centre.x; });
-        out << " ";
+        out << indent;
         for (std::size_t i = first; i < end; ++i)
             out << " " << seen[i].shown;
         out << "\n";
         first = end;
     }
+}
+
+}
+
+void printScreen(std::span<const DrawCommand> commands, const std::string& sceneName, std::int32_t points, std::ostream& out)
+{
+    out << "scene \"" << sceneName << "\", " << points << " points\n";
+    std::vector<SeenItem> scene;
+    std::vector<SeenItem> over;
+    float overAlpha = 0;
+    walkLayers(
+        commands, [&](const DrawCommand& command) { addSeen(command, scene); },
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) {
+            // A layer is a whole screen's picture: at full strength nothing below it shows.
+            if (begin.color.a >= 1)
+                scene.clear();
+            over.clear();
+            overAlpha = begin.color.a;
+            for (const DrawCommand& command : inside)
+                addSeen(command, over);
+        });
+    printRows(scene, " ", out);
+    if (overAlpha <= 0)
+        return;
+    if (overAlpha >= 1)
+        out << "  the last screen, held:\n";
+    else
+        out << "  the last screen, fading out (" << std::lround(overAlpha * 100) << "%):\n";
+    printRows(over, "   ", out);
 }
 
 std::string logSince(const Log& log, std::size_t first)

@@ -55,6 +55,7 @@ const std::vector<CommandShape>& shapes()
     static const std::vector<CommandShape> known {
         { { "frames" }, { Word::Count } },
         { { "frame-rate" }, { Word::Number } },
+        { { "wait", "hold" }, {} },
         { { "wait" }, { Word::Number } },
         { { "tap" }, { Word::Target } },
         { { "tap-at" }, { Word::Number, Word::Number } },
@@ -133,6 +134,11 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
         m_sharedCursor = recorded->shared().size();
     }
     startWithoutAdFill(engine);
+    engine.setRenderer([this](const FrameOutput& frame) {
+        m_screen.take(frame.commands);
+        if (m_alsoDrawn)
+            m_alsoDrawn(frame);
+    });
 }
 
 void ScriptRunner::bad(const ScriptLine& line, const std::string& message) const
@@ -221,6 +227,8 @@ void ScriptRunner::check(const ScriptLine& line) const
     }
 }
 
+ScriptRunner::~ScriptRunner() { m_engine.setRenderer({}); }
+
 ScriptOutcome ScriptRunner::run(const std::string& source)
 {
     std::vector<ScriptSyntaxError> syntaxErrors;
@@ -252,9 +260,20 @@ void ScriptRunner::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
         m_engine.runFrame(m_frameTime);
-        m_sounds.follow(m_engine);
+        m_sounds.follow(m_engine.frameOutput());
         ++m_frames;
     }
+}
+
+// The hold starts with the scene load a solve asks for, at the next frame; it lasts
+// its time at most, so a hold that never ends cannot keep a script running.
+void ScriptRunner::waitForHold()
+{
+    if (m_engine.scenes().hasRequest())
+        frames(1);
+    const double longest = m_engine.effects().settings().hold.seconds;
+    for (double waited = 0; m_engine.effects().holding() && waited <= longest; waited += m_frameTime)
+        frames(1);
 }
 
 GameObject& ScriptRunner::target(const ScriptLine& line, const std::string& name) const
@@ -333,6 +352,8 @@ void ScriptRunner::execute(const ScriptLine& line)
     const std::string& command = w[0];
     if (command == "frames") {
         frames(integerOf(w[1]));
+    } else if (command == "wait" && w[1] == "hold") {
+        waitForHold();
     } else if (command == "wait") {
         // Enough frames for that much game time, counting a hair under as reached.
         frames(static_cast<int>(std::ceil(numberOf(w[1]) / m_frameTime - 1e-6)));
@@ -500,7 +521,7 @@ void ScriptRunner::print(const ScriptLine& line)
     if (what == "tree")
         printTree(m_engine.world(), m_engine.scenes().activeScene(), m_out);
     else if (what == "screen")
-        printScreen(m_engine.world(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
+        printScreen(m_screen.commands(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
     else if (what == "prefs")
         for (auto& [key, value] : m_engine.prefs().values())
             m_out << key << " = " << value << "\n";

@@ -3,9 +3,12 @@
 #include "hosts/headless/heard_sounds.h"
 #include "hosts/headless/script.h"
 #include "platform/core/vector.h"
+#include "platform/loop/frame_output.h"
+#include "platform/ui/draw_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -41,12 +44,18 @@ public:
 
     // `interstitialUnits` are the game's interstitial ad units, slot 1 first, so that
     // `expect ad interstitial N` can name the slot of the advert on the screen.
+    // It draws the engine's frames (into what `print screen` reads) while it lives.
     ScriptRunner(Engine& engine, std::string scriptName, std::ostream& out, std::vector<std::string> interstitialUnits);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Checks every line first, so a malformed line fails before anything runs.
     ScriptOutcome run(const std::string& source);
 
     std::uint64_t framesRun() const { return m_frames; }
+    // Also hands every frame the engine draws to `drawn` (a picture taken of the run).
+    void alsoOnEachFrame(std::function<void(const FrameOutput&)> drawn) { m_alsoDrawn = std::move(drawn); }
 
 private:
     struct Failure {
@@ -57,6 +66,8 @@ private:
     void check(const ScriptLine& line) const;
     void execute(const ScriptLine& line);
     void frames(int count);
+    // Runs frames until a held picture has gone, and the fade from it begun.
+    void waitForHold();
 
     // Commands.
     void tapAt(Vec2 point);
@@ -90,6 +101,10 @@ private:
     std::size_t m_linkCursor = 0;
     std::size_t m_sharedCursor = 0;
     HeardSounds m_sounds;
+    // What the last frame drew, for `print screen`: a copy, as the objects whose
+    // texts it shows may change once the frame has drawn.
+    DrawSnapshot m_screen;
+    std::function<void(const FrameOutput&)> m_alsoDrawn;
     std::size_t m_soundCursor = 0;
     bool m_touching = false;
     Vec2 m_touchPosition;

@@ -26,11 +26,10 @@ Area areaOf(const DrawCommand& command, const Letterbox& box)
 
 }
 
-void WebDrawer::draw(const World& world, const Effects& effects, const Letterbox& box)
+void WebDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& box)
 {
     const Vec2 screen = box.screenSize();
     st_begin_frame(box.offset.x, box.offset.y, screen.x, screen.y);
-    const std::span<const DrawCommand> commands = m_list.build(world, effects);
     walkLayers(
         commands, [&](const DrawCommand& command) { drawCommand(command, box); },
         [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, box); });

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "platform/feel/screen_draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/letterbox.h"
 
 #include <span>
 #include <vector>
 
-namespace sidethink {
-class Effects;
-class World;
-}
-
 namespace sidethink::web {
 
-// Turns what the shared screen draw list says (the scene, the fading picture, the
-// feedback) into the page's canvas calls, placed by the letterbox in the canvas's pixels.
+// Turns a frame's commands (the scene, the fading picture, the feedback, as the
+// engine's frame output lists them) into the page's canvas calls, placed by the
+// letterbox in the canvas's pixels.
 class WebDrawer {
 public:
-    void draw(const World& world, const Effects& effects, const Letterbox& box);
+    void draw(std::span<const DrawCommand> commands, const Letterbox& box);
 
 private:
     void drawCommand(const DrawCommand& command, const Letterbox& box);
@@ -31,7 +27,6 @@ private:
     // The points of a partial fill's triangles, or none for a full picture.
     const float* fillPoints(const DrawCommand& command, int& count);
 
-    ScreenDrawList m_list;
     std::vector<Vec2> m_triangles;
     std::vector<float> m_points;
 };

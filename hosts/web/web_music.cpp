@@ -1,11 +1,8 @@
 #include "hosts/web/web_music.h"
 
 #include "hosts/web/page_calls.h"
-#include "platform/content/content_library.h"
-#include "platform/loop/engine.h"
 #include "platform/media/music_loop.h"
 #include "platform/media/sound_effect_clips.h"
-#include "platform/media/sounds_to_play.h"
 
 namespace sidethink::web {
 
@@ -29,21 +26,17 @@ void WebMusic::composeNextEffect()
     st_sound_effect_keep(static_cast<int>(soundEffectIndex(effect)), clip.samples.data(), static_cast<int>(clip.samples.size()), clip.sampleRate);
 }
 
-void WebMusic::follow(Engine& engine)
+void WebMusic::follow(const FrameOutput& frame)
 {
     if (!m_started)
         return;
     if (m_effectsKept < kEverySoundEffect.size())
         composeNextEffect();
-    const float volume = m_wanted.current(engine.world());
-    if (volume != m_volume) {
-        m_volume = volume;
-        st_music_volume(volume);
+    if (frame.musicVolume != m_volume) {
+        m_volume = frame.musicVolume;
+        st_music_volume(m_volume);
     }
-    const auto asked = engine.soundEffects().pending();
-    if (asked.empty())
-        return;
-    for (const SoundToPlay& sound : soundsToPlay(asked, volume, engine.content().feel().sounds.volume))
+    for (const SoundToPlay& sound : frame.sounds)
         st_sound_effect_play(static_cast<int>(soundEffectIndex(sound.effect)), sound.volume);
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/media/music_volume.h"
+#include "platform/loop/frame_output.h"
 
 #include <cstddef>
-
-namespace sidethink {
-class Engine;
-}
 
 namespace sidethink::web {
 
@@ -17,14 +13,14 @@ class WebMusic {
 public:
     // Composes the loop at the page's audio rate and starts it; once only.
     void start(int sampleRate);
-    // Sets the volume from the world and plays the frame's sound effects, composing
-    // them at the same rate over the first frames; call once a frame, after it has run.
-    void follow(Engine& engine);
+    // Sets the volume and plays the sound effects as the frame's output says,
+    // composing them at the same rate over the first frames; call once a frame,
+    // after it has run.
+    void follow(const FrameOutput& frame);
 
 private:
     void composeNextEffect();
 
-    MusicVolume m_wanted;
     float m_volume = -1;
     bool m_started = false;
     int m_sampleRate = 0;

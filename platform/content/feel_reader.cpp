@@ -98,6 +98,7 @@ FeelSettings readFeelSettings(const nlohmann::json& document, const std::string&
     FeelSettings feel;
     const std::initializer_list<Section> sections {
         { "fade", { { "seconds", &feel.fade.seconds } } },
+        { "hold", { { "seconds", &feel.hold.seconds } } },
         { "rightAnswer",
             { { "seconds", &feel.rightAnswer.seconds }, { "particles", &feel.rightAnswer.particles }, { "radius", &feel.rightAnswer.radius },
                 { "size", &feel.rightAnswer.size }, { "color", &feel.rightAnswer.color } } },

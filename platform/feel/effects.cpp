@@ -3,6 +3,7 @@
 #include "platform/scene/game_object.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sidethink {
 
@@ -11,12 +12,54 @@ Effects::Active& Effects::add(Kind kind, float seconds)
     Active& active = m_active.emplace_back();
     active.kind = kind;
     active.seconds = seconds;
+    active.screen = m_screen;
     return active;
 }
 
 void Effects::press(const GameObject& button)
 {
     add(Kind::Press, m_settings.press.seconds).object = button.ref();
+}
+
+const Effects::Active* Effects::fade() const
+{
+    const auto found = std::find_if(m_active.begin(), m_active.end(), [](const Active& active) { return active.kind == Kind::Fade; });
+    return found == m_active.end() ? nullptr : &*found;
+}
+
+double Effects::fadePictureAge() const
+{
+    const Active* showing = fade();
+    return showing ? showing->age : 0;
+}
+
+bool Effects::holding() const
+{
+    const Active* showing = fade();
+    return showing && showing->age < showing->held;
+}
+
+void Effects::endHold()
+{
+    for (Active& active : m_active) {
+        if (active.kind != Kind::Fade || !(active.age < active.held))
+            continue;
+        active.held = active.age;
+        active.seconds = active.age + m_settings.fade.seconds;
+    }
+}
+
+float Effects::pictureAlpha(const Active& fade)
+{
+    if (fade.age < fade.held)
+        return 1;
+    const float fading = fade.seconds - fade.held;
+    return fading > 0 ? std::clamp(1 - (fade.age - fade.held) / fading, 0.0f, 1.0f) : 0;
+}
+
+bool Effects::onLastPicture(const Active& effect) const
+{
+    return effect.kind != Kind::Fade && effect.screen == m_pictureScreen && effect.screen != m_screen && !m_fadePicture.empty();
 }
 
 void Effects::wobble(const GameObject& object)
@@ -52,31 +95,44 @@ void Effects::risingText(std::string text, Vec2 from)
 }
 
 // A later scene change takes the place of a fade still showing: there is one picture.
-void Effects::fadeFrom(std::span<const DrawCommand> lastPicture)
+void Effects::fadeFrom(std::span<const DrawCommand> lastPicture, std::span<const ClipInPicture> clips)
 {
     std::erase_if(m_active, [](const Active& active) { return active.kind == Kind::Fade; });
+    const float held = std::exchange(m_holdAsked, false) ? std::max(m_settings.hold.seconds, 0.0f) : 0.0f;
+    const float seconds = held + std::max(m_settings.fade.seconds, 0.0f);
     // Confetti celebrates the screen it fell on: leaving it, the shower fades out
     // with that screen's picture rather than raining on the next one.
     for (Active& active : m_active)
         if (active.kind == Kind::Confetti)
-            active.seconds = std::min(active.seconds, active.age + m_settings.fade.seconds);
+            active.seconds = std::min(active.seconds, active.age + seconds);
     m_fadePicture.clear();
-    if (lastPicture.empty() || !(m_settings.fade.seconds > 0))
+    const std::uint32_t leaving = m_screen++;
+    if (lastPicture.empty() || !(seconds > 0))
         return;
-    m_fadePicture.take(lastPicture);
+    m_fadePicture.take(lastPicture, clips);
     ++m_fadePictures;
-    add(Kind::Fade, m_settings.fade.seconds);
+    m_pictureScreen = leaving;
+    add(Kind::Fade, seconds).held = held;
 }
 
 void Effects::advance(double seconds, ScreenCovered covered)
 {
     m_covered = covered == ScreenCovered::Yes;
-    for (Active& active : m_active)
-        if (!waitsUnseen(active))
-            active.age += float(seconds);
+    bool lastPictureMoves = false;
+    const bool held = holding();
+    for (Active& active : m_active) {
+        if (waits(active, held))
+            continue;
+        active.age += float(seconds);
+        lastPictureMoves = lastPictureMoves || onLastPicture(active);
+    }
     std::erase_if(m_active, [](const Active& active) { return active.age >= active.seconds; });
     if (!m_fadePicture.empty() && showing(Kind::Fade) == 0)
         m_fadePicture.clear();
+    // A host that keeps the picture it made of the last screen makes it again.
+    const double shown = fadePictureAge();
+    if (lastPictureMoves || clipsMovingFor(m_fadePicture.clips(), shown - seconds) > 0)
+        ++m_fadePictures;
 }
 
 std::size_t Effects::showing(Kind kind) const

@@ -56,8 +56,20 @@ public:
     // An object drawn rising into its place and fading in, such as a caption.
     void easeIn(const GameObject& object);
     // The last picture of a scene that is going, drawn over the next one while it
-    // fades out; the engine hands it over just before the old objects go.
-    void fadeFrom(std::span<const DrawCommand> lastPicture);
+    // fades out; the engine hands it over just before the old objects go. The
+    // effects started on the going screen (a right answer's burst) go on inside
+    // that picture and fade with it.
+    // The clips its commands index go on playing in it.
+    void fadeFrom(std::span<const DrawCommand> lastPicture, std::span<const ClipInPicture> clips = {});
+    // The screen being left is held in sight at full strength for `hold.seconds`
+    // before its picture fades: a solved level, seen for a moment with its burst.
+    // Asked for in the solving frame; the next scene change holds. Meanwhile the
+    // new screen waits behind it: its effects and sounds start when the hold ends.
+    void holdOnLeaving() { m_holdAsked = true; }
+    // Whether a held picture covers the screen now.
+    bool holding() const;
+    // The held picture starts fading now (the player tapped).
+    void endHold();
 
     // Moves everything on by a frame's time and drops what has run its course.
     // News of the points (a counter, a rising text) waits while a full-screen
@@ -81,6 +93,10 @@ public:
         std::int64_t to = 0;
         // Where a shower of confetti draws its pieces from, so every run shows the same.
         std::uint32_t seed = 0;
+        // The screen it was started on: a number that goes up with every scene change.
+        std::uint32_t screen = 0;
+        // A fade's first seconds, for which its picture is held at full strength.
+        float held = 0;
 
         // How far it has run, from 0 to 1.
         float progress() const { return seconds > 0 ? age / seconds : 1; }
@@ -89,16 +105,33 @@ public:
     std::span<const Active> active() const { return m_active; }
     // Whether this effect waits unseen for a full-screen advert to go: news of the
     // points is not drawn over the advert (where "+10" would sit on its close
-    // button), and shows from its start once the game is in sight again.
-    bool waitsUnseen(const Active& active) const { return m_covered && isPointsNews(active.kind); }
+    // button), and shows from its start once the game is in sight again. So does
+    // what the new screen starts behind a solved level held in sight (its confetti).
+    bool waitsUnseen(const Active& active) const { return waits(active, holding()); }
     // The picture a Fade effect shows; empty when none is showing.
     std::span<const DrawCommand> fadePicture() const { return m_fadePicture.commands(); }
-    // Which scene's picture that is: a new number for each one taken.
+    // The clips playing in that picture, and how long it has shown, which moves them.
+    std::span<const ClipInPicture> fadePictureClips() const { return m_fadePicture.clips(); }
+    double fadePictureAge() const;
+    // What that picture shows: a new number for each one taken, and whenever an
+    // effect on it moves.
     std::uint32_t fadePictureNumber() const { return m_fadePictures; }
+    // How strongly a Fade effect's picture shows, from 1 (held, or just taken) to 0.
+    static float pictureAlpha(const Active& fade);
+    // Whether an effect was started on the screen whose last picture is showing,
+    // and so is drawn in that picture.
+    bool onLastPicture(const Active& effect) const;
 
 private:
     Active& add(Kind kind, float seconds);
     static bool isPointsNews(Kind kind) { return kind == Kind::Counter || kind == Kind::RisingText; }
+    const Active* fade() const;
+    // Whether an effect waits, unseen and not ageing, behind a full-screen advert or,
+    // while `held`, behind the held picture.
+    bool waits(const Active& active, bool held) const
+    {
+        return (m_covered && isPointsNews(active.kind)) || (held && active.screen == m_screen && active.kind != Kind::Fade);
+    }
 
     FeelSettings m_settings;
     std::vector<Active> m_active;
@@ -106,6 +139,9 @@ private:
     std::uint32_t m_confettiShowers = 0;
     std::uint32_t m_fadePictures = 0;
     bool m_covered = false;
+    std::uint32_t m_screen = 0;
+    std::uint32_t m_pictureScreen = 0;
+    bool m_holdAsked = false;
 };
 
 }

@@ -15,6 +15,13 @@ struct FeelSettings {
         float seconds = 0.3f;
     } fade;
 
+    // A solved level's last picture, held in sight with its burst before it fades:
+    // about a second, long enough to see what the answer did, short enough that
+    // nobody waits for it. A tap ends it early.
+    struct Hold {
+        float seconds = 1.0f;
+    } hold;
+
     // The tick burst where a right answer was tapped or dropped.
     struct Burst {
         float seconds = 0.6f;

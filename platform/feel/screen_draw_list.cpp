@@ -27,7 +27,7 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
     for (const Effects::Active& effect : effects.active()) {
         if (effect.kind != Effects::Kind::Fade)
             continue;
-        const float alpha = 1 - effect.progress();
+        const float alpha = Effects::pictureAlpha(effect);
         if (!(alpha > 0))
             continue;
         const std::size_t kept = firstKeptCommand(m_list.commands());
@@ -39,15 +39,24 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         begin.color.a = alpha;
         begin.layer = effects.fadePictureNumber();
         m_list.append(begin);
-        for (const DrawCommand& command : effects.fadePicture())
+        // Clips caught playing go on as they would have.
+        const std::span<const ClipInPicture> clips = effects.fadePictureClips();
+        for (DrawCommand command : effects.fadePicture()) {
+            if (command.clip >= 0)
+                showClipInPicture(command, command.clip, clips, effects.fadePictureAge());
             m_list.append(command);
+        }
+        // What was started on that screen (a right answer's burst) goes on in its picture.
+        for (const Effects::Active& onPicture : effects.active())
+            if (effects.onLastPicture(onPicture))
+                addFeedbackShapes(onPicture, effects.settings(), m_list);
         DrawCommand end;
         end.kind = DrawCommand::Kind::LayerEnd;
         m_list.append(end);
         m_list.raise(kept, fadeBegins);
     }
     for (const Effects::Active& effect : effects.active())
-        if (!effects.waitsUnseen(effect))
+        if (!effects.onLastPicture(effect) && !effects.waitsUnseen(effect))
             addFeedbackShapes(effect, effects.settings(), m_list);
     return m_list.commands();
 }

@@ -11,10 +11,12 @@ namespace sidethink {
 class World;
 
 // Everything a host draws in a frame, bottom first: the scene as the effects show
-// it (wobbling, easing in, counting), the last picture of the scene before fading
-// out over it as one layer, then the bursts, ripples, rising texts and confetti on top. Every
-// host turns these commands into pixels; none decides what goes where. Kept
-// between frames, it reuses its storage.
+// it (wobbling, easing in, counting), the last picture of the scene before held or
+// fading out over it as one layer, with the effects started on that screen inside
+// it, then the bursts, ripples, rising texts and confetti of this screen on top
+// (those that wait behind a held picture not yet). The engine makes it once a frame
+// for its output; every host turns these commands into pixels and none decides
+// what goes where. Kept between frames, it reuses its storage.
 class ScreenDrawList {
 public:
     // Valid until the world or the effects next change.

@@ -4,6 +4,7 @@
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sidethink {
@@ -41,26 +42,28 @@ void Engine::start()
 //     told, then the scene-start callbacks run. Loading first means nothing of the
 //     old scene sees the new one, or the other way round.
 //  2. Work posted from other threads (the ad network), so it runs like any callback.
-//  3. Input: finger phases advance and pointer events reach the UI objects.
+//  3. Input: finger phases advance and pointer events reach the UI objects (not
+//     those of a press on a held picture, which only ends the hold).
 //  4. Physics: the fixed steps this frame's time holds, then the trigger entries
 //     they found (see platform/physics/physics.h), after input has moved things.
 //  5. Per-frame callbacks (scene-start callbacks first for behaviours new since then).
 //  6. Timed sequences whose wait for seconds or for the next frame is over.
 //  7. After-update callbacks, which see what every per-frame callback did.
-//  8. The passing effects move on, then drawing.
+//  8. The passing effects move on, then the draw step: the frame's output (what
+//     the screen shows, the sounds asked for until now, the music's volume) is
+//     made and handed to the host's renderer.
 //  9. Sequences waiting for the end of the frame.
 // 10. Removals asked for during the frame, so no list is changed while it is walked.
 void Engine::runFrame(double deltaSeconds)
 {
     m_world.advanceClock(deltaSeconds);
     m_deltaTime = deltaSeconds;
-    // The host played last frame's sound effects when it drew.
-    m_soundEffects.clear();
 
     applySceneLoad();
     m_mainThread.runPosted();
 
     m_input.beginFrame();
+    keepPointerFromHeldPicture();
     m_pointer.deliver(m_world, m_input, m_world.clock().time, m_effects);
 
     m_physics.step(m_world, deltaSeconds);
@@ -85,11 +88,50 @@ void Engine::runFrame(double deltaSeconds)
     }
 
     m_effects.advance(deltaSeconds, m_adNetwork->coversScreen() ? ScreenCovered::Yes : ScreenCovered::No);
+    makeOutput();
     if (m_renderer)
-        m_renderer(*this);
+        m_renderer(m_output);
 
     SequenceRunner::of(m_world).resumeAtEndOfFrame(m_world.clock());
     m_world.carryOutRemovals();
+}
+
+void Engine::makeOutput()
+{
+    m_output.commands = m_screen.build(m_world, m_effects);
+    m_output.moving = m_effects.anyShowing();
+    m_output.musicVolume = m_musicVolume.current(m_world);
+    m_sounds.clear();
+    // The new screen's sounds (its cheer) wait with its effects behind a held picture.
+    if (!m_effects.holding()) {
+        m_sounds = soundsToPlay(m_soundEffects.pending(), m_output.musicVolume, m_content.feel().sounds.volume);
+        m_soundEffects.clear();
+    }
+    m_output.sounds = m_sounds;
+}
+
+// The held picture of a solved level is what the player sees, so it is what a press
+// lands on: the press ends the hold and reaches nothing, nor does the rest of it up
+// to its release. The new screen takes presses from the next one on.
+void Engine::keepPointerFromHeldPicture()
+{
+    const bool holding = m_effects.holding();
+    if (!holding && m_pointersOnHeldPicture.empty())
+        return;
+    std::erase_if(m_input.pointerEvents(), [&](const PointerInput& event) {
+        const auto taken = std::find(m_pointersOnHeldPicture.begin(), m_pointersOnHeldPicture.end(), event.pointerId);
+        if (taken == m_pointersOnHeldPicture.end()) {
+            if (!holding || event.kind != PointerInput::Kind::Press)
+                return false;
+            m_pointersOnHeldPicture.push_back(event.pointerId);
+            return true;
+        }
+        if (event.kind == PointerInput::Kind::Release || event.kind == PointerInput::Kind::Cancel)
+            m_pointersOnHeldPicture.erase(taken);
+        return true;
+    });
+    if (holding && !m_pointersOnHeldPicture.empty())
+        m_effects.endHold();
 }
 
 bool Engine::sceneExists(std::string_view name)
@@ -119,7 +161,12 @@ void Engine::keepLastPicture()
 {
     if (m_scenes.activeScene().empty())
         return;
-    m_effects.fadeFrom(m_lastPicture.build(m_world, m_lastPictureLooks.gather(m_effects), DrawnRoots::SceneOnly));
+    // Its clips are kept with it, so what was moving (a solved level's last motion)
+    // goes on moving in the picture. The effects' looks on objects (a pressed
+    // button, a wobble, a running count) are left out: kept, they would stay caught
+    // mid-way for as long as the picture shows, so every object shows at rest.
+    const std::span<const DrawCommand> picture = m_lastPicture.build(m_world, {}, DrawnRoots::SceneOnly, Clips::Kept);
+    m_effects.fadeFrom(picture, m_lastPicture.clips());
 }
 
 }

@@ -7,7 +7,10 @@
 #include "platform/feel/effect_looks.h"
 #include "platform/feel/effects.h"
 #include "platform/input/input.h"
+#include "platform/feel/screen_draw_list.h"
 #include "platform/input/pointer_router.h"
+#include "platform/loop/frame_output.h"
+#include "platform/media/music_volume.h"
 #include "platform/media/sound_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/preference_store.h"
@@ -66,6 +69,7 @@ public:
 
     World& world() { return m_world; }
     SceneManager& scenes() { return m_scenes; }
+    const SceneManager& scenes() const { return m_scenes; }
     Input& input() { return m_input; }
     PointerRouter& pointer() { return m_pointer; }
     PreferenceStore& prefs() { return m_prefs; }
@@ -76,15 +80,19 @@ public:
     const ContentLibrary& content() const { return m_content; }
     // The passing feedback drawn over the scene, moved on once a frame before drawing.
     Effects& effects() { return m_effects; }
-    // The sound effects asked for this frame; the host plays them and empties it.
+    const Effects& effects() const { return m_effects; }
+    // The sound effects asked for and not yet handed out: the draw step takes them
+    // into the frame's output, and those asked after it go with the next frame.
     SoundEffectQueue& soundEffects() { return m_soundEffects; }
 
     // Seconds of game time between the previous frame and this one.
     double deltaTime() const { return m_deltaTime; }
     FrameClock clock() const { return m_world.clock(); }
 
-    // The host's drawing, run at the draw step of every frame.
-    void setRenderer(std::function<void(Engine&)> renderer) { m_renderer = std::move(renderer); }
+    // The host's drawing, run at the draw step of every frame with what it shows.
+    void setRenderer(std::function<void(const FrameOutput&)> renderer) { m_renderer = std::move(renderer); }
+    // The output of the last frame's draw step (see FrameOutput for how long it holds).
+    const FrameOutput& frameOutput() const { return m_output; }
 
     SystemLinks& links() { return *m_links; }
 
@@ -97,6 +105,9 @@ public:
 
 private:
     void applySceneLoad();
+    // The draw step: the frame's commands, sounds and music volume, made once.
+    void makeOutput();
+    void keepPointerFromHeldPicture();
     // Hands the going scene's picture to the effects, to fade out over the next.
     void keepLastPicture();
     bool sceneExists(std::string_view name);
@@ -112,11 +123,16 @@ private:
     Physics m_physics;
     MainThreadQueue m_mainThread;
     Effects m_effects;
-    EffectLooks m_lastPictureLooks;
     DrawList m_lastPicture;
     SoundEffectQueue m_soundEffects;
+    ScreenDrawList m_screen;
+    MusicVolume m_musicVolume;
+    std::vector<SoundToPlay> m_sounds;
+    FrameOutput m_output;
+    // The pointers that went down on a held picture, until they let go.
+    std::vector<std::int32_t> m_pointersOnHeldPicture;
     double m_deltaTime = 0;
-    std::function<void(Engine&)> m_renderer;
+    std::function<void(const FrameOutput&)> m_renderer;
     LoggedLinks m_loggedLinks { m_log };
     SystemLinks* m_links = &m_loggedLinks;
     // Last, so it goes first: its thread stops before anything it hands work to.

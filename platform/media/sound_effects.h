@@ -16,9 +16,10 @@ enum class SoundEffect {
 
 std::string_view soundEffectName(SoundEffect effect);
 
-// The sound effects asked for during a frame. Behaviours add to it at any point of
-// the frame; the host plays them when it draws, over the music and at the music's
-// volume (so muting the music mutes them too), and the next frame starts empty.
+// The sound effects asked for and not yet played. Behaviours add to it at any point
+// of a frame; the engine's draw step takes what is there into the frame's output,
+// which the host plays over the music and at the music's volume (so muting the
+// music mutes them too). What is asked after the draw step goes with the next frame.
 class SoundEffectQueue {
 public:
     void play(SoundEffect effect) { m_pending.push_back(effect); }

@@ -10,9 +10,12 @@
 
 namespace sidethink {
 
-std::span<const DrawCommand> DrawList::build(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots)
+std::span<const DrawCommand> DrawList::build(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots, Clips clips)
 {
     m_commands.clear();
+    m_clips.clear();
+    m_clipMode = clips;
+    m_clip = -1;
     m_looks = looks;
     for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
         // A nested layer is kept across scene loads when the root it hangs from is.
@@ -53,7 +56,14 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
     const float shade = applyLooks(object, frame, alpha, shown);
     if (alpha <= 0)
         return;
-    alpha *= showPlayingClip(object, frame);
+    const std::int32_t outerClip = m_clip;
+    if (m_clipMode == Clips::Shown) {
+        alpha *= showPlayingClip(object, frame);
+    } else if (std::optional<ClipInPicture> playing = playingClip(object, frame)) {
+        playing->outer = outerClip;
+        m_clip = static_cast<std::int32_t>(m_clips.size());
+        m_clips.push_back(*playing);
+    }
     if (frame.hasRect) {
         if (ui.image)
             addPicture(object, *ui.image, frame, alpha, shade);
@@ -63,6 +73,7 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
     for (const GameObject* child : object.children())
         if (!Canvas::startsNestedLayer(*child)) // drawn in its own layer's turn
             addObject(*child, frame, alpha);
+    m_clip = outerClip;
 }
 
 DrawCommand& DrawList::add(DrawCommand::Kind kind, const GameObject& object, const LayoutFrame& frame, Color color)
@@ -73,6 +84,7 @@ DrawCommand& DrawList::add(DrawCommand::Kind kind, const GameObject& object, con
     command.rect = frame.rect;
     command.scale = frame.scale;
     command.color = color;
+    command.clip = m_clip;
     return command;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/vector.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/canvas_order.h"
 #include "platform/ui/image_fill.h"
 #include "platform/ui/layout_frame.h"
@@ -61,6 +62,10 @@ struct DrawCommand {
 
     // A layer's picture: a new number whenever what it holds is new.
     std::uint32_t layer = 0;
+
+    // In a picture kept with its clips (ClipsKept), the innermost clip that moves
+    // this command, as an index into the list's clips; -1 for none.
+    std::int32_t clip = -1;
 };
 
 // How the passing feedback shows an object this frame without touching it: the
@@ -80,6 +85,11 @@ struct ObjectLook {
 // what is kept across loads, such as the music or an advert over the game).
 enum class DrawnRoots { All, SceneOnly };
 
+// Whether playing animation clips are drawn where they show their objects now, or
+// kept beside the commands (each command in its object's own place, naming its
+// clip) for a picture that goes on moving after its objects have gone.
+enum class Clips { Shown, Kept };
+
 // What the screen shows, bottom first, found by one walk that every host shares:
 // the canvases in CanvasOrder (which the hit test walks the other way round),
 // within each its objects parent first, then each child's subtree in turn.
@@ -89,7 +99,9 @@ enum class DrawnRoots { All, SceneOnly };
 // transparent) are left out too. Kept between frames, it reuses its storage.
 class DrawList {
 public:
-    std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All);
+    std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All, Clips clips = Clips::Shown);
+    // The clips the last build kept (Clips::Kept), which its commands index.
+    std::span<const ClipInPicture> clips() const { return m_clips; }
     // Puts a command over what is already listed.
     void append(const DrawCommand& command) { m_commands.push_back(command); }
     // Moves the commands from `from` up to `to` to the top, above those appended since.
@@ -108,6 +120,10 @@ private:
     std::span<const ObjectLook> m_looks;
     CanvasOrder m_canvasOrder;
     std::vector<DrawCommand> m_commands;
+    Clips m_clipMode = Clips::Shown;
+    std::vector<ClipInPicture> m_clips;
+    // The clip that moves the object being listed, while Clips::Kept.
+    std::int32_t m_clip = -1;
 };
 
 }

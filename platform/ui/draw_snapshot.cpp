@@ -8,9 +8,10 @@ std::size_t textSize(const DrawCommand& command) { return command.spriteName.siz
 
 }
 
-void DrawSnapshot::take(std::span<const DrawCommand> commands)
+void DrawSnapshot::take(std::span<const DrawCommand> commands, std::span<const ClipInPicture> clips)
 {
     clear();
+    m_clips.assign(clips.begin(), clips.end());
     std::size_t total = 0;
     for (const DrawCommand& command : commands)
         total += textSize(command);
@@ -28,12 +29,15 @@ void DrawSnapshot::take(std::span<const DrawCommand> commands)
         copy.spriteName = own(command.spriteName);
         copy.emoji = own(command.emoji);
         copy.text = own(command.text);
+        if (copy.clip >= 0 && std::size_t(copy.clip) >= m_clips.size())
+            copy.clip = -1;
     }
 }
 
 void DrawSnapshot::clear()
 {
     m_commands.clear();
+    m_clips.clear();
     m_texts.clear();
 }
 

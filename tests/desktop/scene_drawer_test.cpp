@@ -3,6 +3,7 @@
 #include "hosts/desktop/scene_drawer.h"
 #include "hosts/desktop/software_picture.h"
 #include "platform/feel/effects.h"
+#include "platform/feel/screen_draw_list.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -190,7 +191,8 @@ TEST_F(SceneDrawerTest, DrawsOnTopWhatTheHitTestFindsOnTop)
     const Letterbox box = fitLetterbox({ kWidth, kHeight });
     drawer.clear(box, { 0, 0, kWidth, kHeight });
     const Effects noEffects { FeelSettings() };
-    drawer.draw(world, noEffects, box);
+    ScreenDrawList list;
+    drawer.draw(list.build(world, noEffects), box);
     SDL_RenderFlush(drawer.renderer());
 
     const SDL_Color drawn = at(picture, 540, 960);
@@ -367,7 +369,7 @@ TEST_F(SceneDrawerTest, AFadingScreenShowsNothingOfWhatItsPanelsCovered)
     // The second frame lays the layer made by the first over the frame again.
     for (const char* frame : { "the frame that makes the layer", "a frame that keeps it" }) {
         drawer.clear(box, { 0, 0, kWidth, kHeight });
-        drawer.draw(engine.world(), engine.effects(), box);
+        drawer.draw(ScreenDrawList().build(engine.world(), engine.effects()), box);
         SDL_RenderFlush(drawer.renderer());
         const Probe probes[] = {
             { "the panel over the kettle", 540, 960, halfBlue },
@@ -395,7 +397,7 @@ TEST_F(SceneDrawerTest, ARippleIsARingAboutItsPoint)
     const Letterbox box = fitLetterbox({ kWidth, kHeight });
     engine.effects().advance(ripple.seconds * 0.5);
     drawer.clear(box, { 0, 0, kWidth, kHeight });
-    drawer.draw(engine.world(), engine.effects(), box);
+    drawer.draw(ScreenDrawList().build(engine.world(), engine.effects()), box);
     SDL_RenderFlush(drawer.renderer());
     int inked = 0;
     for (int step = 0; step < 8; ++step) {

@@ -255,6 +255,29 @@ TEST_F(WindowProgramTest, SavesAContactSheetOfEveryScene)
     EXPECT_GT(picture->h, 480);
 }
 
+// A script that solves two levels of the game gives a sheet of two held pictures,
+// side by side; one whose expectation fails saves none.
+TEST_F(WindowProgramTest, SavesTheSolvedLevelsAScriptHoldsInSight)
+{
+    scratch.write("solves.play",
+        "set pref enteredBefore 1\nset pref LastLevel 1\ntap Canvas/Play\nframes 1\ntap Ant\nwait hold\n"
+        "set pref LastLevel 11\ntap Canvas/Continue\nframes 1\nexpect scene \"Level 11\"\ntap Nine\nwait hold\n");
+    const std::filesystem::path file = scratch.path() / "solved.png";
+    const ProgramResult result = runGame({ "--contact-sheet", file.string(), "--script", (scratch.path() / "solves.play").string() }, {}, scratch.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.output << result.errorOutput;
+    EXPECT_NE(result.output.find("saved 2 solved levels held in sight"), std::string::npos) << result.output;
+    desktop::SurfacePtr picture(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_GT(picture->w, 2 * 270);
+    EXPECT_LT(picture->w, 3 * 270);
+
+    scratch.write("fails.play", "expect scene \"Level 1\"\n");
+    const std::filesystem::path none = scratch.path() / "none.png";
+    const ProgramResult failed = runGame({ "--contact-sheet", none.string(), "--script", (scratch.path() / "fails.play").string() }, {}, scratch.path());
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_FALSE(std::filesystem::exists(none));
+}
+
 // A name no host knows ("shape:star") is the content check's to refuse; whether the
 // emoji font holds a picture is the desktop's.
 TEST_F(WindowProgramTest, ASpriteNothingCanDrawStopsTheStartNamingIt)

@@ -118,7 +118,7 @@ TEST(FrameOrder, EveryStepOfAFrameComesInItsPlace)
                                 object("Doomed", { { { "type", "Recorder" } } }) }),
                           scene("Second", { object("Arrival", { { { "type", "Recorder" } } }) }) } },
         addFrameBehaviours);
-    game.engine().setRenderer([](Engine&) { callRecord().push_back("draw"); });
+    game.engine().setRenderer([](const FrameOutput&) { callRecord().push_back("draw"); });
     game.engine().mainThread().post([] { callRecord().push_back("posted work"); });
 
     EXPECT_TRUE(taken().empty()) << "start only asks for the first scene";

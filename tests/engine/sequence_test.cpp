@@ -51,7 +51,8 @@ public:
     {
         noted.clear();
         lastDrawnFrame = 0;
-        engine().setRenderer([](Engine& drawn) { lastDrawnFrame = drawn.clock().frame; });
+        Engine& drawn = engine();
+        engine().setRenderer([&drawn](const FrameOutput&) { lastDrawnFrame = drawn.clock().frame; });
     }
     void onFrame() override
     {

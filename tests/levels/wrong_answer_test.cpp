@@ -46,8 +46,8 @@ std::vector<ObjectRef> wrongPictures(Engine& engine)
 
 bool played(Engine& engine, SoundEffect sound)
 {
-    const auto pending = engine.soundEffects().pending();
-    return std::find(pending.begin(), pending.end(), sound) != pending.end();
+    const auto played = engine.frameOutput().sounds;
+    return std::any_of(played.begin(), played.end(), [&](const SoundToPlay& heard) { return heard.effect == sound; });
 }
 
 bool wobbles(Engine& engine, const GameObject& picture)

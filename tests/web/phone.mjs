@@ -27,6 +27,20 @@ export async function playerOn(page) {
     await page.waitForTimeout(80);
     await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   };
+  // A solved level is held in sight for a moment, and a tap on it only ends the
+  // hold: taps on the button go on until the scene it opens has come.
+  const tapUntilScene = async (name, wanted) => {
+    for (let tries = 0; tries < 5; ++tries) {
+      await tap(name);
+      try {
+        await page.waitForFunction((scene) => window.sidethinkTest.scene() === scene, wanted, { timeout: 1500 });
+        return;
+      } catch {
+        // still held, or the tap came before the screen took taps
+      }
+    }
+    await sceneIs(wanted);
+  };
   // Odd levels open with an advert that takes every tap until it is closed, if one
   // had loaded by then: the adverts load half a second after the game starts, so a
   // quick player gets none and a busy machine shows one. It is on screen in the very
@@ -36,7 +50,7 @@ export async function playerOn(page) {
     await tap('Test Interstitial Close');
     await page.waitForFunction(() => !window.sidethinkTest.rect('Test Interstitial'), null, { timeout });
   };
-  return { touch, sceneIs, centreOf, tap, closeAnyAdvert };
+  return { touch, sceneIs, centreOf, tap, tapUntilScene, closeAnyAdvert };
 }
 
 // Runs each named case in turn; the failures, each with the case it broke in.

@@ -112,7 +112,7 @@ try {
   const problems = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   page.on('pageerror', (error) => problems.push(String(error)));
-  const { touch, sceneIs, centreOf, tap, closeAnyAdvert } = await playerOn(page);
+  const { touch, sceneIs, centreOf, tap, tapUntilScene, closeAnyAdvert } = await playerOn(page);
 
   const drag = async (from, to) => {
     const start = await centreOf(from);
@@ -265,8 +265,7 @@ try {
   await tap('Ant');
   await sceneIs('Next Level');
   assert.equal(await storedPreference('LastLevel'), 2, 'the progress reached the browser storage');
-  await tap('Continue');
-  await sceneIs('Level 2');
+  await tapUntilScene('Continue', 'Level 2');
   // Once the start screen's picture has faded out over the level.
   await framesPass(30);
   if (screenshot) await page.screenshot({ path: screenshot, scale: 'css' });

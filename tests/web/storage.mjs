@@ -79,8 +79,7 @@ const failures = await runCases([
     await page.waitForFunction(() => window.sidethinkTest.notices().length > 0, null, { timeout });
     assert.deepEqual(await savingNotices(page), ['Progress cannot be saved: the browser\'s storage is full or locked']);
     assert.equal(JSON.parse(await stored(page, storageKey)).values.LastLevel, 1, 'the level was kept after all');
-    await player.tap('Continue');
-    await player.sceneIs('Level 2');
+    await player.tapUntilScene('Continue', 'Level 2');
     assert.equal((await savingNotices(page)).length, 1, 'told again: ' + await notices(page));
   })],
 

@@ -6,6 +6,7 @@
 #include "progress/progress.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,7 @@ namespace sidethink::desktop {
 namespace {
 
 constexpr std::array<std::string_view, 3> kRewards { progress::kInstagramReward, progress::kFacebookReward, progress::kShareReward };
+constexpr std::array<std::int32_t, 3> kRewardPoints { progress::kFollowRewardPoints, progress::kFollowRewardPoints, progress::kShareRewardPoints };
 
 // What the lock said stands under its name instead of a file ("a link"), or nothing.
 std::optional<std::string> notAFileLock(std::string_view problem)
@@ -55,10 +57,12 @@ std::string reasonForThePlayer(std::string_view problem)
 std::optional<std::string> UnsavedProgress::check(const PreferenceStore& prefs, Log& log)
 {
     std::array<bool, 3> taken {};
-    bool newlyTaken = false;
+    // The points of the reward taken since the last look; one reward a frame at most.
+    std::optional<std::int32_t> newlyTaken;
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
         taken[i] = prefs.get(kRewards[i]) == 1;
-        newlyTaken = newlyTaken || (m_looked && taken[i] && !m_rewardsTaken[i]);
+        if (m_looked && taken[i] && !m_rewardsTaken[i])
+            newlyTaken = kRewardPoints[i];
     }
     m_rewardsTaken = taken;
     m_looked = true;
@@ -72,7 +76,7 @@ std::optional<std::string> UnsavedProgress::check(const PreferenceStore& prefs, 
         return "Progress cannot be saved: " + reasonForThePlayer(*problem) + ". Nothing is kept once the game closes.";
     }
     if (newlyTaken)
-        return "Progress cannot be saved, so these " + std::to_string(progress::kFollowRewardPoints) + " points last only until the game closes.";
+        return "Progress cannot be saved, so these " + std::to_string(*newlyTaken) + " points last only until the game closes.";
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 using namespace sidethink;
@@ -259,6 +260,29 @@ void screenshotToExit(benchmark::State& state)
     state.counters["ratio"] = median(ratios);
 }
 BENCHMARK(screenshotToExit)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// Goal: the process gone within a few milliseconds of the game's last debug line,
+// with the music playing and the ad network waiting ten minutes for its answers,
+// as after some play: the player has seen the window go by then, and nothing the
+// game keeps is still to be written.
+void endWithAdWorkPending(benchmark::State& state)
+{
+    const std::filesystem::path config = std::filesystem::temp_directory_path() / "sidethink-bench-config";
+    std::filesystem::create_directories(config / "sidethink");
+    std::ofstream(config / "sidethink" / "settings.json") << R"({"testAds": {"loadLatencySeconds": 600, "rewardAfterSeconds": 600}})";
+    std::vector<std::string> environment = environmentFor(Display::Software);
+    environment.push_back("XDG_CONFIG_HOME=" + config.string());
+    std::vector<double> afterLastLine;
+    for (auto _ : state) {
+        const ProgramRun run = runProgram(gameArguments(20, scratchDataFolder(), Drawing::WhenChanged), environment, "the window game ends");
+        expectSuccess(run, "sidethink");
+        if (!run.markerSeconds)
+            throw std::runtime_error("sidethink never wrote its last line: " + run.output);
+        afterLastLine.push_back((run.seconds - *run.markerSeconds) * 1000);
+    }
+    state.counters["after_last_line_ms"] = median(afterLastLine);
+}
+BENCHMARK(endWithAdWorkPending)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 // The scene with the most pictures and labels: the most work a frame's drawing does.
 std::string busiestScene(const ContentLibrary& content)

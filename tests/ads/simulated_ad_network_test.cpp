@@ -316,7 +316,9 @@ TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
     }
     const auto asked = std::chrono::steady_clock::now();
     game.engine().replaceAdNetwork(std::make_unique<NoAdNetwork>());
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+    // Waiting for the reward would take its ten minutes; not waiting takes a small
+    // part of them, however loaded the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::minutes(2));
 }
 
 TEST(AdHandle, AnEmptyHandleDoesNothing)

@@ -195,22 +195,24 @@ TEST_F(WindowProgramTest, APipeInTheDebugLogsPlaceIsNotWrittenAndTheGamePlaysOn)
     EXPECT_FALSE(std::filesystem::exists(debugLogFile()));
 }
 
-// The game's last debug line is written as it ends; the process must be gone soon
-// after, with the music playing and the ad network waiting ten minutes for its
-// answers, as after some play.
-TEST_F(WindowProgramTest, EndsPromptlyWithAdWorkPending)
+// The game ends with the music playing, the sound device taking ten minutes over
+// each buffer (SDL's disk driver, slowed down) and the ad network waiting ten
+// minutes for its answers, as after some play. A game that closed the sound device
+// or waited for the network's thread would take those ten minutes to end; one that
+// waits on neither is gone in a small part of them, however loaded the machine.
+TEST_F(WindowProgramTest, EndsWithoutWaitingOnTheSoundDeviceOrAdWork)
 {
-    const std::vector<std::string> environment = withSettings(R"({"testAds": {"loadLatencySeconds": 600, "rewardAfterSeconds": 600}})");
+    constexpr auto kLongWait = std::chrono::minutes(10);
+    std::vector<std::string> environment = withSettings(R"({"testAds": {"loadLatencySeconds": 600, "rewardAfterSeconds": 600}})");
+    std::erase(environment, "SDL_AUDIODRIVER=dummy");
+    environment.insert(environment.end(), { "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (scratch.path() / "sound.raw").string(),
+        "SDL_DISKAUDIODELAY=" + std::to_string(std::chrono::milliseconds(kLongWait).count()) });
+    const auto started = std::filesystem::file_time_type::clock::now();
     const ProgramResult result = runGame({ "--frames", "20", "--data-dir", (scratch.path() / "data").string() }, environment, scratch.path());
     ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    const std::filesystem::path debugLog = debugLogFile();
-    std::ifstream in(debugLog);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(written.ends_with("the window game ends\n")) << written;
-    // It ends in about 15 ms here; a game that waited on the sound device draining or
-    // on its ad network's ten-minute wait would take seconds. The bound leaves room
-    // for a loaded machine running many tests at once.
-    EXPECT_LT(result.ended - std::filesystem::last_write_time(debugLog), std::chrono::milliseconds(1000));
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "sound.raw")) << "the music never opened the sound device";
+    EXPECT_TRUE(test::readFile(debugLogFile()).ends_with("the window game ends\n")) << test::readFile(debugLogFile());
+    EXPECT_LT(result.ended - started, kLongWait / 5);
 }
 
 TEST_F(WindowProgramTest, SavesAScreenshotWithNoDisplay)

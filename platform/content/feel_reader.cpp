@@ -87,7 +87,8 @@ void readClips(const nlohmann::json& clips, FeelSettings& feel, const std::strin
             continue;
         }
         readSection(value, { section, { { "seconds", &clip->seconds }, { "startOffset", &clip->startOffset },
-            { "startScale", &clip->startScale }, { "startAlpha", &clip->startAlpha } } }, file, errors);
+            { "startScale", &clip->startScale }, { "startAlpha", &clip->startAlpha },
+            { "hops", &clip->hops }, { "hopHeight", &clip->hopHeight } } }, file, errors);
     }
 }
 

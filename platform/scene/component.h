@@ -32,6 +32,11 @@ public:
     // Called once the component sits on its object, before any callback.
     virtual void attached() { }
 
+    // Called each time its object comes into the active tree (switched on, or its
+    // parent is). The engine's plain components may react here, as an animation that
+    // plays whenever its object is shown; behaviours have their own callbacks.
+    virtual void switchedOn() { }
+
     // UI components name themselves in their object's UI parts when they are
     // added, so the scene keeps them at hand without knowing the UI.
     virtual void claimUiPart(UiParts&) { }

@@ -163,12 +163,13 @@ void World::turnedOn(GameObject& object)
     // A component a callback adds now gets its own callbacks as it is added.
     const std::size_t count = object.m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto* behaviour = dynamic_cast<LifecycleComponent*>(object.m_components[i].get());
-        if (!behaviour)
-            continue;
         // An earlier callback (this object's or its parent's) may have switched it off.
         if (!object.m_activeInHierarchy)
             return;
+        object.m_components[i]->switchedOn();
+        auto* behaviour = dynamic_cast<LifecycleComponent*>(object.m_components[i].get());
+        if (!behaviour)
+            continue;
         if (!behaviour->m_created) {
             behaviour->m_created = true;
             behaviour->onCreated();

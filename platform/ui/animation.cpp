@@ -5,12 +5,15 @@
 #include "platform/ui/layout_frame.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace sidethink {
 
 void Animation::describe(ClassBuilder<Animation>& d)
 {
     d.field("clip", &Animation::clip).check<std::string>([](const std::string& name) { return clipNameProblem(name); });
+    d.field("playWhenShown", &Animation::playWhenShown);
 }
 
 void Animation::tune(const AnimationClips& clips) { m_clips = clips; }
@@ -44,7 +47,9 @@ ClipPose poseAt(const AnimationClip& clip, double age, float parentScale)
         return {};
     const float t = std::clamp(static_cast<float>(age / clip.seconds), 0.0f, 1.0f);
     const float left = (1 - t) * (1 - t);
-    return { lerp(1, clip.startScale, left), clip.startOffset * (left * parentScale), lerp(1, clip.startAlpha, left) };
+    // Hops lift it clear of its path and drop it back, each lower than the last.
+    const float lift = std::abs(std::sin(std::numbers::pi_v<float> * clip.hops * t)) * clip.hopHeight * (1 - t);
+    return { lerp(1, clip.startScale, left), (clip.startOffset * left + Vec2 { 0, lift }) * parentScale, lerp(1, clip.startAlpha, left) };
 }
 
 Vec2 posed(Vec2 point, Vec2 centre, const ClipPose& pose) { return centre + (point - centre) * pose.scale + pose.shift; }

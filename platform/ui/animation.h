@@ -24,6 +24,15 @@ public:
     static void describe(ClassBuilder<Animation>& d);
 
     std::string clip;
+    // Plays the clip from its start each time the object is switched on, so a picture
+    // the game shows moves without the game asking.
+    bool playWhenShown = false;
+
+    void switchedOn() override
+    {
+        if (playWhenShown)
+            play();
+    }
 
     // Takes the clip's motion from the content's tuned clips; until then the clip
     // plays as the code gives it.

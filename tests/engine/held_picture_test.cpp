@@ -92,3 +92,99 @@ TEST_F(HeldPictureTest, AClipPlayingAsTheSceneGoesGoesOnInTheHeldPicture)
 }
 
 }
+
+namespace {
+
+// Solved
+//   Canvas
+//     Cat      "on the wall", 200x200 at the centre, switched off, hopping when shown
+// Other
+//   Canvas     nothing in it
+nlohmann::json hiddenHopper()
+{
+    nlohmann::json cat = object("Cat",
+        { { { "type", "RectTransform" }, { "size", { 200, 200 } } }, { { "type", "Text" }, { "text", "on the wall" } },
+            { { "type", "Animation" }, { "clip", "hop" }, { "playWhenShown", true } } });
+    cat["active"] = false;
+    return cat;
+}
+
+// The switched-off cat, which no search of the active tree finds.
+GameObject* hopperIn(World& world)
+{
+    for (GameObject* root : world.roots())
+        for (GameObject* child : root->children())
+            if (child->name() == "Cat")
+                return child;
+    return nullptr;
+}
+
+const DrawCommand* firstLabel(const Engine& engine)
+{
+    const auto commands = engine.frameOutput().commands;
+    const auto found = std::find_if(commands.begin(), commands.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Label; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+}
+
+// A level switches its solved picture on in the solving frame and asks nothing more:
+// the picture plays its clip from then, and the held picture shows it springing up
+// from below, over its place and down, and then resting where the scene put it.
+TEST(HeldPictureShownTest, APictureSwitchedOnAsTheLevelIsSolvedMovesThroughTheHold)
+{
+    TestGame game({ "Solved",
+                      { scene("Solved", { object("Canvas", { { { "type", "Canvas" } } }, { hiddenHopper() }) }),
+                          scene("Other", { object("Canvas", { { { "type", "Canvas" } } }) }) } },
+        [](ComponentRegistry&) {});
+    Engine& engine = game.engine();
+    game.frame();
+    GameObject* cat = hopperIn(engine.world());
+    ASSERT_NE(cat, nullptr);
+    cat->setActive(true);
+    game.frame();
+    const Animation& animation = *cat->component<Animation>();
+    ASSERT_TRUE(animation.isPlaying()) << "switched on, it plays without being asked";
+    EXPECT_EQ(animation.timesPlayed(), 1);
+    const AnimationClip& hop = *findClip(engine.content().feel().clips, "hop");
+
+    engine.effects().holdOnLeaving();
+    engine.scenes().load("Other");
+    game.frame();
+    ASSERT_TRUE(engine.effects().holding());
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    for (double shown = 0; shown < hop.seconds; shown += TestGame::kStep) {
+        const DrawCommand* drawn = firstLabel(engine);
+        ASSERT_NE(drawn, nullptr) << "the held picture shows the cat";
+        lowest = std::min(lowest, drawn->rect.centre().y);
+        highest = std::max(highest, drawn->rect.centre().y);
+        game.frame();
+    }
+    ASSERT_TRUE(engine.effects().holding());
+    const DrawCommand* settled = firstLabel(engine);
+    ASSERT_NE(settled, nullptr);
+    const float settledY = settled->rect.centre().y;
+    EXPECT_LT(lowest, settledY - 1) << "it came from below";
+    EXPECT_GT(highest, settledY + 1) << "and hopped over its place";
+}
+
+// Shown again, it plays again from the start; switched on while shown, nothing restarts.
+TEST(HeldPictureShownTest, APictureShownAgainPlaysItsClipAgain)
+{
+    TestGame game({ "Solved", { scene("Solved", { object("Canvas", { { { "type", "Canvas" } } }, { hiddenHopper() }) }) } },
+        [](ComponentRegistry&) {});
+    game.frame();
+    GameObject* cat = hopperIn(game.engine().world());
+    ASSERT_NE(cat, nullptr);
+    const Animation& animation = *cat->component<Animation>();
+    EXPECT_FALSE(animation.isPlaying()) << "not shown, not playing";
+    cat->setActive(true);
+    game.frame();
+    cat->setActive(true);
+    EXPECT_EQ(animation.timesPlayed(), 1);
+    cat->setActive(false);
+    game.frame();
+    cat->setActive(true);
+    EXPECT_EQ(animation.timesPlayed(), 2);
+}

@@ -6,6 +6,7 @@
 #include "hosts/web/web_store.h"
 #include "platform/content/content_library.h"
 #include "platform/content/content_loader.h"
+#include "platform/input/shake_gesture.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/ui/layout_frame.h"
@@ -45,6 +46,8 @@ struct WebGame {
     web::WebDrawer drawer;
     web::WebMusic music;
     Letterbox box = fitLetterbox({ 1, 1 });
+    // A computer's browser has no accelerometer: S and a flick of the mouse shake.
+    ShakeStandIn shake;
     std::unique_ptr<Engine> engine;
     std::optional<double> lastFrame;
 };
@@ -82,6 +85,7 @@ EMSCRIPTEN_KEEPALIVE void web_frame(double now, int width, int height)
     game.box = fitLetterbox({ static_cast<float>(width), static_cast<float>(height) });
     const double step = game.lastFrame ? std::clamp(now - *game.lastFrame, 0.0, kLongestStep) : 0.0;
     game.lastFrame = now;
+    game.engine->input().setAcceleration(game.shake.nextReading());
     game.engine->runFrame(step);
     game.store.saveChanges(game.engine->prefs(), game.log);
     game.music.follow(game.engine->frameOutput());
@@ -110,11 +114,38 @@ EMSCRIPTEN_KEEPALIVE void web_contact(int kind, int id, float x, float y)
     }
 }
 
-// The accelerometer, in units of standard gravity on the game's axes.
+// The accelerometer, in units of standard gravity on the game's axes. Its first
+// reading shows the device itself can be shaken, so the hints stop saying how
+// else to shake.
 EMSCRIPTEN_KEEPALIVE void web_motion(float x, float y, float z)
 {
+    if (!g_game)
+        return;
+    if (!g_game->shake.hasSensor())
+        g_game->engine->input().setShakeStandIn({});
+    g_game->shake.sensed({ x, y, z });
+}
+
+// The keyboard's S: a shake, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void web_shake_key()
+{
     if (g_game)
-        g_game->engine->input().setAcceleration({ x, y, z });
+        g_game->shake.startShake();
+}
+
+// The mouse moved, held or not, at `seconds` on the page's clock and at canvas
+// pixels; a quick flick from side to side shakes.
+EMSCRIPTEN_KEEPALIVE void web_mouse_moved(double seconds, float x, float y)
+{
+    if (g_game)
+        g_game->shake.mouseMoved(seconds, g_game->box.toLogical({ x, y }));
+}
+
+// The page could not make sound: the settings say there is no sound device.
+EMSCRIPTEN_KEEPALIVE void web_no_sound_device()
+{
+    if (g_game)
+        g_game->engine->soundEffects().reportNoSoundDevice();
 }
 
 // The first tap has let the page make sound.
@@ -188,6 +219,8 @@ int main()
     const auto seed = static_cast<std::uint64_t>(emscripten_get_now());
     game.engine = std::make_unique<Engine>(game.content, game.log,
         EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = settings.testAds, .adPace = AdPace::HostTimer });
+    // Until an accelerometer reports, the page may be on a computer.
+    game.engine->input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
     game.engine->setRenderer([](const FrameOutput& frame) { g_game->drawer.draw(frame.commands, g_game->box); });
     game.engine->start();
     return 0;

@@ -47,7 +47,7 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
             return HostRequest::None;
         switch (event.key.keysym.sym) {
         case SDLK_s:
-            m_shake.start();
+            m_shake.startShake();
             return HostRequest::None;
         case SDLK_f:
             return HostRequest::ToggleFrameRate;
@@ -67,8 +67,7 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
             const Vec2 logical = toLogical({ static_cast<float>(event.motion.x), static_cast<float>(event.motion.y) });
             move({}, logical);
-            if (m_flick.feed(seconds, logical))
-                m_shake.start();
+            m_shake.mouseMoved(seconds, logical);
         }
         return HostRequest::None;
     case SDL_MOUSEBUTTONUP:
@@ -93,7 +92,7 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
         // SDL reads m/s² with a device lying face up at +g on z; the game counts
         // in g the other way round, face up at (0, 0, -1).
         const float* data = event.sensor.data;
-        m_sensorReading = Vec3 { -data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY, -data[2] / SDL_STANDARD_GRAVITY };
+        m_shake.sensed(Vec3 { -data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY, -data[2] / SDL_STANDARD_GRAVITY });
         return HostRequest::None;
     }
     default:
@@ -103,10 +102,7 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
 
 void EventTranslator::beforeFrame()
 {
-    if (m_shake.shaking())
-        m_input.setAcceleration(m_shake.nextReading());
-    else
-        m_input.setAcceleration(m_sensorReading.value_or(ShakeGesture::kRest));
+    m_input.setAcceleration(m_shake.nextReading());
 }
 
 void EventTranslator::cancelAll()

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/ui/letterbox.h"
-#include "hosts/desktop/shake_gesture.h"
+#include "platform/input/shake_gesture.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace sidethink {
@@ -43,7 +42,7 @@ public:
     // Called once before each frame: the accelerometer reading for the frame.
     // A real sensor's latest reading wins over the shake gesture.
     void beforeFrame();
-    void startShake() { m_shake.start(); }
+    void startShake() { m_shake.startShake(); }
     bool shaking() const { return m_shake.shaking(); }
 
     // Drops every contact, as when the window loses focus mid-press: a lost press
@@ -68,9 +67,7 @@ private:
     Vec2 m_outputSize { 1, 1 };
     Letterbox m_box = fitLetterbox({ 1, 1 });
     std::map<Source, std::int32_t> m_contacts; // each contact's touch id
-    ShakeGesture m_shake;
-    FlickDetector m_flick;
-    std::optional<Vec3> m_sensorReading;
+    ShakeStandIn m_shake;
 };
 
 }

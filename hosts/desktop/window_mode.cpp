@@ -17,6 +17,7 @@
 #include "hosts/desktop/window_icon.h"
 #include "hosts/desktop/work_beside.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/input/shake_gesture.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
@@ -102,10 +103,6 @@ bool asksForRedraw(const SDL_Event& event)
         return false;
     }
 }
-
-// How the hints tell a player with no accelerometer to shake: the keyboard's S, or
-// the mouse's flick that the event translator reads as a shake.
-constexpr std::string_view kShakeWithoutAccelerometer = "No phone to shake here? Press S, or flick the mouse quickly from side to side.";
 
 // The first accelerometer SDL knows of (phones, tablets, some laptops), opened for
 // as long as this lives; its readings arrive as events.

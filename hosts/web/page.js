@@ -1,5 +1,6 @@
-// The page around the game: the canvas's size, the frame loop, touch, mouse and
-// the accelerometer, the first tap's sound, and a few look-ups for the page's tests.
+// The page around the game: the canvas's size, the frame loop, touch, mouse, the
+// accelerometer and its keyboard and mouse stand-ins, the first tap's sound, and a
+// few look-ups for the page's tests.
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
@@ -151,7 +152,10 @@
         Module._web_sound_allowed(audio.sampleRate);
       } catch (e) {
         console.log('sidethink: no sound (' + e + ')');
+        Module._web_no_sound_device();
       }
+    } else {
+      Module._web_no_sound_device();
     }
     // Some browsers read the accelerometer only once the player allows it.
     if (window.DeviceMotionEvent && typeof DeviceMotionEvent.requestPermission === 'function')
@@ -185,6 +189,16 @@
     canvas.addEventListener('pointermove', onPointer(1));
     canvas.addEventListener('pointerup', onPointer(2));
     canvas.addEventListener('pointercancel', onPointer(3));
+    // On a computer S, or a quick flick of the mouse, shakes, as the hints say there.
+    canvas.addEventListener('pointermove', function (event) {
+      if (event.pointerType !== 'mouse') return;
+      const point = canvasPoint(event);
+      Module._web_mouse_moved(event.timeStamp / 1000, point[0], point[1]);
+    });
+    document.addEventListener('keydown', function (event) {
+      if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+      if (event.key === 's' || event.key === 'S') Module._web_shake_key();
+    });
     document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     // Devices report the push that holds them up; the game reads gravity's pull,
     // a phone lying face up being (0, 0, -1).

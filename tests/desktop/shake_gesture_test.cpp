@@ -1,4 +1,4 @@
-#include "hosts/desktop/shake_gesture.h"
+#include "platform/input/shake_gesture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 using namespace sidethink;
-using namespace sidethink::desktop;
 
 namespace {
 

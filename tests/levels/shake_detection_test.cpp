@@ -1,4 +1,4 @@
-#include "hosts/desktop/shake_gesture.h"
+#include "platform/input/shake_gesture.h"
 #include "levels/answer/level_27.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ TEST(ShakeFilter, AHeldReadingStopsShakingAsTheAverageCatchesUp)
 TEST(ShakeFilter, TheDesktopGestureShakesOnItsFirstFrame)
 {
     shakeDetection_level27 level;
-    level.begin(desktop::ShakeGesture::kRest);
-    desktop::ShakeGesture gesture;
+    level.begin(ShakeGesture::kRest);
+    ShakeGesture gesture;
     EXPECT_FALSE(level.sense(gesture.nextReading()));
     gesture.start();
     EXPECT_TRUE(level.sense(gesture.nextReading()));

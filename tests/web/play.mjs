@@ -377,6 +377,20 @@ try {
   await sceneIs('Next Level');
   assert.equal(await storedPreference('LastLevel'), 28);
 
+  // A computer's browser has no accelerometer: the keyboard's S shakes, as on the desktop.
+  step = 'level 27, solved by the keyboard\'s S';
+  await storePreferences({ LastLevel: 27 });
+  await page.reload();
+  await sceneIs('Menu');
+  await tap('Play');
+  await sceneIs('Level 27');
+  await closeAnyAdvert();
+  await framesPass(30);
+  assert.equal(await page.evaluate(() => window.sidethinkTest.scene()), 'Level 27', 'the dice were thrown before S was pressed');
+  await page.keyboard.press('s');
+  await sceneIs('Next Level');
+  assert.equal(await storedPreference('LastLevel'), 28);
+
   step = 'no console errors';
   assert.deepEqual(problems, [], 'the page wrote errors to its console');
 } catch (error) {
@@ -387,4 +401,4 @@ try {
   server.close();
 }
 
-report('web test', failures, 'start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake');
+report('web test', failures, 'start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake and by the keyboard\'s S');

@@ -3,10 +3,12 @@
 #include "platform/core/vector.h"
 
 #include <deque>
+#include <optional>
+#include <string_view>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
-// A desktop has no accelerometer to shake, so the host fakes one: for a few frames
+// A computer has no accelerometer to shake, so the host fakes one: for a few frames
 // the reading swings hard from side to side, well over 2 g off rest, then settles
 // back to a phone lying face up.
 class ShakeGesture {
@@ -53,6 +55,34 @@ private:
     Axis m_x;
     Axis m_y;
     bool m_started = false;
+};
+
+// How the hints tell a player with no accelerometer to shake: the keyboard's S, or
+// the mouse's flick that the host reads as a shake.
+inline constexpr std::string_view kShakeWithoutAccelerometer = "No phone to shake here? Press S, or flick the mouse quickly from side to side.";
+
+// What a host gives the game as its accelerometer when a shake may also come from
+// the keyboard or the mouse: the gesture's swing while one runs, else the real
+// sensor's latest reading, else a phone lying face up.
+class ShakeStandIn {
+public:
+    void startShake() { m_shake.start(); }
+    bool shaking() const { return m_shake.shaking(); }
+    // The mouse moved, with no button held or with one; a quick flick shakes.
+    void mouseMoved(double seconds, Vec2 logical)
+    {
+        if (m_flick.feed(seconds, logical))
+            m_shake.start();
+    }
+    void sensed(Vec3 reading) { m_sensorReading = reading; }
+    bool hasSensor() const { return m_sensorReading.has_value(); }
+    // The reading for the next frame; call once a frame.
+    Vec3 nextReading() { return m_shake.shaking() ? m_shake.nextReading() : m_sensorReading.value_or(ShakeGesture::kRest); }
+
+private:
+    ShakeGesture m_shake;
+    FlickDetector m_flick;
+    std::optional<Vec3> m_sensorReading;
 };
 
 }

@@ -1,8 +1,8 @@
-#include "hosts/desktop/shake_gesture.h"
+#include "platform/input/shake_gesture.h"
 
 #include <cmath>
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 Vec3 ShakeGesture::nextReading()
 {

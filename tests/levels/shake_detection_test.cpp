@@ -1,4 +1,4 @@
-#include "hosts/desktop/shake_gesture.h"
+#include "hosts/desktop/window/shake_gesture.h"
 #include "levels/answer/level_27.h"
 
 #include <gtest/gtest.h>

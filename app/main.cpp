@@ -2,7 +2,7 @@
 #include "app/content_folder.h"
 #include "ads/settings.h"
 #include "app/game_behaviours.h"
-#include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/modes/desktop_host.h"
 #include "hosts/headless/recorded_links.h"
 #include "hosts/headless/script_runner.h"
 #include "platform/content/content_library.h"

@@ -1,6 +1,6 @@
 #include "packaging/emoji_sheet.h"
 
-#include "hosts/desktop/emoji_art.h"
+#include "hosts/desktop/emoji/emoji_art.h"
 
 #include <algorithm>
 #include <optional>

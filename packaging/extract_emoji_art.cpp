@@ -1,9 +1,9 @@
 // Takes the drawings of the emoji the content uses out of the vector emoji sheet,
-// one SVG file each ("<key>.svg", see hosts/desktop/emoji_art.h), into a folder
+// one SVG file each ("<key>.svg", see hosts/desktop/emoji/emoji_art.h), into a folder
 // that is installed beside the content. Emoji it finds no drawing for are named;
 // the game draws those from the font.
 //   extract_emoji_art CONTENT_DIR SHEET.svg OUT_DIR
-#include "hosts/desktop/emoji_art.h"
+#include "hosts/desktop/emoji/emoji_art.h"
 #include "packaging/emoji_sheet.h"
 #include "platform/core/parse_json.h"
 #include "platform/core/small_file.h"

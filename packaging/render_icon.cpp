@@ -2,7 +2,7 @@
 // theme, and the BMP the window shows (content/icon/sidethink-128.bmp, which SDL
 // reads with no picture library):
 //     render_icon ICON.svg SIZE OUT.png|OUT.bmp
-#include "hosts/desktop/desktop_error.h"
+#include "hosts/desktop/system/desktop_error.h"
 #include "packaging/svg_picture.h"
 
 #include <SDL_image.h>

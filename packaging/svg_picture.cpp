@@ -1,6 +1,6 @@
 #include "packaging/svg_picture.h"
 
-#include "hosts/desktop/desktop_error.h"
+#include "hosts/desktop/system/desktop_error.h"
 #include "platform/core/small_file.h"
 
 #include <SDL_image.h>

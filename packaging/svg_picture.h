@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/system/sdl_handles.h"
 #include "platform/core/result.h"
 
 #include <filesystem>

@@ -59,7 +59,7 @@ set(site_emoji ${site}/emoji)
 set(emoji_index ${site_emoji}/drawings.txt)
 if(EMOJI_SHEET)
   add_executable(extract_emoji_art ${CMAKE_SOURCE_DIR}/packaging/extract_emoji_art.cpp ${CMAKE_SOURCE_DIR}/packaging/emoji_sheet.cpp
-    ${CMAKE_SOURCE_DIR}/hosts/desktop/emoji_art.cpp ${CMAKE_SOURCE_DIR}/hosts/desktop/code_points.cpp)
+    ${CMAKE_SOURCE_DIR}/hosts/desktop/emoji/emoji_art.cpp ${CMAKE_SOURCE_DIR}/hosts/desktop/text/code_points.cpp)
   target_link_libraries(extract_emoji_art PRIVATE sidethink_platform)
   target_link_options(extract_emoji_art PRIVATE ${web_flags} -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
     # Compiled at once from the file: this emscripten would fetch() it, which node refuses for a path.

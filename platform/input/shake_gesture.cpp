@@ -1,4 +1,8 @@
+<<<<<<<< HEAD:platform/input/shake_gesture.cpp
 #include "platform/input/shake_gesture.h"
+========
+#include "hosts/desktop/window/shake_gesture.h"
+>>>>>>>> wip/rooms:hosts/desktop/window/shake_gesture.cpp
 
 #include <cmath>
 

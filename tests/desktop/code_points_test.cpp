@@ -1,4 +1,4 @@
-#include "hosts/desktop/code_points.h"
+#include "hosts/desktop/text/code_points.h"
 
 #include <gtest/gtest.h>
 

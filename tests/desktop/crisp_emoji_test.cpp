@@ -1,10 +1,10 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/emoji_cache.h"
-#include "hosts/desktop/emoji_textures.h"
-#include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/software_picture.h"
-#include "hosts/desktop/svg_library.h"
+#include "hosts/desktop/emoji/emoji_cache.h"
+#include "hosts/desktop/emoji/emoji_textures.h"
+#include "hosts/desktop/draw/scene_drawer.h"
+#include "hosts/desktop/pictures/software_picture.h"
+#include "hosts/desktop/emoji/svg_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hosts/desktop/font_library.h"
-#include "hosts/desktop/sdl_system.h"
+#include "hosts/desktop/text/font_library.h"
+#include "hosts/desktop/system/sdl_system.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"

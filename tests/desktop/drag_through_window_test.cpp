@@ -1,4 +1,4 @@
-#include "hosts/desktop/event_translator.h"
+#include "hosts/desktop/window/event_translator.h"
 #include "platform/ui/rect_transform.h"
 #include "support/game_play.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/desktop/effect_channels.h"
+#include "hosts/desktop/sound/effect_channels.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

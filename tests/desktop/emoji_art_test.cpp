@@ -1,4 +1,4 @@
-#include "hosts/desktop/emoji_art.h"
+#include "hosts/desktop/emoji/emoji_art.h"
 #include "packaging/emoji_sheet.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "hosts/desktop/crisp_emoji.h"
-#include "hosts/desktop/emoji_cache.h"
+#include "hosts/desktop/emoji/crisp_emoji.h"
+#include "hosts/desktop/emoji/emoji_cache.h"
 
 #include "support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/emoji_textures.h"
-#include "hosts/desktop/software_picture.h"
+#include "hosts/desktop/emoji/emoji_textures.h"
+#include "hosts/desktop/pictures/software_picture.h"
 
 #include <gtest/gtest.h>
 

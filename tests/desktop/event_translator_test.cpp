@@ -1,6 +1,6 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/event_translator.h"
+#include "hosts/desktop/window/event_translator.h"
 #include "platform/loop/engine.h"
 
 #include <gtest/gtest.h>

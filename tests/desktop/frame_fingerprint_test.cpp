@@ -1,6 +1,6 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/frame_fingerprint.h"
+#include "hosts/desktop/window/frame_fingerprint.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

@@ -1,8 +1,8 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/host_overlay.h"
-#include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/software_picture.h"
+#include "hosts/desktop/window/host_overlay.h"
+#include "hosts/desktop/draw/scene_drawer.h"
+#include "hosts/desktop/pictures/software_picture.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"

@@ -1,4 +1,4 @@
-#include "hosts/desktop/desktop_links.h"
+#include "hosts/desktop/window/desktop_links.h"
 #include "hosts/headless/recorded_links.h"
 #include "platform/log/log.h"
 

@@ -1,6 +1,6 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/music_player.h"
+#include "hosts/desktop/sound/music_player.h"
 #include "platform/media/sound_source.h"
 #include "support/game_play.h"
 

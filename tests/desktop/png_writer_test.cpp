@@ -1,6 +1,6 @@
-#include "hosts/desktop/desktop_error.h"
-#include "hosts/desktop/png_writer.h"
-#include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/system/desktop_error.h"
+#include "hosts/desktop/pictures/png_writer.h"
+#include "hosts/desktop/system/sdl_handles.h"
 #include "support/temp_folder.h"
 
 #include <SDL_image.h>

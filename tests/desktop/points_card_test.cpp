@@ -3,7 +3,7 @@
 #include "platform/ui/text.h"
 #include "support/game_play.h"
 
-#include "hosts/desktop/text_picture.h"
+#include "hosts/desktop/text/text_picture.h"
 
 #include <cmath>
 #include <cstdint>

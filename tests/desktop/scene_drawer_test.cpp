@@ -1,7 +1,7 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/software_picture.h"
+#include "hosts/desktop/draw/scene_drawer.h"
+#include "hosts/desktop/pictures/software_picture.h"
 #include "platform/feel/effects.h"
 #include "platform/feel/screen_draw_list.h"
 #include "platform/input/hit_test.h"

@@ -1,10 +1,10 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/emoji_picture.h"
-#include "hosts/desktop/glyph_run.h"
-#include "hosts/desktop/text_picture.h"
-#include "hosts/desktop/text_textures.h"
-#include "hosts/desktop/software_picture.h"
+#include "hosts/desktop/emoji/emoji_picture.h"
+#include "hosts/desktop/text/glyph_run.h"
+#include "hosts/desktop/text/text_picture.h"
+#include "hosts/desktop/draw/text_textures.h"
+#include "hosts/desktop/pictures/software_picture.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

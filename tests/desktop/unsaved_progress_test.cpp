@@ -1,6 +1,6 @@
 #include "program_run.h"
 
-#include "hosts/desktop/unsaved_progress.h"
+#include "hosts/desktop/window/unsaved_progress.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "progress/progress.h"

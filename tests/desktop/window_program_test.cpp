@@ -2,8 +2,8 @@
 #include "program_run.h"
 #include "support/temp_folder.h"
 
-#include "hosts/desktop/scene_drawer.h"
-#include "hosts/desktop/sdl_handles.h"
+#include "hosts/desktop/draw/scene_drawer.h"
+#include "hosts/desktop/system/sdl_handles.h"
 
 #include <SDL_image.h>
 

@@ -1,0 +1,436 @@
+#include "hosts/desktop/draw/scene_drawer.h"
+
+#include "hosts/desktop/draw/flat_shape_mesh.h"
+#include "hosts/desktop/text/font_library.h"
+#include "platform/feel/draw_layers.h"
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/image_fill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace sidethink::desktop {
+
+namespace {
+
+Uint8 toByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color toColour(const Color& colour, float alpha) { return { toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a * alpha) }; }
+
+// Whole pixels, so shapes made at their exact size are copied one to one.
+SDL_FRect snapped(SDL_FRect area)
+{
+    const float left = std::round(area.x);
+    const float top = std::round(area.y);
+    return { left, top, std::round(area.x + area.w) - left, std::round(area.y + area.h) - top };
+}
+
+// An emoji keeps its proportions, centred in its rectangle.
+SDL_FRect fitted(SDL_FRect area, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return area;
+    const float scale = std::min(area.w / static_cast<float>(width), area.h / static_cast<float>(height));
+    const float w = width * scale;
+    const float h = height * scale;
+    return { area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h };
+}
+
+bool isSoftwareRenderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info {};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name ? info.name : "") == "software";
+}
+
+// One opaque white pixel, tinted to each colour it is drawn in; null when the
+// renderer cannot make it, and colour is then filled.
+TexturePtr makeWhiteTexel(SDL_Renderer* renderer)
+{
+    TexturePtr texel(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    const Uint32 white = 0xFFFFFFFF;
+    if (texel && (SDL_UpdateTexture(texel.get(), nullptr, &white, sizeof white) != 0 || SDL_SetTextureBlendMode(texel.get(), SDL_BLENDMODE_BLEND) != 0))
+        texel.reset();
+    return texel;
+}
+
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, PlainColour plain)
+    : m_renderer(renderer)
+    , m_log(log)
+    , m_texts(renderer, fonts)
+    , m_emoji(renderer, fonts.emoji())
+    , m_shapes(renderer)
+    , m_layer(renderer)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (plain == PlainColour::WhiteTexel || (plain == PlainColour::ForRenderer && !isSoftwareRenderer(renderer)))
+        m_whiteTexel = makeWhiteTexel(renderer);
+}
+
+void SceneDrawer::clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
+{
+    m_box = box;
+    SDL_RenderSetClipRect(m_renderer, &output);
+    const SDL_FRect screen = screenArea(box);
+    const auto f = [](int value) { return static_cast<float>(value); };
+    const float right = f(output.x + output.w);
+    const float bottom = f(output.y + output.h);
+    const SDL_FRect bars[] = {
+        { f(output.x), f(output.y), f(output.w), screen.y - f(output.y) },
+        { f(output.x), screen.y + screen.h, f(output.w), bottom - screen.y - screen.h },
+        { f(output.x), screen.y, screen.x - f(output.x), screen.h },
+        { screen.x + screen.w, screen.y, right - screen.x - screen.w, screen.h },
+    };
+    for (const SDL_FRect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            fillRect(bar, kBarColour);
+    if (commands.empty() || !coversScreen(commands.front()))
+        fillRect(screen, kScreenColour);
+}
+
+bool SceneDrawer::coversScreen(const DrawCommand& command) const
+{
+    if (command.kind != DrawCommand::Kind::Picture || command.sprite != SpriteKind::Plain || toColour(command.color, 1).a != 255 || command.fill.amount < 1)
+        return false;
+    const std::optional<SDL_FRect> area = pictureArea(command);
+    const SDL_FRect screen = screenArea(m_box);
+    return area && area->x <= screen.x && area->y <= screen.y && area->x + area->w >= screen.x + screen.w && area->y + area->h >= screen.y + screen.h;
+}
+
+SDL_FRect SceneDrawer::screenArea(const Letterbox& box) { return { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y }; }
+
+void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& box)
+{
+    m_box = box;
+    // Nothing spills into the bars, whatever sits off the logical screen.
+    const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
+        static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
+    SDL_RenderSetClipRect(m_renderer, &screen);
+    renderNewPictures(commands);
+    walkLayers(
+        commands, [&](const DrawCommand& command) { drawCommand(command); },
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });
+    // Emoji rendered ahead that the frame did not draw after all are taken in too.
+    m_emoji.finishRenderingAhead();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Letterbox& box)
+{
+    m_box = box;
+    if (!renderNewPictures(commands))
+        renderLabels(commands);
+    for (const DrawCommand& command : commands)
+        if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
+            if (const std::optional<SDL_FRect> area = pictureArea(command))
+                placeEmoji(command, *area);
+    m_emoji.finishRenderingAhead();
+}
+
+void SceneDrawer::renderLabels(std::span<const DrawCommand> commands)
+{
+    for (const DrawCommand& command : commands)
+        if (command.kind == DrawCommand::Kind::Label)
+            if (const std::optional<TextStyle> style = labelStyle(command))
+                m_texts.get(command.text, *style);
+}
+
+bool SceneDrawer::renderNewPictures(std::span<const DrawCommand> commands)
+{
+    // New emoji are read from the disk cache, or rendered from the font when it
+    // has none, on a thread of their own.
+    for (const DrawCommand& command : commands)
+        if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
+            if (const std::optional<SDL_FRect> area = pictureArea(command))
+                m_emoji.prepare(command.emoji, emojiWidth(command, *area));
+    // With no emoji to make, labels render as they are drawn: nothing would run beside them.
+    if (!m_emoji.renderAhead())
+        return false;
+    renderLabels(commands);
+    return true;
+}
+
+void SceneDrawer::drawCommand(const DrawCommand& command)
+{
+    switch (command.kind) {
+    case DrawCommand::Kind::Picture:
+        drawImage(command);
+        break;
+    case DrawCommand::Kind::Label:
+        drawText(command);
+        break;
+    case DrawCommand::Kind::Disc:
+    case DrawCommand::Kind::Ring:
+    case DrawCommand::Kind::Bar:
+        drawFlatShape(command);
+        break;
+    case DrawCommand::Kind::LayerBegin: // layers do not nest
+    case DrawCommand::Kind::LayerEnd:
+        break;
+    }
+}
+
+void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen)
+{
+    const float alpha = begin.color.a;
+    switch (m_layer.start(begin.layer)) {
+    case LayerTexture::Start::Draw:
+        // The screen as the player saw it, its background too, so the picture is
+        // opaque and lies over the next screen as it was.
+        SDL_RenderSetClipRect(m_renderer, &screen);
+        fillRect(screenArea(m_box), kScreenColour);
+        for (const DrawCommand& command : inside)
+            drawCommand(command);
+        m_layer.finish(alpha);
+        break;
+    case LayerTexture::Start::Kept:
+        m_layer.finish(alpha);
+        break;
+    case LayerTexture::Start::Unavailable:
+        drawLayerCommandByCommand(begin, inside, [&](const DrawCommand& command) { drawCommand(command); });
+        break;
+    }
+    SDL_RenderSetClipRect(m_renderer, &screen);
+}
+
+void SceneDrawer::deviceReset()
+{
+    m_layer.lost();
+    // Every texture went with the device, the white texel too.
+    if (m_whiteTexel)
+        m_whiteTexel = makeWhiteTexel(m_renderer);
+}
+
+void SceneDrawer::endFrame()
+{
+    m_texts.endFrame();
+    m_emoji.endFrame();
+    m_shapes.endFrame();
+}
+
+std::optional<SDL_FRect> SceneDrawer::pictureArea(const DrawCommand& command) const
+{
+    const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
+    const Vec2 size = command.rect.size() * m_box.scale;
+    if (toColour(command.color, 1).a == 0 || !(size.x > 0) || !(size.y > 0))
+        return std::nullopt;
+    return SDL_FRect { topLeft.x, topLeft.y, size.x, size.y };
+}
+
+float SceneDrawer::emojiWidth(const DrawCommand& command, SDL_FRect area)
+{
+    const EmojiTextures::Picture shape = m_emoji.shape(command.emoji);
+    return fitted(area, shape.width, shape.height).w;
+}
+
+SceneDrawer::PlacedEmoji SceneDrawer::placeEmoji(const DrawCommand& command, SDL_FRect area)
+{
+    const EmojiTextures::Picture picture = m_emoji.get(command.emoji, emojiWidth(command, area));
+    return { picture.texture, fitted(area, picture.width, picture.height) };
+}
+
+void SceneDrawer::drawImage(const DrawCommand& command)
+{
+    const std::optional<SDL_FRect> shown = pictureArea(command);
+    if (!shown)
+        return;
+    const SDL_Color colour = toColour(command.color, 1);
+    SDL_FRect area = *shown;
+    SDL_Texture* texture = nullptr;
+
+    switch (command.sprite) {
+    case SpriteKind::Plain:
+        break;
+    case SpriteKind::Emoji: {
+        const PlacedEmoji placed = placeEmoji(command, area);
+        if (!placed.texture) {
+            reportUndrawable(command);
+            break;
+        }
+        texture = placed.texture;
+        area = placed.area;
+        break;
+    }
+    case SpriteKind::Rounded:
+    case SpriteKind::Circle:
+    case SpriteKind::Line: {
+        area = snapped(area);
+        const int radius = command.sprite == SpriteKind::Line ? static_cast<int>(std::min(area.w, area.h)) / 2
+                                                              : static_cast<int>(std::lround(kCornerRadius * command.scale * m_box.scale));
+        if (command.sprite != SpriteKind::Circle && command.fill.amount >= 1) {
+            drawRoundedBox(area, colour, radius);
+            return;
+        }
+        texture = m_shapes.get(command.sprite, static_cast<int>(area.w), static_cast<int>(area.h), radius);
+        if (!texture)
+            return;
+        break;
+    }
+    case SpriteKind::Unknown:
+        reportUndrawable(command);
+        break;
+    }
+    drawFilled(texture, area, colour, command.fill);
+}
+
+void SceneDrawer::drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const FillSettings& fill)
+{
+    if (fill.amount >= 1) {
+        drawTinted(texture, area, colour);
+        return;
+    }
+    m_triangles.clear();
+    fillTriangles(fill, m_triangles);
+    m_vertices.clear();
+    for (Vec2 point : m_triangles)
+        m_vertices.push_back({ { area.x + point.x * area.w, area.y + (1 - point.y) * area.h }, colour, { point.x, 1 - point.y } });
+    drawVertices(texture ? texture : plainTexture());
+}
+
+void SceneDrawer::drawVertices(SDL_Texture* texture)
+{
+    // The vertices carry the colour, so the texture is drawn untinted.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+}
+
+std::optional<TextStyle> SceneDrawer::labelStyle(const DrawCommand& command) const
+{
+    const SDL_Color colour = toColour(command.color, 1);
+    const float pixelSize = command.fontSize * m_box.scale;
+    if (colour.a == 0 || pixelSize < 1)
+        return std::nullopt;
+    TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(pixelSize));
+    style.bold = command.bold;
+    style.alignment = command.alignment;
+    style.color = colour;
+    style.wrapWidth = command.wrap ? std::max(1, static_cast<int>(command.rect.size().x * m_box.scale)) : 0;
+    return style;
+}
+
+void SceneDrawer::drawText(const DrawCommand& command)
+{
+    const std::optional<TextStyle> style = labelStyle(command);
+    if (!style)
+        return;
+    const SDL_Color colour = style->color;
+    const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
+    const Vec2 size = command.rect.size() * m_box.scale;
+    const TextPicture picture = m_texts.get(command.text, *style);
+    if (!picture.texture)
+        return;
+    float x = topLeft.x + (size.x - static_cast<float>(picture.width)) / 2;
+    if (command.alignment == Text::Alignment::Left)
+        x = topLeft.x;
+    else if (command.alignment == Text::Alignment::Right)
+        x = topLeft.x + size.x - static_cast<float>(picture.width);
+    const float y = topLeft.y + (size.y - static_cast<float>(picture.height)) / 2;
+    drawPicture(picture, x, y, static_cast<float>(colour.a) / 255);
+}
+
+void SceneDrawer::drawFlatShape(const DrawCommand& command)
+{
+    const SDL_Color colour = toColour(command.color, 1);
+    if (colour.a == 0)
+        return;
+    m_vertices.clear();
+    appendFlatShape(command, m_box, colour, m_vertices);
+    if (m_vertices.empty())
+        return;
+    drawVertices(plainTexture());
+}
+
+void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, float alpha)
+{
+    if (!picture.texture)
+        return;
+    SDL_SetTextureAlphaMod(picture.texture, toByte(alpha));
+    const SDL_FRect area { std::round(x), std::round(y), static_cast<float>(picture.width), static_cast<float>(picture.height) };
+    SDL_RenderCopyF(m_renderer, picture.texture, nullptr, &area);
+}
+
+// Corners from a small texture, the rest as plain rectangles that do not overlap:
+// a large panel then costs little more than its four corners, and no size needs
+// a texture of its own.
+void SceneDrawer::drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius)
+{
+    const int width = static_cast<int>(area.w);
+    const int height = static_cast<int>(area.h);
+    const int r = std::clamp(radius, 0, std::min(width, height) / 2);
+    SDL_Texture* corners = r > 0 ? m_shapes.get(SpriteKind::Rounded, 2 * r, 2 * r, r) : nullptr;
+    if (!corners) {
+        fillRect(area, colour);
+        return;
+    }
+    SDL_SetTextureColorMod(corners, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(corners, colour.a);
+    const int left = static_cast<int>(area.x);
+    const int top = static_cast<int>(area.y);
+    for (int corner = 0; corner < 4; ++corner) {
+        const int right = corner % 2;
+        const int bottom = corner / 2;
+        const SDL_Rect from { right * r, bottom * r, r, r };
+        const SDL_Rect to { left + right * (width - r), top + bottom * (height - r), r, r };
+        SDL_RenderCopy(m_renderer, corners, &from, &to);
+    }
+    const auto f = [](int value) { return static_cast<float>(value); };
+    fillRect({ f(left + r), f(top), f(width - 2 * r), f(height) }, colour);
+    fillRect({ f(left), f(top + r), f(r), f(height - 2 * r) }, colour);
+    fillRect({ f(left + width - r), f(top + r), f(r), f(height - 2 * r) }, colour);
+}
+
+void SceneDrawer::fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius)
+{
+    area = snapped(area);
+    if (shape == SpriteKind::Rounded) {
+        drawRoundedBox(area, colour, static_cast<int>(std::lround(radius)));
+        return;
+    }
+    SDL_Texture* texture = shape == SpriteKind::Plain ? nullptr : m_shapes.get(shape, static_cast<int>(area.w), static_cast<int>(area.h), static_cast<int>(std::lround(radius)));
+    drawTinted(texture, area, colour);
+}
+
+void SceneDrawer::drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour)
+{
+    if (!texture) {
+        fillRect(area, colour);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &area);
+}
+
+void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)
+{
+    if (SDL_Texture* texel = plainTexture()) {
+        drawTinted(texel, area, colour);
+        return;
+    }
+    // An opaque colour covers what is below whatever the blending, and unblended
+    // fills are several times faster in the software renderer (full-screen backdrops).
+    if (colour.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(m_renderer, &area);
+    if (colour.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+// Content is checked at start, so this only meets sprites that code sets later.
+void SceneDrawer::reportUndrawable(const DrawCommand& command)
+{
+    const std::string sprite(command.spriteName);
+    // A fading picture names no object: what it shows was drawn, and reported, before.
+    if (command.object && m_reported.insert(sprite).second)
+        m_log.write("cannot draw the sprite \"" + sprite + "\" (on \"" + command.object->name() + "\"); drawing its rectangle in plain colour");
+}
+
+}

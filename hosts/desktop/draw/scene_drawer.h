@@ -1,0 +1,151 @@
+#pragma once
+
+#include "hosts/desktop/emoji/emoji_textures.h"
+#include "hosts/desktop/draw/layer_texture.h"
+#include "platform/ui/letterbox.h"
+#include "hosts/desktop/system/sdl_handles.h"
+#include "hosts/desktop/draw/shape_textures.h"
+#include "hosts/desktop/draw/text_textures.h"
+#include "platform/ui/draw_list.h"
+
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sidethink {
+class Log;
+}
+
+namespace sidethink::desktop {
+
+class FontLibrary;
+
+// How colour with no picture (backdrops, panels, bars, feedback shapes) is drawn.
+// A GL renderer compiles a program for each kind of draw the first time it is
+// used, and on a machine without a GPU that compiling is most of the first
+// present; a white texel tinted to the colour goes through the same program as
+// every picture. The software renderer fills a rectangle far faster than it
+// copies a stretched texture, and fastest unblended where the colour is opaque.
+enum class PlainColour { Fill, WhiteTexel, ForRenderer };
+
+// Draws a frame's commands (the scene's UI and the passing feedback over it, as the
+// engine's frame output lists them) in output pixels, in their order and alphas.
+class SceneDrawer {
+public:
+    // The corner radius of "shape:rounded", in the object's own units.
+    static constexpr float kCornerRadius = kRoundedCornerRadius;
+    static constexpr SDL_Color kBarColour { 12, 12, 16, 255 };
+    static constexpr SDL_Color kScreenColour { 255, 255, 255, 255 };
+
+    // ForRenderer: plain fills in the software renderer, the white texel in any other.
+    SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, PlainColour plain = PlainColour::ForRenderer);
+
+    // The bars around the logical screen and the screen's own background. When
+    // the first of the commands about to be drawn is an opaque picture over the
+    // whole screen, as every scene's backdrop is, the background is left to it:
+    // a full-screen fill is the costliest draw there is for a software renderer
+    // or a GL one without a GPU, and this one would be covered at once.
+    void clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands = {});
+    // Draws the commands. The emoji it renders on a thread of their own are all
+    // taken in before it returns, as they are by makePictures: between the two the
+    // emoji face is the calling thread's, for the sprite check to use.
+    void draw(std::span<const DrawCommand> commands, const Letterbox& box);
+    // Makes every picture the commands show at the letterbox's scale without drawing
+    // anything, asking for their crisp emoji too; for a picture saved once, which
+    // then waits for them (finishCrispEmoji) and is drawn a single time.
+    void makePictures(std::span<const DrawCommand> commands, const Letterbox& box);
+    // Drops cached pictures that were not drawn lately; call once a frame.
+    void endFrame();
+    // Emoji are drawn crisp from the drawings in `art` from now on (EmojiTextures).
+    void drawCrispEmoji(EmojiArt art, std::filesystem::path cacheFolder = EmojiCache::defaultFolder())
+    {
+        m_emoji.drawCrispFrom(std::move(art), m_log, std::move(cacheFolder));
+    }
+    // Waits for the crisp emoji the last draw asked for; whether any came, and so
+    // whether drawing again would show them.
+    bool finishCrispEmoji() { return keptPictureOutdated(m_emoji.finishCrisp(m_log)); }
+    // Takes in the crisp emoji drawn since the last call; whether any came.
+    bool takeCrispEmoji() { return keptPictureOutdated(m_emoji.takeCrisp(m_log)); }
+    // The renderer lost what its target textures held (SDL_RENDER_TARGETS_RESET), or
+    // every texture with its device (SDL_RENDER_DEVICE_RESET).
+    void targetsReset() { m_layer.forgetPicture(); }
+    void deviceReset();
+
+    // Host overlays (frame rate, notices), placed in output pixels.
+    void fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius);
+    TextPicture label(std::string_view text, const TextStyle& style) { return m_texts.get(text, style); }
+    void drawPicture(const TextPicture& picture, float x, float y, float alpha);
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+    const TextTextures& texts() const { return m_texts; }
+    const ShapeTextures& shapes() const { return m_shapes; }
+    const EmojiTextures& emoji() const { return m_emoji; }
+
+private:
+    static SDL_FRect screenArea(const Letterbox& box);
+    // Whether the command's picture hides the whole screen.
+    bool coversScreen(const DrawCommand& command) const;
+    void drawCommand(const DrawCommand& command);
+    // A fading screen as one picture: drawn offscreen once, then laid over the
+    // frame at the layer's alpha; command by command where no layer can be made.
+    void drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen);
+    // Crisp emoji that came change the picture a layer keeps.
+    bool keptPictureOutdated(bool crispCame)
+    {
+        if (crispCame)
+            m_layer.forgetPicture();
+        return crispCame;
+    }
+    // The pictures a frame shows for the first time are made before it draws: its
+    // new emoji (crisp from the disk cache, or the font's) on a thread of their own
+    // while its labels render here, so a new screen's first frame waits for the
+    // longer of the two, not for both. Whether the labels were rendered then.
+    bool renderNewPictures(std::span<const DrawCommand> commands);
+    // The pictures of the commands' labels, made now rather than as they are drawn.
+    void renderLabels(std::span<const DrawCommand> commands);
+    // How a label is set at the letterbox's scale; nothing when it does not show.
+    std::optional<TextStyle> labelStyle(const DrawCommand& command) const;
+    // A picture's rectangle in output pixels; nothing when it does not show.
+    std::optional<SDL_FRect> pictureArea(const DrawCommand& command) const;
+    // The emoji's picture for `area`, and where in it the picture shows with its
+    // proportions kept.
+    struct PlacedEmoji {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect area {};
+    };
+    PlacedEmoji placeEmoji(const DrawCommand& command, SDL_FRect area);
+    // How wide the emoji shows in `area`, its proportions kept.
+    float emojiWidth(const DrawCommand& command, SDL_FRect area);
+    void drawImage(const DrawCommand& command);
+    void drawText(const DrawCommand& command);
+    void drawFlatShape(const DrawCommand& command);
+    void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const FillSettings& fill);
+    // The texture tinted with the colour over the area; without one (a plain sprite,
+    // or a picture that could not be made) the rectangle still shows in the colour.
+    void drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color colour);
+    // The triangles in m_vertices, in their vertices' colours, over `texture` or
+    // in plain colour when it is null.
+    void drawVertices(SDL_Texture* texture);
+    void fillRect(SDL_FRect area, SDL_Color colour);
+    // The texture plain colour is drawn with: the white texel, or null for plain fills.
+    SDL_Texture* plainTexture() const { return m_whiteTexel.get(); }
+    void drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius);
+    void reportUndrawable(const DrawCommand& command);
+
+    SDL_Renderer* m_renderer;
+    Log& m_log;
+    TextTextures m_texts;
+    EmojiTextures m_emoji;
+    ShapeTextures m_shapes;
+    LayerTexture m_layer;
+    TexturePtr m_whiteTexel; // null: plain colour is filled
+    Letterbox m_box;
+    std::vector<Vec2> m_triangles;
+    std::vector<SDL_Vertex> m_vertices;
+    std::set<std::string, std::less<>> m_reported;
+};
+
+}

@@ -1,0 +1,82 @@
+#include "hosts/desktop/draw/sprite_check.h"
+
+#include "hosts/desktop/system/desktop_error.h"
+#include "hosts/desktop/emoji/emoji_textures.h"
+#include "hosts/desktop/text/font_library.h"
+#include "platform/ui/sprite_name.h"
+#include "platform/content/content_library.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sidethink::desktop {
+
+namespace {
+
+void collect(const GameObject& object, const std::string& parentPath, const std::string& place, std::set<std::string, std::less<>>& seen, std::vector<SpriteUse>& uses)
+{
+    const std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+    if (const Image* image = object.ui().image)
+        if (!image->sprite.empty() && seen.insert(image->sprite).second)
+            uses.push_back({ image->sprite, place + ", " + path });
+    for (const GameObject* child : object.children())
+        collect(*child, path, place, seen, uses);
+}
+
+}
+
+std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteScenes scenes)
+{
+    std::set<std::string, std::less<>> seen;
+    std::vector<SpriteUse> uses;
+    World scratch(nullptr);
+    content.buildTemplates(scratch);
+    for (const GameObject* root : scratch.templateRoots())
+        collect(*root, {}, "template \"" + root->name() + "\"", seen, uses);
+    for (const std::string& scene : content.sceneNames()) {
+        if (scenes == SpriteScenes::FirstOnly && scene != content.firstScene())
+            continue;
+        for (const GameObject* root : content.buildScene(scene, scratch))
+            collect(*root, {}, "scene \"" + scene + "\"", seen, uses);
+        scratch.removeSceneObjects();
+    }
+    return uses;
+}
+
+std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)
+{
+    std::vector<std::string> problems;
+    for (const SpriteUse& use : uses) {
+        // The content check refuses unknown names; this stays for content built
+        // some other way.
+        const SpriteName name = parseSpriteName(use.sprite);
+        std::string why = spriteNameProblem(use.sprite);
+        if (why.empty() && name.kind == SpriteKind::Emoji)
+            why = emojiProblem(emojiFont, name.emoji).value_or("");
+        if (!why.empty())
+            problems.push_back("the sprite \"" + use.sprite + "\" (" + use.where + ") cannot be drawn: " + why);
+    }
+    return problems;
+}
+
+// Shared by every mode: a missing font and a sprite that cannot be drawn stop
+// the game before it starts.
+void checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
+{
+    checkSprites(spritesInContent(content), fonts);
+}
+
+void checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts)
+{
+    const std::vector<std::string> problems = undrawableSprites(uses, fonts.emoji());
+    if (problems.empty())
+        return;
+    std::string message;
+    for (const std::string& problem : problems)
+        message += (message.empty() ? "" : "\nsidethink: ") + problem;
+    throw DesktopError(DesktopError::Kind::InvalidContent, message);
+}
+
+}

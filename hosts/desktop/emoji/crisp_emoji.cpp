@@ -1,0 +1,170 @@
+#include "hosts/desktop/emoji/crisp_emoji.h"
+
+#include "hosts/desktop/emoji/svg_library.h"
+
+#include <utility>
+
+#include <malloc.h>
+
+namespace sidethink::desktop {
+
+CrispEmoji::CrispEmoji(EmojiArt art, std::filesystem::path cacheFolder)
+    : m_art(std::move(art))
+    , m_shipped(shippedPicturesOf(m_art))
+    , m_cache(std::move(cacheFolder))
+    , m_worker([this] { work(); })
+{
+}
+
+CrispEmoji::~CrispEmoji()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_worker.join();
+}
+
+std::filesystem::path CrispEmoji::shippedPicturesOf(const EmojiArt& art) { return art.folder() / "pictures"; }
+
+SurfacePtr CrispEmoji::keptPicture(const EmojiSize& size, std::string_view drawing) const
+{
+    if (SurfacePtr shipped = m_shipped.find(size, drawing))
+        return shipped;
+    return m_cache.find(size, drawing);
+}
+
+SurfacePtr CrispEmoji::kept(const EmojiSize& size) const
+{
+    // The art and the caches only read files: any thread may look.
+    const std::optional<std::string> drawing = m_art.drawingOf(size.emoji);
+    return drawing ? keptPicture(size, *drawing) : nullptr;
+}
+
+void CrispEmoji::ask(EmojiSize wanted)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_working)
+            return;
+        m_asked.push_back(std::move(wanted));
+    }
+    m_changed.notify_all();
+}
+
+std::vector<CrispEmoji::Drawn> CrispEmoji::takeDrawn()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_drawn, {});
+}
+
+std::vector<std::string> CrispEmoji::takeNotes()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_notes, {});
+}
+
+bool CrispEmoji::working() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_working;
+}
+
+void CrispEmoji::waitUntilDrawn()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_asked.empty() && !m_drawing; });
+}
+
+std::size_t CrispEmoji::rasterised() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_rasterised;
+}
+
+SurfacePtr CrispEmoji::draw(const EmojiSize& wanted, std::string_view drawing, std::string& note)
+{
+    if (SurfacePtr kept = keptPicture(wanted, drawing))
+        return kept;
+    if (!m_library && !openLibrary())
+        return nullptr;
+    SurfacePtr picture = m_library->draw(drawing, wanted.width, wanted.height, note);
+    if (!picture) {
+        note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
+        return nullptr;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_rasterised;
+    }
+    if (const std::optional<std::string> failed = m_cache.keep(wanted, drawing, picture.get()); failed && !m_cacheWriteNoted) {
+        // Told once: a cache that cannot be written only costs drawing again next time.
+        m_cacheWriteNoted = true;
+        note = "emoji: pictures are not kept for the next run (" + *failed + ")";
+    }
+    return picture;
+}
+
+bool CrispEmoji::openLibrary()
+{
+    std::string opening;
+    m_library = SvgLibrary::shared(opening);
+    if (m_library)
+        return true;
+    const std::lock_guard lock(m_mutex);
+    m_working = false;
+    m_asked.clear();
+    m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
+    m_changed.notify_all();
+    return false;
+}
+
+void CrispEmoji::work()
+{
+    {
+        std::vector<std::string> problems = m_cache.removeStaleTemporaries();
+        const std::lock_guard lock(m_mutex);
+        for (std::string& problem : problems)
+            m_notes.push_back("emoji: " + std::move(problem));
+    }
+    // librsvg is loaded for the first picture the caches do not hold, and not at
+    // all by a game whose pictures are all there; with both empty every picture
+    // needs it, so it loads at once, while the first pictures are being asked for.
+    // The pictures that come with the game spare a first start that load.
+    if (m_cache.empty() && m_shipped.empty() && !openLibrary())
+        return;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || !m_asked.empty(); });
+        if (m_stopping)
+            return;
+        EmojiSize wanted = std::move(m_asked.front());
+        m_asked.pop_front();
+        m_drawing = true;
+        lock.unlock();
+
+        std::string note;
+        SurfacePtr picture;
+        if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji))
+            picture = draw(wanted, *drawing, note);
+
+        lock.lock();
+        m_drawing = false;
+        if (!note.empty())
+            m_notes.push_back(std::move(note));
+        m_drawn.push_back({ std::move(wanted), std::move(picture) });
+        m_changed.notify_all();
+        if (!m_working)
+            return;
+        if (m_asked.empty() && m_library) {
+            // A batch is drawn: librsvg's working memory goes back to the system
+            // rather than staying in this thread's heap while the game plays.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+    }
+}
+
+}

@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:platform/input/shake_gesture.cpp
 #include "platform/input/shake_gesture.h"
-========
-#include "hosts/desktop/window/shake_gesture.h"
->>>>>>>> wip/rooms:hosts/desktop/window/shake_gesture.cpp
 
 #include <cmath>
 

@@ -124,25 +124,24 @@ TEST(AdNetworkThread, DrawsTheSameNumbersForTheSameSeed)
 }
 
 // The game must be able to end at once whatever the network is waiting for: here
-// its thread sleeps towards a job an hour away (or, in game time, waits to be
-// advanced) when it is asked to stop.
-TEST(AdNetworkThread, StopsPromptlyWithALongWaitPending)
+// its thread sleeps towards a job that never comes due (or, in game time, waits to
+// be advanced) when it is asked to stop. A thread that slept on until the job was
+// due would never let the reset return, and one that ran its jobs first would run
+// it; the suite's per-test time limit turns such a hang into a failure.
+TEST(AdNetworkThread, StopsWithAJobThatNeverComesDuePending)
 {
+    constexpr double kNeverDue = 1e9; // some thirty years on
     for (AdPace pace : { AdPace::RealTime, AdPace::GameTime }) {
         SCOPED_TRACE(pace == AdPace::RealTime ? "real time" : "game time");
         Trail trail;
         auto thread = std::make_unique<AdNetworkThread>(pace, 1);
         thread->schedule(0, trail.note("soon"));
-        thread->schedule(thread->realSeconds() + 3600, trail.note("in an hour"));
+        thread->schedule(thread->realSeconds() + kNeverDue, trail.note("never"));
         thread->advanceTo(1);
         trail.waitFor(1);
         // Let the thread settle into its long wait.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const auto asked = std::chrono::steady_clock::now();
         thread.reset();
-        // A thread that slept on would be waited on for the hour; one that stops
-        // is gone in a small part of it, however loaded the machine.
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::minutes(2));
         EXPECT_EQ(trail.notes(), std::vector<std::string> { "soon" });
     }
 }

@@ -294,14 +294,20 @@ TEST_F(SimulatedAdNetworkTest, HandlesKnowWhenTheirNetworkHasGone)
 }
 
 // What the desktop game meets on quitting during a rewarded advert: its network's
-// thread asleep until the reward, ten minutes away, with loads just asked for.
-TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
+// thread asleep until the reward, which here never comes due, with loads just asked
+// for. A network that waited for the reward would never be replaced (the suite's
+// per-test time limit fails the hang), and one that paid what was pending on its way
+// out would reward an advert nobody finished watching.
+TEST(SimulatedAdNetworkShutdown, WaitsForNoPendingReward)
 {
+    constexpr double kNeverDue = 1e8; // some three years of watching
     TestGame game(menu(), [](ComponentRegistry& registry) { registry.add<Pressable>(); });
-    auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 1, 0, 600 }, AdPace::RealTime, 1);
+    auto network = std::make_unique<SimulatedAdNetwork>(game.engine().adNetworkHost(), SimulatedAdConfig { 1, 0, kNeverDue }, AdPace::RealTime, 1);
     SimulatedAdNetwork& ads = *network;
     game.engine().replaceAdNetwork(std::move(network));
     RewardedAd shown = ads.createRewarded(kUnit);
+    bool paid = false;
+    shown.onEarnedReward([&paid](const AdSender&, const AdReward&) { paid = true; });
     shown.load({});
     for (int frame = 0; frame < 400 && !ads.onScreen().fullScreen; ++frame) {
         shown.show();
@@ -314,11 +320,9 @@ TEST(SimulatedAdNetworkShutdown, IsPromptWithALongWaitPending)
         loading.push_back(ads.createInterstitial(kUnit));
         loading.back().load({});
     }
-    const auto asked = std::chrono::steady_clock::now();
     game.engine().replaceAdNetwork(std::make_unique<NoAdNetwork>());
-    // Waiting for the reward would take its ten minutes; not waiting takes a small
-    // part of them, however loaded the machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::minutes(2));
+    game.frame();
+    EXPECT_FALSE(paid);
 }
 
 TEST(AdHandle, AnEmptyHandleDoesNothing)

@@ -72,7 +72,6 @@ ProgramResult runGame(const std::vector<std::string>& arguments, const std::vect
         return result;
     int status = 0;
     waitpid(child, &status, 0);
-    result.ended = std::filesystem::file_time_type::clock::now();
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     auto read = [](const std::filesystem::path& file) {
         std::ifstream in(file);

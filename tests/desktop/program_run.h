@@ -11,9 +11,6 @@ struct ProgramResult {
     int exitStatus = -1;
     std::string output;
     std::string errorOutput;
-    // When the program was seen to end, on the clock of file times, so it can be
-    // set against the moment a file was last written.
-    std::filesystem::file_time_type ended;
 };
 
 // Runs the game's program to its end. The display variables of this process are

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include <fcntl.h>
@@ -195,24 +196,25 @@ TEST_F(WindowProgramTest, APipeInTheDebugLogsPlaceIsNotWrittenAndTheGamePlaysOn)
     EXPECT_FALSE(std::filesystem::exists(debugLogFile()));
 }
 
-// The game ends with the music playing, the sound device taking ten minutes over
-// each buffer (SDL's disk driver, slowed down) and the ad network waiting ten
-// minutes for its answers, as after some play. A game that closed the sound device
-// or waited for the network's thread would take those ten minutes to end; one that
-// waits on neither is gone in a small part of them, however loaded the machine.
+// The game ends with the music playing, the sound device taking weeks over each
+// buffer (SDL's disk driver, slowed down as far as it goes) and the ad network
+// waiting its longest, ten minutes, for its answers, as after some play. A game
+// that closed the sound device would never end (the suite's per-test time limit
+// fails the hang); one that waited for the network's answers would see them arrive
+// and log them before it went.
 TEST_F(WindowProgramTest, EndsWithoutWaitingOnTheSoundDeviceOrAdWork)
 {
-    constexpr auto kLongWait = std::chrono::minutes(10);
+    constexpr int kWeeksOfMilliseconds = std::numeric_limits<int>::max();
     std::vector<std::string> environment = withSettings(R"({"testAds": {"loadLatencySeconds": 600, "rewardAfterSeconds": 600}})");
     std::erase(environment, "SDL_AUDIODRIVER=dummy");
     environment.insert(environment.end(), { "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (scratch.path() / "sound.raw").string(),
-        "SDL_DISKAUDIODELAY=" + std::to_string(std::chrono::milliseconds(kLongWait).count()) });
-    const auto started = std::filesystem::file_time_type::clock::now();
+        "SDL_DISKAUDIODELAY=" + std::to_string(kWeeksOfMilliseconds) });
     const ProgramResult result = runGame({ "--frames", "20", "--data-dir", (scratch.path() / "data").string() }, environment, scratch.path());
     ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_TRUE(std::filesystem::exists(scratch.path() / "sound.raw")) << "the music never opened the sound device";
-    EXPECT_TRUE(test::readFile(debugLogFile()).ends_with("the window game ends\n")) << test::readFile(debugLogFile());
-    EXPECT_LT(result.ended - started, kLongWait / 5);
+    const std::string log = test::readFile(debugLogFile());
+    EXPECT_TRUE(log.ends_with("the window game ends\n")) << log;
+    EXPECT_EQ(log.find(" has loaded"), std::string::npos) << log;
 }
 
 TEST_F(WindowProgramTest, SavesAScreenshotWithNoDisplay)

@@ -28,10 +28,6 @@ namespace sidethink {
 
 namespace {
 
-// The level-7 slider solves the level once its centre is this far from the screen's
-// left edge; the check follows it all the way there.
-constexpr float kSliderEndX = 90;
-
 std::vector<const GameObject*> objects(std::initializer_list<const ObjectRef*> refs)
 {
     std::vector<const GameObject*> found;
@@ -83,7 +79,7 @@ void addSwitches(const GameObject& object, std::vector<LevelState>& states)
             // It walks right until it has left the screen.
             states.push_back(LevelState { "on its walk", {}, {}, { { cat, { kScreenSize.x - frameOf(*cat).rect.min.x, 0 }, true } } });
     if (object.component<drag_level7>())
-        states.push_back(LevelState { "on its slide", {}, {}, { { &object, { kSliderEndX - centreOf(object).x, 0 }, true } } });
+        states.push_back(LevelState { "on its slide", {}, {}, { { &object, { drag_level7::kSolvedAtOrLeftOfX - centreOf(object).x, 0 }, true } } });
 }
 
 // What a drop of `follower` on the drop target on `target` shows.

@@ -4,13 +4,6 @@
 
 namespace sidethink {
 
-namespace {
-
-// World x at or left of which the slider has been pushed far enough.
-constexpr float kSolvedAtOrLeftOfX = 90;
-
-}
-
 void drag_level7::onSceneStart()
 {
     setUp();

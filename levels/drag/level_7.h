@@ -12,6 +12,9 @@ public:
 
     static void describe(ClassBuilder<drag_level7>& d) { describeFollower(d); }
 
+    // World x at or left of which the slider has been pushed far enough.
+    static constexpr float kSolvedAtOrLeftOfX = 90;
+
     // Set up when the scene starts, not at creation.
     void onCreated() override { }
     void onSceneStart() override;

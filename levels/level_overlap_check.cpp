@@ -58,6 +58,20 @@ bool movesWith(const GameObject& object, const GameObject& moved)
     return false;
 }
 
+// Whether the thing may be carried off the screen in this state: a picture that walks
+// out of the level.
+bool leavesScreen(const Thing& thing, const LevelState& state)
+{
+    return std::any_of(state.shifts.begin(), state.shifts.end(), [&](const LevelState::Shift& shift) {
+        return shift.leavesScreen && movesWith(*thing.object, *shift.object);
+    });
+}
+
+bool onScreen(const Rect& rect)
+{
+    return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= kScreenSize.x && rect.max.y <= kScreenSize.y;
+}
+
 Rect placeIn(const Thing& thing, const LevelState& state)
 {
     Rect rect = thing.rect;
@@ -148,13 +162,17 @@ void checkScene(const std::vector<GameObject*>& roots, const std::string& file, 
     std::vector<LevelState> states { LevelState("as the level starts") };
     for (LevelState& state : levelStates(roots))
         states.push_back(std::move(state));
-    // Each pair is named once, in the first state that shows it.
+    // Each pair is named once, in the first state that shows it; so is a thing off the
+    // screen, as a pair with itself.
     std::set<std::pair<const GameObject*, const GameObject*>> named;
     for (const LevelState& state : states) {
         std::vector<Thing> seen;
         for (const Thing& thing : things)
             if (shownIn(*thing.object, state))
                 seen.push_back({ thing.object, placeIn(thing, state) });
+        for (const Thing& thing : seen)
+            if (!onScreen(thing.rect) && !leavesScreen(thing, state) && named.insert({ thing.object, thing.object }).second)
+                errors.push_back({ file, pathOf(*thing.object), "RectTransform", "lies partly off the screen " + state.name });
         for (std::size_t i = 0; i < seen.size(); ++i)
             for (std::size_t j = i + 1; j < seen.size(); ++j) {
                 const Thing& a = seen[i];

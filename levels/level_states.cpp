@@ -77,9 +77,13 @@ void addSwitches(const GameObject& object, std::vector<LevelState>& states)
     if (const auto* s = object.component<level24>())
         if (const GameObject* cat = s->cat.get())
             // It walks right until it has left the screen.
-            states.push_back(LevelState { "on its walk", {}, {}, { { cat, { kScreenSize.x - frameOf(*cat).rect.min.x, 0 }, true } } });
-    if (object.component<drag_level7>())
-        states.push_back(LevelState { "on its slide", {}, {}, { { &object, { drag_level7::kSolvedAtOrLeftOfX - centreOf(object).x, 0 }, true } } });
+            states.push_back(LevelState { "on its walk", {}, {}, { { cat, { kScreenSize.x - frameOf(*cat).rect.min.x, 0 }, true, true } } });
+    if (const auto* s = object.component<drag_level7>()) {
+        // The slider's position is its pivot, which the solve is judged by.
+        const Vec2 toTheEnd { drag_level7::kSolvedAtOrLeftOfX - frameOf(object).origin.x, 0 };
+        states.push_back(LevelState { "on its slide", {}, {}, { { &object, toTheEnd, true } } });
+        states.push_back(LevelState { "once slid far enough", objects({ &s->mouseAfter }), objects({ &s->mouseBefore }), { { &object, toTheEnd, false } } });
+    }
 }
 
 // What a drop of `follower` on the drop target on `target` shows.

@@ -15,11 +15,12 @@ class GameObject;
 // the dragged picture, the path a walking or sliding picture takes.
 struct LevelState {
     // A picture moved by `by` with everything it carries; swept, it is seen all along
-    // the way there.
+    // the way there. One that walks out of the picture may leave the screen.
     struct Shift {
         const GameObject* object = nullptr;
         Vec2 by;
         bool swept = false;
+        bool leavesScreen = false;
     };
 
     explicit LevelState(std::string how, std::vector<const GameObject*> on = {}, std::vector<const GameObject*> off = {}, std::vector<Shift> moves = {})

@@ -16,8 +16,11 @@ void drag_level7::onFrame()
 {
     const Vec3 now = gameObject().worldPosition();
     gameObject().setWorldPosition({ now.x, m_y, now.z });
-    if (gameObject().worldPosition().x <= kSolvedAtOrLeftOfX)
+    if (gameObject().worldPosition().x <= kSolvedAtOrLeftOfX) {
+        setActive(mouseBefore, false);
+        setActive(mouseAfter, true);
         progress::completeLevel(engine(), 8);
+    }
 }
 
 }

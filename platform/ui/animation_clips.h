@@ -27,7 +27,7 @@ struct NamedClip {
 };
 
 // The clips content may name, as the code gives them; feel.json tunes them.
-using AnimationClips = std::array<NamedClip, 3>;
+using AnimationClips = std::array<NamedClip, 5>;
 inline constexpr AnimationClips kAnimationClips { {
     // Something peeking out of a hole: rising from below, growing and fading in.
     { "peek", { 0.6f, { 0, -90 }, 0.4f, 0, 0, 0 } },
@@ -35,6 +35,10 @@ inline constexpr AnimationClips kAnimationClips { {
     { "hop", { 0.8f, { 0, -220 }, 1, 1, 1, 140 } },
     // Thrown things tumbling to rest: in from the side, bouncing lower each time.
     { "roll", { 0.9f, { -160, 0 }, 0.85f, 1, 3, 110 } },
+    // A small animal scurrying in from the right in quick little steps.
+    { "scurry", { 0.8f, { 240, 0 }, 1, 1, 4, 24 } },
+    // Jumping for joy on the spot: two springs, the second lower.
+    { "bounce", { 0.8f, { 0, 0 }, 1, 1, 2, 90 } },
 } };
 
 const AnimationClip* findClip(const AnimationClips& clips, std::string_view name);

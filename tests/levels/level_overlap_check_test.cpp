@@ -158,7 +158,17 @@ TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
                 json& components = objectAt(scene, "Canvas/Picture/Crates")["components"];
                 components.erase(components.end() - 1);
             },
-            { "Canvas/Picture/Door", "overlaps \"Canvas/Picture/Crates/Crate 1\" as the level starts" } },
+            { "Canvas/Picture/Door", "overlaps \"Canvas/Picture/Crates/Crate 2\" as the level starts" } },
+        { "the crates held by their centre, which slide half off the screen before the door is clear", "level-07.json",
+            [](json& scene) {
+                json& crates = rectOf(scene, "Canvas/Picture/Crates");
+                crates.erase("pivot");
+                crates["anchoredPosition"] = { 0, -250 };
+            },
+            { "Canvas/Picture/Crates/Crate 1", "lies partly off the screen on its slide" } },
+        { "the mouse run home to a door still under the crates", "level-07.json",
+            [](json& scene) { place(scene, "Canvas/Picture/Mouse home", 20, -262); },
+            { "Canvas/Picture/Mouse home", "Crates/Crate 2", "once slid far enough" } },
     };
     for (const Case& c : cases) {
         const ContentCopy content;

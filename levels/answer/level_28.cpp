@@ -1,8 +1,22 @@
 #include "levels/answer/level_28.h"
 
+#include "platform/ui/animation.h"
 #include "progress/progress.h"
 
 namespace sidethink {
+
+namespace {
+
+// Plays the clips the scene gives the pictures of a group: how it moves once solved.
+void playClipsOf(const ObjectRef& group)
+{
+    if (GameObject* object = group.get())
+        for (GameObject* picture : object->children())
+            if (Animation* clip = picture->component<Animation>())
+                clip->play();
+}
+
+}
 
 void shakeDetection_level28::afterShake()
 {
@@ -12,6 +26,11 @@ void shakeDetection_level28::afterShake()
         setActive(*shown, true);
 }
 
-void shakeDetection_level28::correct() { progress::completeLevel(engine(), 29); }
+void shakeDetection_level28::correct()
+{
+    playClipsOf(cow1After);
+    playClipsOf(cow2After);
+    progress::completeLevel(engine(), 29);
+}
 
 }

@@ -7,8 +7,9 @@
 namespace sidethink {
 
 // Level 28: a shake livens up the field, two cows cheer up and more join them with
-// a heart; the level passes only through the control the scene binds to `correct`.
-// Every frame that holds a shake shows the same picture again.
+// a heart; the level passes only through the control the scene binds to `correct`,
+// and the cows in love jump for joy while the solved level is held. Every frame that
+// holds a shake shows the same picture again.
 class shakeDetection_level28 final : public ShakeDetection {
 public:
     static constexpr ContentName kTypeName = "shakeDetection_level28";

@@ -37,8 +37,8 @@ inline constexpr AnimationClips kAnimationClips { {
     { "roll", { 0.9f, { -160, 0 }, 0.85f, 1, 3, 110 } },
     // A small animal scurrying in from the right in quick little steps.
     { "scurry", { 0.8f, { 240, 0 }, 1, 1, 4, 24 } },
-    // Jumping for joy on the spot: two springs, the second lower.
-    { "bounce", { 0.8f, { 0, 0 }, 1, 1, 2, 90 } },
+    // Jumping for joy on the spot: three springs, each lower, over about a second.
+    { "bounce", { 1.0f, { 0, 0 }, 1, 1, 3, 100 } },
 } };
 
 const AnimationClip* findClip(const AnimationClips& clips, std::string_view name);

@@ -166,6 +166,9 @@ TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
                 crates["anchoredPosition"] = { 0, -250 };
             },
             { "Canvas/Picture/Crates/Crate 1", "lies partly off the screen on its slide" } },
+        { "the snow's label where Tom comes sledging in", "level-19.json",
+            [](json& scene) { place(scene, "Canvas/Picture/Snow/Snow label", -170, -30); },
+            { "Canvas/Picture/Snow/Snow label", "Tom sledging/Label", "is dropped on \"Ground\"" } },
         { "the mouse run home to a door still under the crates", "level-07.json",
             [](json& scene) { place(scene, "Canvas/Picture/Mouse home", 20, -262); },
             { "Canvas/Picture/Mouse home", "Crates/Crate 2", "once slid far enough" } },

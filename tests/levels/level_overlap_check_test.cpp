@@ -122,7 +122,13 @@ TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
                 for (const char* cloud : { "Cloud 1", "Cloud 2", "Cloud 3" })
                     place(scene, std::string("Canvas/Picture/") + cloud + "/Label", 0, -125);
             },
-            { "Canvas/Picture/Cloud 2/Label", "After/Flower label", "once solved" } },
+            { "Canvas/Picture/Cloud 2/Label", "Before/Flower label", "is over \"Flower\"" } },
+        { "the snowman a solve shows, under the snow cloud let go over the sledge", "level-26.json",
+            [](json& scene) { place(scene, "Canvas/Picture/After/Snowman", 0, 230); },
+            { "Canvas/Picture/Cloud 1", "After/Snowman", "once solved" } },
+        { "the cooker's glow says it is hot over the pan", "level-25.json",
+            [](json& scene) { place(scene, "Canvas/Picture/Cooker/Heat/Label", 0, -20); },
+            { "Canvas/Picture/Cooker/Heat/Label", "Cooker/Pan", "is dropped on \"Cooker\"" } },
         { "the walking cat crosses the poster's label", "level-24.json",
             [](json& scene) { place(scene, "Canvas/Picture/Cat", -300, -20); },
             { "Canvas/Picture/Poster/Label", "overlaps \"Canvas/Picture/Cat\" on its walk" } },

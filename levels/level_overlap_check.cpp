@@ -170,10 +170,14 @@ void checkScene(const std::vector<GameObject*>& roots, const std::string& file, 
         for (const Thing& thing : things)
             if (shownIn(*thing.object, state))
                 seen.push_back({ thing.object, placeIn(thing, state) });
+        const std::size_t lasting = seen.size();
+        for (const LevelState::Passing& passing : state.passing)
+            seen.push_back({ passing.from, passing.path });
         for (const Thing& thing : seen)
             if (!onScreen(thing.rect) && !leavesScreen(thing, state) && named.insert({ thing.object, thing.object }).second)
                 errors.push_back({ file, pathOf(*thing.object), "RectTransform", "lies partly off the screen " + state.name });
-        for (std::size_t i = 0; i < seen.size(); ++i)
+        // Passing pictures, last in the list, are checked against the lasting ones only.
+        for (std::size_t i = 0; i < std::min(lasting, seen.size()); ++i)
             for (std::size_t j = i + 1; j < seen.size(); ++j) {
                 const Thing& a = seen[i];
                 const Thing& b = seen[j];

@@ -15,13 +15,17 @@
 #include "levels/drag/level_9.h"
 #include "levels/layout_marks.h"
 #include "levels/tap/level_1.h"
+#include "levels/tap/level_12.h"
 #include "levels/tap/level_13.h"
 #include "levels/tap/level_14.h"
 #include "levels/tap/level_22.h"
 #include "levels/tap/level_23.h"
 #include "levels/tap/level_24.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/placed_objects.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace sidethink {
@@ -48,6 +52,37 @@ LevelState::Shift bringTo(const GameObject& follower, Vec2 where)
     return { &follower, where - centreOf(follower), false };
 }
 
+// How far a falling apple of level 12 goes down in its life: it starts at the
+// script's speed and its gravity slows it (or speeds it up); one that comes to a stop
+// goes no lower.
+float appleFall(const GameObject& apple)
+{
+    const auto* body = apple.component<Rigidbody2D>();
+    const float pull = body ? Physics::kGravity * body->gravityScale : 0; // downwards
+    float seconds = static_cast<float>(level12::kAppleLifeSeconds);
+    if (pull < 0)
+        seconds = std::min(seconds, level12::kStartSpeed / -pull);
+    return level12::kStartSpeed * seconds + pull * seconds * seconds / 2;
+}
+
+// The apples of level 12, each falling from one of its places for as long as it lives.
+void addFallingApples(const level12& level, std::vector<LevelState>& states)
+{
+    const GameObject* apple = level.applePrefab.get();
+    const RectTransform* rect = apple ? apple->ui().rect : nullptr;
+    if (!rect)
+        return;
+    const Vec2 half = rect->size() * 0.5f;
+    const float fall = appleFall(*apple);
+    LevelState falling { "as apples fall" };
+    for (const ObjectRef& place : level.positions)
+        if (const GameObject* from = place.get()) {
+            const Vec2 start = frameOf(*from).origin;
+            falling.passing.push_back({ from, { start - Vec2 { half.x, half.y + fall }, start + half } });
+        }
+    states.push_back(std::move(falling));
+}
+
 // What a solve switches, for the scripts that switch pictures and nothing else.
 void addSwitches(const GameObject& object, std::vector<LevelState>& states)
 {
@@ -57,6 +92,8 @@ void addSwitches(const GameObject& object, std::vector<LevelState>& states)
         states.push_back(LevelState { "once the cat has eaten", objects({ &s->catA }), objects({ &s->catB, &s->mushroom }) });
     if (const auto* s = object.component<level14>())
         states.push_back(LevelState { "once solved", objects({ &s->kettle }), objects({ &s->light1, &s->light2, &s->light3 }) });
+    if (const auto* s = object.component<level12>())
+        addFallingApples(*s, states);
     if (const auto* s = object.component<level22>())
         states.push_back(LevelState { "once solved", objects({ &s->circle }) });
     if (const auto* s = object.component<level23>())

@@ -31,11 +31,20 @@ struct LevelState {
     {
     }
 
+    // A picture that comes and goes and is no object of the scene, such as a falling
+    // apple: the whole of its path, named by the object it starts from. Such pictures
+    // pass each other.
+    struct Passing {
+        const GameObject* from = nullptr;
+        Rect path;
+    };
+
     std::string name; // says how the scene gets there, for a fault's message
     std::vector<const GameObject*> shown;
     std::vector<const GameObject*> hidden;
     std::vector<Shift> shifts;
     std::vector<const GameObject*> filled; // pictures drawn in full by then
+    std::vector<Passing> passing;
     // Dragged pictures let go over what they were brought to, which they may cover.
     std::vector<std::pair<const GameObject*, const GameObject*>> broughtOver;
 };

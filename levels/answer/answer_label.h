@@ -23,6 +23,20 @@ void showNumber(const ComponentRef<Text>& label, std::int32_t number);
 // Compared whole, character by character: no trimming, case counts.
 bool entryIs(const ComponentRef<Text>& label, std::string_view answer);
 
+// A long entry is drawn smaller, so that it stays on one line inside its box: the
+// answer has no length limit, the box has. Only the size it is drawn at changes,
+// never the text the level reads.
+class EntryFit {
+public:
+    // The size the scene gave the label, which a short entry keeps.
+    void remember(const ComponentRef<Text>& label);
+    // Sizes the label for what it shows now; once a frame, after the keys have run.
+    void fit(const ComponentRef<Text>& label) const;
+
+private:
+    float m_fullSize = 0;
+};
+
 // A wrong entry shakes where the player typed it, with the thud; the entry stays.
 void refuse(Engine& engine, const ComponentRef<Text>& label);
 // A wrong entry that the level empties: the label is empty at once, as the level's

@@ -2,6 +2,7 @@
 
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
+#include "levels/answer/answer_label.h"
 #include "platform/ui/text.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
 
     ComponentRef<Text> text;
 
+    void onCreated() override { m_fit.remember(text); }
+    void onLateFrame() override { m_fit.fit(text); }
+
     void number(std::int32_t digit);
     // Bound as "delete", a word C++ keeps for itself.
     void deleteLast();
@@ -35,6 +39,8 @@ public:
 
 private:
     void completeWhen(std::string_view answer, std::int32_t nextLevel);
+
+    answer::EntryFit m_fit;
 };
 
 }

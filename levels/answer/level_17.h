@@ -3,6 +3,7 @@
 #include "levels/drag/drag_follower.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
+#include "levels/answer/answer_label.h"
 #include "platform/ui/text.h"
 
 #include <cstdint>
@@ -22,10 +23,16 @@ public:
 
     ComponentRef<Text> text;
 
+    void onCreated() override { m_fit.remember(text); }
+    void onLateFrame() override { m_fit.fit(text); }
+
     void key(std::int32_t digit);
     void clear();
     void submit();
     void correct();
+
+private:
+    answer::EntryFit m_fit;
 };
 
 // Level 17's movable picture piece, the curtain: a plain drag follower.

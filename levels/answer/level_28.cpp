@@ -1,6 +1,7 @@
 #include "levels/answer/level_28.h"
 
 #include "platform/ui/animation.h"
+#include "platform/ui/text.h"
 #include "progress/progress.h"
 
 namespace sidethink {
@@ -30,6 +31,10 @@ void shakeDetection_level28::correct()
 {
     playClipsOf(cow1After);
     playClipsOf(cow2After);
+    // The heart has been tapped: held in sight, it says what it did, not what to do.
+    if (GameObject* tapped = heart.get())
+        if (Text* label = tapped->componentInChildren<Text>())
+            label->text = "In love!";
     progress::completeLevel(engine(), 29);
 }
 

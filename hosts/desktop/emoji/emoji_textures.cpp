@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <system_error>
 
 namespace sidethink::desktop {
 
-EmojiTextures::EmojiTextures(SDL_Renderer* renderer, FT_Face emojiFont)
+EmojiTextures::EmojiTextures(SDL_Renderer* renderer, const FontLibrary& fonts)
     : m_renderer(renderer)
-    , m_font(emojiFont)
+    , m_font(fonts.emoji())
+    , m_fontBytes(fonts.bytes())
 {
 }
 
@@ -236,19 +236,22 @@ std::size_t EmojiTextures::crispSize() const
 bool EmojiTextures::renderAhead()
 {
     if (m_prepared.empty())
-        return m_aheadDone.valid();
+        return m_aheadRunning;
     // One batch at a time: what an earlier one made is taken in first.
     finishRenderingAhead();
     m_inFlight = std::exchange(m_prepared, {});
     try {
-        m_aheadDone = WorkBeside<void>([work = &m_inFlight, font = m_font, crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
-    } catch (const std::system_error&) {
-        // No thread to be had: done here, now.
+        if (!m_ahead)
+            m_ahead = std::make_unique<AheadWorker>(m_fontBytes);
+    } catch (const std::exception&) {
+        // No thread (or no second face) to be had: done here, now.
         doAheadWork(m_font, m_crisp.get(), m_inFlight);
         m_aheadNames.clear();
         takeIn(std::exchange(m_inFlight, {}));
         return false;
     }
+    m_ahead->thread.post([work = &m_inFlight, font = m_ahead->face.get(), crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
+    m_aheadRunning = true;
     return true;
 }
 
@@ -270,9 +273,10 @@ void EmojiTextures::doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vect
 
 void EmojiTextures::finishRenderingAhead()
 {
-    if (!m_aheadDone.valid())
+    if (!m_aheadRunning)
         return;
-    m_aheadDone.get();
+    m_ahead->thread.waitUntilIdle();
+    m_aheadRunning = false;
     for (const AheadWork& work : m_inFlight)
         m_aheadNames.erase(work.emoji);
     takeIn(std::exchange(m_inFlight, {}));

@@ -141,6 +141,11 @@ std::unique_ptr<GameWindow> GameWindow::open(const ContentLoader& loader, Prefer
     opened.prepared = preparing.take();
     if (!opened.prepared)
         return nullptr;
+    setWindowIcon(opened.window.get(), opened.prepared->icon, log);
+    SDL_ShowWindow(opened.window.get());
+    // Once shown: set on the hidden window, the limit never reached the window
+    // manager, which let the window shrink below it.
+    SDL_SetWindowMinimumSize(opened.window.get(), kWindowWidth / 3, kWindowHeight / 3);
     return std::unique_ptr<GameWindow>(new GameWindow(std::move(opened), loader, std::move(prefs), log, options));
 }
 
@@ -164,14 +169,9 @@ GameWindow::GameWindow(Opened opened, const ContentLoader& loader, PreferenceSto
     , m_pacer(opened.vsync)
     , m_output { 0, 0, kWindowWidth, kWindowHeight }
 {
-    setWindowIcon(m_window.get(), opened.prepared->icon, log);
     // The game leaves the first scene only once the check of the rest has passed,
     // waiting for it when the player is quicker.
     m_content.readLaterScenesWith([this](const ContentLibrary&, std::string_view) { return takeChecked(); });
-    SDL_ShowWindow(m_window.get());
-    // Once shown: set on the hidden window, the limit never reached the window
-    // manager, which let the window shrink below it.
-    SDL_SetWindowMinimumSize(m_window.get(), kWindowWidth / 3, kWindowHeight / 3);
 
     // Crisp emoji from the first frame on: those kept on disk from an earlier run
     // are read as they are first drawn, and the rest are drawn on a thread of

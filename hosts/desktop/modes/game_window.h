@@ -57,7 +57,7 @@ private:
         std::shared_ptr<const FontBytes> fontBytes;
         Result<SurfacePtr> icon;
     };
-    // What `open` makes before the game.
+    // What `open` makes before the game: the window shown, with its icon.
     struct Opened {
         std::unique_ptr<SdlSystem> sdl;
         WindowPtr window;
@@ -72,6 +72,7 @@ private:
         std::vector<SpriteUse> sprites;
     };
 
+    // Makes the game in the window `open` has shown.
     GameWindow(Opened opened, const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options);
 
     static std::optional<Prepared> prepare(const ContentLoader& loader, const WindowOptions& options);

@@ -62,8 +62,10 @@ void WorkerThread::run()
             m_wake.wait(lock);
             continue;
         }
-        if (m_jobs.front().due > Clock::now()) {
-            m_wake.wait_until(lock, m_jobs.front().due);
+        // A copy: the heap may grow, and move its jobs, while the lock is let go.
+        const Clock::time_point due = m_jobs.front().due;
+        if (due > Clock::now()) {
+            m_wake.wait_until(lock, due);
             continue;
         }
         std::pop_heap(m_jobs.begin(), m_jobs.end(), &WorkerThread::later);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <system_error>
+#include <utility>
 
 namespace sidethink::desktop {
 
@@ -243,14 +245,14 @@ bool EmojiTextures::renderAhead()
     try {
         if (!m_ahead)
             m_ahead = std::make_unique<AheadWorker>(m_fontBytes);
-    } catch (const std::exception&) {
-        // No thread (or no second face) to be had: done here, now.
+    } catch (const std::system_error&) {
+        // No thread to be had: done here, now.
         doAheadWork(m_font, m_crisp.get(), m_inFlight);
         m_aheadNames.clear();
         takeIn(std::exchange(m_inFlight, {}));
         return false;
     }
-    m_ahead->thread.post([work = &m_inFlight, font = m_ahead->face.get(), crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
+    m_ahead->thread.post([worker = m_ahead.get(), work = &m_inFlight, crisp = m_crisp.get()] { doAheadWorkOn(*worker, crisp, *work); });
     m_aheadRunning = true;
     return true;
 }
@@ -269,6 +271,21 @@ void EmojiTextures::doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vect
             // Left as it is: made when it is drawn, as any other.
         }
     }
+}
+
+void EmojiTextures::doAheadWorkOn(AheadWorker& worker, const CrispEmoji* crisp, std::vector<AheadWork>& work)
+{
+    try {
+        if (!worker.face)
+            worker.face.emplace(worker.bytes);
+    } catch (const std::exception&) {
+        // No face of its own: the font's pictures are made when drawn, as any other.
+        for (AheadWork& needed : work)
+            needed.font = false;
+        doAheadWork(nullptr, crisp, work);
+        return;
+    }
+    doAheadWork(worker.face->get(), crisp, work);
 }
 
 void EmojiTextures::finishRenderingAhead()

@@ -145,15 +145,19 @@ private:
     void takeIn(std::vector<AheadWork> done);
 
     // The thread that renders ahead, started for the first batch, and the emoji
-    // face it alone renders with, opened with it and closed once it has stopped.
+    // face it alone renders with: opened by its first batch, closed once it has
+    // stopped.
     struct AheadWorker {
-        explicit AheadWorker(std::shared_ptr<const FontBytes> bytes)
-            : face(std::move(bytes))
+        explicit AheadWorker(std::shared_ptr<const FontBytes> fontBytes)
+            : bytes(std::move(fontBytes))
         {
         }
-        EmojiFace face;
-        WorkerThread thread; // last: it stops before the face closes
+        std::shared_ptr<const FontBytes> bytes;
+        std::optional<EmojiFace> face; // the worker's
+        WorkerThread thread;           // last: it stops before the face closes
     };
+    // Works through `work` on the worker, opening its face first when it must.
+    static void doAheadWorkOn(AheadWorker& worker, const CrispEmoji* crisp, std::vector<AheadWork>& work);
     std::vector<AheadWork> m_prepared;
     std::vector<AheadWork> m_inFlight; // the worker's while m_aheadRunning
     std::unique_ptr<AheadWorker> m_ahead;

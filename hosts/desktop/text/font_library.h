@@ -33,10 +33,11 @@ public:
 };
 
 // The emoji face, with a FreeType library of its own, so that each thread that
-// draws emoji opens one and none is ever shared: one is the frame loop's (in its
-// FontLibrary), another the emoji-ahead worker's. It has a single bitmap strike
-// (136x128), selected when it opens; its glyphs are scaled when drawn. Opening
-// one on bytes already mapped costs some tens of microseconds.
+// draws or measures emoji opens one and none is ever shared: the frame loop's (in
+// its FontLibrary), the start's for its sprite check, and the emoji-ahead
+// worker's. It has a single bitmap strike (136x128), selected when it opens; its
+// glyphs are scaled when drawn. Opening one on bytes already mapped costs some
+// tens of microseconds.
 class EmojiFace {
 public:
     // Throws DesktopError when the emoji font cannot be opened.

@@ -4,25 +4,30 @@
 
 namespace sidethink {
 
+namespace {
+
+// The moment `seconds` after `start`, rounded up, so that a job run then finds
+// itself due; a time past any the game could reach is held at about a century on.
+WorkerThread::Clock::time_point momentAfter(WorkerThread::Clock::time_point start, double seconds)
+{
+    constexpr double kFarthest = 100.0 * 365 * 24 * 3600;
+    const std::chrono::duration<double> after(std::clamp(seconds, 0.0, kFarthest));
+    return start + std::chrono::ceil<WorkerThread::Clock::duration>(after);
+}
+
+}
+
 AdNetworkThread::AdNetworkThread(AdPace pace, std::uint64_t seed)
     : m_pace(pace)
     , m_started(std::chrono::steady_clock::now())
     , m_random(seed)
-    , m_thread(pace == AdPace::HostTimer ? std::thread() : std::thread([this] { run(); }))
 {
+    if (pace != AdPace::HostTimer)
+        m_worker.emplace();
 }
 
-AdNetworkThread::~AdNetworkThread()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    m_caughtUp.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-}
+// The thread goes first, dropping what is not due: the jobs it runs use the rest.
+AdNetworkThread::~AdNetworkThread() { m_worker.reset(); }
 
 // Orders the heap so that the earliest job, first scheduled among equals, is on top.
 bool AdNetworkThread::later(const Entry& a, const Entry& b)
@@ -42,33 +47,44 @@ void AdNetworkThread::schedule(double dueAt, Job job)
         m_jobs.push_back({ dueAt, m_nextOrder++, std::move(job) });
         std::push_heap(m_jobs.begin(), m_jobs.end(), &AdNetworkThread::later);
     }
-    // In game time the thread moves only when advanced, so a new job needs no wake-up.
+    // In game time the thread moves only when advanced, so a new job needs no
+    // wake-up. In real time it is woken at the job's time, and runs then whatever
+    // has come due, this job among them.
     if (m_pace == AdPace::RealTime)
-        m_wake.notify_one();
+        m_worker->postAt(momentAfter(m_started, dueAt), [this, dueAt] { runAllDue(std::max(dueAt, realSeconds())); });
 }
 
 void AdNetworkThread::advanceTo(double gameTime)
 {
     if (m_pace != AdPace::GameTime)
         return;
-    std::unique_lock lock(m_mutex);
-    m_gameTime = std::max(m_gameTime, gameTime);
-    // Most frames have nothing due: they leave the thread asleep, so an idle frame
-    // costs one uncontended lock and no system call.
-    if (!hasDueJob(m_gameTime))
-        return;
-    const std::uint64_t ticket = ++m_advancesAsked;
-    m_wake.notify_one();
-    m_caughtUp.wait(lock, [&] { return m_advancesDone >= ticket || m_stopping; });
+    double limit = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_gameTime = std::max(m_gameTime, gameTime);
+        // Most frames have nothing due: they leave the thread asleep, so an idle
+        // frame costs one uncontended lock and no system call.
+        if (!hasDueJob(m_gameTime))
+            return;
+        ++m_advancesAsked;
+        limit = m_gameTime;
+    }
+    // Game time moves only here, so the same jobs run on the same frames.
+    m_worker->post([this, limit] { runAllDue(limit); });
+    m_worker->waitUntilIdle();
 }
 
 void AdNetworkThread::runDue()
 {
     if (m_pace != AdPace::HostTimer)
         return;
+    runAllDue(realSeconds());
+}
+
+void AdNetworkThread::runAllDue(double limit)
+{
     std::unique_lock lock(m_mutex);
-    const double now = realSeconds();
-    while (runNextDue(lock, now)) {
+    while (runNextDue(lock, limit)) {
     }
 }
 
@@ -89,28 +105,6 @@ bool AdNetworkThread::runNextDue(std::unique_lock<std::mutex>& lock, double limi
 bool AdNetworkThread::hasDueJob(double limit) const
 {
     return !m_jobs.empty() && m_jobs.front().dueAt <= limit;
-}
-
-void AdNetworkThread::run()
-{
-    std::unique_lock lock(m_mutex);
-    while (!m_stopping) {
-        // Game time moves only by advanceTo, so the same jobs run on the same frames.
-        const std::uint64_t asked = m_advancesAsked;
-        const double limit = m_pace == AdPace::GameTime ? m_gameTime : realSeconds();
-        if (runNextDue(lock, limit))
-            continue;
-        if (m_pace == AdPace::GameTime) {
-            m_advancesDone = asked;
-            m_caughtUp.notify_all();
-            m_wake.wait(lock, [&] { return m_stopping || m_advancesAsked != m_advancesDone; });
-        } else if (m_jobs.empty()) {
-            m_wake.wait(lock);
-        } else {
-            const auto due = m_started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(m_jobs.front().dueAt));
-            m_wake.wait_until(lock, due);
-        }
-    }
 }
 
 }

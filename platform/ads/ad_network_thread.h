@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/ads/simulated_ad_config.h"
+#include "platform/core/worker_thread.h"
 #include "platform/random/random.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace sidethink {
@@ -16,6 +16,8 @@ namespace sidethink {
 // The simulated network's own thread: it runs each job once its time has come, in
 // time order (ties in the order they were scheduled), and jobs hand what they find to
 // the frame loop. The random numbers that decide fills belong to this thread alone.
+// The jobs wait here; the worker thread is only woken to run those due: in real
+// time at each one's time, in game time when the frame loop reaches it.
 class AdNetworkThread {
 public:
     using Job = std::function<void(Random&)>;
@@ -57,25 +59,22 @@ private:
     };
 
     static bool later(const Entry& a, const Entry& b);
-    void run();
     bool hasDueJob(double limit) const;
     bool runNextDue(std::unique_lock<std::mutex>& lock, double limit);
+    // Runs every job due by `limit`, in order, those the jobs schedule included.
+    void runAllDue(double limit);
 
     const AdPace m_pace;
     const std::chrono::steady_clock::time_point m_started;
     Random m_random;
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_caughtUp;
     std::vector<Entry> m_jobs; // a heap, earliest first
     std::uint64_t m_nextOrder = 0;
     double m_gameTime = 0;
     std::uint64_t m_advancesAsked = 0;
-    std::uint64_t m_advancesDone = 0;
-    bool m_stopping = false;
 
-    std::thread m_thread; // last, so it starts once everything above exists; none for the host timer
+    std::optional<WorkerThread> m_worker; // last, so it starts once everything above exists; none for the host timer
 };
 
 }

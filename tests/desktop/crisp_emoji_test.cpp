@@ -211,7 +211,7 @@ TEST_F(CrispEmojiTest, TheFontsPictureStandsInUntilTheCrispOneIsDrawn)
 {
     needCrispEmoji();
     SoftwarePicture picture(64, 64);
-    EmojiTextures emoji(picture.renderer(), m_fonts->emoji());
+    EmojiTextures emoji(picture.renderer(), *m_fonts);
     const SDL_Texture* fromFont = emoji.get("⭐", kStarSize).texture;
     emoji.drawCrispFrom(m_built, m_log, m_cache.path());
 
@@ -239,7 +239,7 @@ TEST_F(CrispEmojiTest, WhatWasShownBeforeCrispDrawingBeganIsDrawnCrispWhenItBegi
 {
     needCrispEmoji();
     SoftwarePicture picture(64, 64);
-    EmojiTextures emoji(picture.renderer(), m_fonts->emoji());
+    EmojiTextures emoji(picture.renderer(), *m_fonts);
     const SDL_Texture* fromFont = emoji.get("⭐", kStarSize).texture;
     emoji.drawCrispFrom(m_built, m_log, m_cache.path());
 

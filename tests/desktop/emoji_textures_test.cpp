@@ -17,7 +17,7 @@ namespace {
 class EmojiTexturesTest : public DesktopTest {
 protected:
     SoftwarePicture m_picture { 64, 64 };
-    EmojiTextures m_emoji { m_picture.renderer(), m_fonts->emoji() };
+    EmojiTextures m_emoji { m_picture.renderer(), *m_fonts };
 };
 
 TEST_F(EmojiTexturesTest, EmojiRenderedAheadAreDrawnFromWhatWasRendered)

@@ -61,7 +61,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, P
     : m_renderer(renderer)
     , m_log(log)
     , m_texts(renderer, fonts)
-    , m_emoji(renderer, fonts.emoji())
+    , m_emoji(renderer, fonts)
     , m_shapes(renderer)
     , m_layer(renderer)
 {

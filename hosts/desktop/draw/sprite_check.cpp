@@ -65,12 +65,12 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, F
 // the game before it starts.
 void checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
 {
-    checkSprites(spritesInContent(content), fonts);
+    checkSprites(spritesInContent(content), fonts.emoji());
 }
 
-void checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts)
+void checkSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)
 {
-    const std::vector<std::string> problems = undrawableSprites(uses, fonts.emoji());
+    const std::vector<std::string> problems = undrawableSprites(uses, emojiFont);
     if (problems.empty())
         return;
     std::string message;

@@ -34,7 +34,7 @@ class FontLibrary;
 
 // Throws DesktopError listing every sprite of the content that cannot be drawn.
 void checkSprites(const ContentLibrary& content, const FontLibrary& fonts);
-// The same for sprites already collected; on the thread that uses the fonts.
-void checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts);
+// The same for sprites already collected, with an emoji face of the calling thread.
+void checkSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont);
 
 }

@@ -12,19 +12,11 @@ CrispEmoji::CrispEmoji(EmojiArt art, std::filesystem::path cacheFolder)
     : m_art(std::move(art))
     , m_shipped(shippedPicturesOf(m_art))
     , m_cache(std::move(cacheFolder))
-    , m_worker([this] { work(); })
 {
+    m_worker.post([this] { begin(); });
 }
 
-CrispEmoji::~CrispEmoji()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_changed.notify_all();
-    m_worker.join();
-}
+CrispEmoji::~CrispEmoji() { m_worker.stop(); }
 
 std::filesystem::path CrispEmoji::shippedPicturesOf(const EmojiArt& art) { return art.folder() / "pictures"; }
 
@@ -48,9 +40,9 @@ void CrispEmoji::ask(EmojiSize wanted)
         const std::lock_guard lock(m_mutex);
         if (!m_working)
             return;
-        m_asked.push_back(std::move(wanted));
+        ++m_waiting;
     }
-    m_changed.notify_all();
+    m_worker.post([this, wanted = std::move(wanted)] { drawOne(wanted); });
 }
 
 std::vector<CrispEmoji::Drawn> CrispEmoji::takeDrawn()
@@ -71,11 +63,7 @@ bool CrispEmoji::working() const
     return m_working;
 }
 
-void CrispEmoji::waitUntilDrawn()
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_asked.empty() && !m_drawing; });
-}
+void CrispEmoji::waitUntilDrawn() { m_worker.waitUntilIdle(); }
 
 std::size_t CrispEmoji::rasterised() const
 {
@@ -114,13 +102,11 @@ bool CrispEmoji::openLibrary()
         return true;
     const std::lock_guard lock(m_mutex);
     m_working = false;
-    m_asked.clear();
     m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
-    m_changed.notify_all();
     return false;
 }
 
-void CrispEmoji::work()
+void CrispEmoji::begin()
 {
     {
         std::vector<std::string> problems = m_cache.removeStaleTemporaries();
@@ -132,39 +118,36 @@ void CrispEmoji::work()
     // all by a game whose pictures are all there; with both empty every picture
     // needs it, so it loads at once, while the first pictures are being asked for.
     // The pictures that come with the game spare a first start that load.
-    if (m_cache.empty() && m_shipped.empty() && !openLibrary())
-        return;
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || !m_asked.empty(); });
-        if (m_stopping)
-            return;
-        EmojiSize wanted = std::move(m_asked.front());
-        m_asked.pop_front();
-        m_drawing = true;
-        lock.unlock();
+    if (m_cache.empty() && m_shipped.empty())
+        openLibrary();
+}
 
-        std::string note;
-        SurfacePtr picture;
-        if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji))
-            picture = draw(wanted, *drawing, note);
-
-        lock.lock();
-        m_drawing = false;
-        if (!note.empty())
-            m_notes.push_back(std::move(note));
-        m_drawn.push_back({ std::move(wanted), std::move(picture) });
-        m_changed.notify_all();
+void CrispEmoji::drawOne(const EmojiSize& wanted)
+{
+    {
+        // Once librsvg is found missing, what was asked is left to the font.
+        const std::lock_guard lock(m_mutex);
+        --m_waiting;
         if (!m_working)
             return;
-        if (m_asked.empty() && m_library) {
-            // A batch is drawn: librsvg's working memory goes back to the system
-            // rather than staying in this thread's heap while the game plays.
-            lock.unlock();
-            malloc_trim(0);
-            lock.lock();
-        }
     }
+    std::string note;
+    SurfacePtr picture;
+    if (const std::optional<std::string> drawing = m_art.drawingOf(wanted.emoji))
+        picture = draw(wanted, *drawing, note);
+
+    bool batchDrawn = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!note.empty())
+            m_notes.push_back(std::move(note));
+        m_drawn.push_back({ wanted, std::move(picture) });
+        batchDrawn = m_waiting == 0 && m_working && m_library;
+    }
+    // A batch is drawn: librsvg's working memory goes back to the system rather
+    // than staying in this thread's heap while the game plays.
+    if (batchDrawn)
+        malloc_trim(0);
 }
 
 }

@@ -3,15 +3,13 @@
 #include "hosts/desktop/emoji/emoji_art.h"
 #include "hosts/desktop/emoji/emoji_cache.h"
 #include "hosts/desktop/system/sdl_handles.h"
+#include "platform/core/worker_thread.h"
 
 #include <compare>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace sidethink::desktop {
@@ -69,7 +67,10 @@ public:
     static std::filesystem::path shippedPicturesOf(const EmojiArt& art);
 
 private:
-    void work();
+    // The worker's first job: the cache made tidy, and librsvg loaded when no
+    // picture can come from disk.
+    void begin();
+    void drawOne(const EmojiSize& wanted);
     SurfacePtr keptPicture(const EmojiSize& size, std::string_view drawing) const;
     // Loads librsvg; when it cannot, crisp drawing stops, with a note why.
     bool openLibrary();
@@ -82,15 +83,12 @@ private:
     const SvgLibrary* m_library = nullptr;
     bool m_cacheWriteNoted = false;
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<EmojiSize> m_asked;
     std::vector<Drawn> m_drawn;
     std::vector<std::string> m_notes;
-    bool m_drawing = false;
+    std::size_t m_waiting = 0; // asked for and not drawn yet
     bool m_working = true;
-    bool m_stopping = false;
     std::size_t m_rasterised = 0;
-    std::thread m_worker; // last: it starts once everything above is ready
+    WorkerThread m_worker; // last: it starts once everything above is ready
 };
 
 }

@@ -6,12 +6,14 @@
 #include <bit>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace sidethink::desktop {
 
-EmojiTextures::EmojiTextures(SDL_Renderer* renderer, FT_Face emojiFont)
+EmojiTextures::EmojiTextures(SDL_Renderer* renderer, const FontLibrary& fonts)
     : m_renderer(renderer)
-    , m_font(emojiFont)
+    , m_font(fonts.emoji())
+    , m_fontBytes(fonts.bytes())
 {
 }
 
@@ -236,12 +238,13 @@ std::size_t EmojiTextures::crispSize() const
 bool EmojiTextures::renderAhead()
 {
     if (m_prepared.empty())
-        return m_aheadDone.valid();
+        return m_aheadRunning;
     // One batch at a time: what an earlier one made is taken in first.
     finishRenderingAhead();
     m_inFlight = std::exchange(m_prepared, {});
     try {
-        m_aheadDone = WorkBeside<void>([work = &m_inFlight, font = m_font, crisp = m_crisp.get()] { doAheadWork(font, crisp, *work); });
+        if (!m_ahead)
+            m_ahead = std::make_unique<AheadWorker>(m_fontBytes);
     } catch (const std::system_error&) {
         // No thread to be had: done here, now.
         doAheadWork(m_font, m_crisp.get(), m_inFlight);
@@ -249,6 +252,8 @@ bool EmojiTextures::renderAhead()
         takeIn(std::exchange(m_inFlight, {}));
         return false;
     }
+    m_ahead->thread.post([worker = m_ahead.get(), work = &m_inFlight, crisp = m_crisp.get()] { doAheadWorkOn(*worker, crisp, *work); });
+    m_aheadRunning = true;
     return true;
 }
 
@@ -268,11 +273,27 @@ void EmojiTextures::doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vect
     }
 }
 
+void EmojiTextures::doAheadWorkOn(AheadWorker& worker, const CrispEmoji* crisp, std::vector<AheadWork>& work)
+{
+    try {
+        if (!worker.face)
+            worker.face.emplace(worker.bytes);
+    } catch (const std::exception&) {
+        // No face of its own: the font's pictures are made when drawn, as any other.
+        for (AheadWork& needed : work)
+            needed.font = false;
+        doAheadWork(nullptr, crisp, work);
+        return;
+    }
+    doAheadWork(worker.face->get(), crisp, work);
+}
+
 void EmojiTextures::finishRenderingAhead()
 {
-    if (!m_aheadDone.valid())
+    if (!m_aheadRunning)
         return;
-    m_aheadDone.get();
+    m_ahead->thread.waitUntilIdle();
+    m_aheadRunning = false;
     for (const AheadWork& work : m_inFlight)
         m_aheadNames.erase(work.emoji);
     takeIn(std::exchange(m_inFlight, {}));

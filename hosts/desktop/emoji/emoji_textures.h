@@ -3,7 +3,8 @@
 #include "hosts/desktop/emoji/crisp_emoji.h"
 #include "hosts/desktop/emoji/emoji_picture.h"
 #include "hosts/desktop/system/sdl_handles.h"
-#include "hosts/desktop/system/work_beside.h"
+#include "hosts/desktop/text/font_library.h"
+#include "platform/core/worker_thread.h"
 
 #include <cstdint>
 #include <map>
@@ -39,7 +40,9 @@ public:
     // No crisp picture is drawn wider than this; a larger emoji is that one scaled.
     static constexpr int kWidestCrisp = 2048;
 
-    EmojiTextures(SDL_Renderer* renderer, FT_Face emojiFont);
+    // Draws with the emoji face of `fonts`, which is the calling thread's; the
+    // pictures rendered ahead come from a face of their worker's own.
+    EmojiTextures(SDL_Renderer* renderer, const FontLibrary& fonts);
     ~EmojiTextures();
     EmojiTextures(const EmojiTextures&) = delete;
     EmojiTextures& operator=(const EmojiTextures&) = delete;
@@ -79,12 +82,11 @@ public:
     std::size_t crispSize() const;
 
 
-    // Does what the prepared emoji need on a thread of its own while the caller
-    // goes on with other work (a frame's labels); the next get, shape or prepare
-    // takes the pictures in, waiting if they are not done. Whether there was anything.
+    // Does what the prepared emoji need on a worker thread while the caller goes
+    // on with other work (a frame's labels); the next get, shape or prepare takes
+    // the pictures in, waiting if they are not done. Whether there was anything.
     bool renderAhead();
-    // Takes in what renderAhead made, waiting for it: from then on the font is
-    // the calling thread's alone again.
+    // Takes in what renderAhead made, waiting for it.
     void finishRenderingAhead();
 
 private:
@@ -125,7 +127,8 @@ private:
     SDL_Texture* crispPicture(std::string_view emoji, Entry& entry, float drawnWidth);
 
     SDL_Renderer* m_renderer;
-    FT_Face m_font;
+    FT_Face m_font; // the calling thread's
+    std::shared_ptr<const FontBytes> m_fontBytes;
     std::map<std::string, Entry, std::less<>> m_pictures;
     // What an emoji needs before it is first drawn, done beside the frame's labels.
     struct AheadWork {
@@ -141,9 +144,24 @@ private:
     static void doAheadWork(FT_Face font, const CrispEmoji* crisp, std::vector<AheadWork>& work);
     void takeIn(std::vector<AheadWork> done);
 
+    // The thread that renders ahead, started for the first batch, and the emoji
+    // face it alone renders with: opened by its first batch, closed once it has
+    // stopped.
+    struct AheadWorker {
+        explicit AheadWorker(std::shared_ptr<const FontBytes> fontBytes)
+            : bytes(std::move(fontBytes))
+        {
+        }
+        std::shared_ptr<const FontBytes> bytes;
+        std::optional<EmojiFace> face; // the worker's
+        WorkerThread thread;           // last: it stops before the face closes
+    };
+    // Works through `work` on the worker, opening its face first when it must.
+    static void doAheadWorkOn(AheadWorker& worker, const CrispEmoji* crisp, std::vector<AheadWork>& work);
     std::vector<AheadWork> m_prepared;
-    std::vector<AheadWork> m_inFlight; // the ahead thread's until m_aheadDone is ready
-    WorkBeside<void> m_aheadDone;
+    std::vector<AheadWork> m_inFlight; // the worker's while m_aheadRunning
+    std::unique_ptr<AheadWorker> m_ahead;
+    bool m_aheadRunning = false;
     std::set<std::string, std::less<>> m_aheadNames; // prepared or in flight
     std::unique_ptr<CrispEmoji> m_crisp;
     bool m_crispWorking = false;

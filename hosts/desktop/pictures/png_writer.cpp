@@ -1,6 +1,7 @@
 #include "hosts/desktop/pictures/png_writer.h"
 
 #include "hosts/desktop/system/desktop_error.h"
+#include "platform/core/one_shot_work.h"
 
 #include <zlib.h>
 
@@ -171,14 +172,14 @@ std::vector<DeflatedBand> deflateBands(const ArgbPixels& pixels)
     const int bands = std::clamp(std::min(cores, pixels.height / kFewestRowsInBand), 1, kMostBands);
     const int rowsInBand = (pixels.height + bands - 1) / bands;
     std::vector<DeflatedBand> deflated(static_cast<std::size_t>(bands));
-    {
-        std::vector<std::jthread> helpers;
-        for (int band = 1; band < bands; ++band)
-            helpers.emplace_back([&, band] {
-                deflateBand(pixels, band * rowsInBand, std::min(pixels.height, (band + 1) * rowsInBand), band + 1 == bands, deflated[static_cast<std::size_t>(band)]);
-            });
-        deflateBand(pixels, 0, std::min(pixels.height, rowsInBand), bands == 1, deflated[0]);
-    }
+    std::vector<OneShotWork<void>> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back([&, band] {
+            deflateBand(pixels, band * rowsInBand, std::min(pixels.height, (band + 1) * rowsInBand), band + 1 == bands, deflated[static_cast<std::size_t>(band)]);
+        });
+    deflateBand(pixels, 0, std::min(pixels.height, rowsInBand), bands == 1, deflated[0]);
+    for (OneShotWork<void>& helper : helpers)
+        helper.take();
     return deflated;
 }
 

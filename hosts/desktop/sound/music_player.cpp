@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
 
 namespace sidethink::desktop {
@@ -16,32 +15,21 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 
-template <typename T>
-bool isReady(const std::future<T>& future)
-{
-    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 }
 
 MusicPlayer::MusicPlayer(Log& log)
     : m_log(log)
-    , m_opening(std::async(std::launch::async, [] {
+    , m_opening([] {
         Opened opened;
         opened.mixer = MixerLibrary::open(opened.error);
         return opened;
-    }))
+    })
 {
 }
 
 MusicPlayer::~MusicPlayer()
 {
-    if (m_opening.valid())
-        m_opening.wait();
-    if (m_composing.valid())
-        m_composing.wait();
-    if (m_composingEffects.valid())
-        m_composingEffects.wait();
+    // The work still running is waited for as its owners go, after these.
     m_effects.reset();
     if (m_channel >= 0)
         m_mixer->haltChannel(m_channel);
@@ -61,7 +49,7 @@ void MusicPlayer::silent(const std::string& why)
 
 void MusicPlayer::openDevice()
 {
-    Opened opened = m_opening.get();
+    Opened opened = m_opening.take();
     if (!opened.mixer) {
         silent("SDL_mixer is missing (" + opened.error + ")");
         return;
@@ -81,13 +69,13 @@ void MusicPlayer::openDevice()
         silent("no audio device (" + sdlError() + ")");
         return;
     }
-    m_composing = std::async(std::launch::async, [] { return composeMusicLoop(kSampleRate); });
-    m_composingEffects = std::async(std::launch::async, [] { return composeEffectSamples(kSampleRate); });
+    m_composing = OneShotWork<MusicLoop>([] { return composeMusicLoop(kSampleRate); });
+    m_composingEffects = OneShotWork<EffectSamples>([] { return composeEffectSamples(kSampleRate); });
 }
 
 void MusicPlayer::play()
 {
-    m_loop = m_composing.get();
+    m_loop = m_composing.take();
     m_chunk = m_mixer->quickLoadRaw(reinterpret_cast<Uint8*>(m_loop.samples.data()), static_cast<Uint32>(m_loop.samples.size() * sizeof(std::int16_t)));
     if (!m_chunk) {
         silent("the music would not load (" + sdlError() + ")");
@@ -108,7 +96,7 @@ void MusicPlayer::play()
 void MusicPlayer::loadEffects()
 {
     std::string error;
-    m_effects.emplace(*m_mixer, m_composingEffects.get(), error);
+    m_effects.emplace(*m_mixer, m_composingEffects.take(), error);
     if (!error.empty())
         m_log.tellPlayer("no sound effects: " + error);
 }
@@ -116,15 +104,15 @@ void MusicPlayer::loadEffects()
 void MusicPlayer::follow(Engine& engine)
 {
     const FrameOutput& frame = engine.frameOutput();
-    if (isReady(m_opening))
+    if (m_opening.ready())
         openDevice();
-    if (isReady(m_composing))
+    if (m_composing.ready())
         play();
     if (m_silent)
         engine.soundEffects().reportNoSoundDevice();
     if (!audible())
         return;
-    if (isReady(m_composingEffects))
+    if (m_composingEffects.ready())
         loadEffects();
     const int volume = static_cast<int>(std::lround(frame.musicVolume * MIX_MAX_VOLUME));
     if (volume != m_volume) {

@@ -2,9 +2,9 @@
 
 #include "hosts/desktop/sound/effect_channels.h"
 #include "hosts/desktop/sound/mixer_library.h"
+#include "platform/core/one_shot_work.h"
 #include "platform/media/music_loop.h"
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,9 +51,9 @@ private:
     void silent(const std::string& why);
 
     Log& m_log;
-    std::future<Opened> m_opening;
-    std::future<MusicLoop> m_composing;
-    std::future<EffectSamples> m_composingEffects;
+    OneShotWork<Opened> m_opening;
+    OneShotWork<MusicLoop> m_composing;
+    OneShotWork<EffectSamples> m_composingEffects;
     std::unique_ptr<MixerLibrary> m_mixer;
     MusicLoop m_loop;
     Mix_Chunk* m_chunk = nullptr;

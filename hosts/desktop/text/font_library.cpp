@@ -3,6 +3,7 @@
 #include "hosts/desktop/system/desktop_error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sidethink::desktop {
 
@@ -56,19 +57,36 @@ FontFiles FontFiles::debian()
     };
 }
 
-FontLibrary::FontLibrary(const FontFiles& files)
-    : m_regularBytes(mapFont(textFont(files.regular)))
-    , m_boldBytes(mapFont(textFont(files.bold)))
-    , m_emojiBytes(mapFont(emojiFont(files.emoji)))
-    , m_library(startFreeType())
-    , m_emojiLibrary(startFreeType())
+FontBytes::FontBytes(const FontFiles& fontFiles)
+    : files(fontFiles)
+    , regular(mapFont(textFont(files.regular)))
+    , bold(mapFont(textFont(files.bold)))
+    , emoji(mapFont(emojiFont(files.emoji)))
 {
-    m_faces[0].face = openFace(m_library.get(), m_regularBytes, textFont(files.regular));
-    m_faces[1].face = openFace(m_library.get(), m_boldBytes, textFont(files.bold));
-    m_emoji = openFace(m_emojiLibrary.get(), m_emojiBytes, emojiFont(files.emoji));
-    if (m_emoji->num_fixed_sizes < 1 || FT_Select_Size(m_emoji.get(), 0) != 0)
+}
+
+EmojiFace::EmojiFace(std::shared_ptr<const FontBytes> bytes)
+    : m_bytes(std::move(bytes))
+    , m_library(startFreeType())
+    , m_face(openFace(m_library.get(), m_bytes->emoji, emojiFont(m_bytes->files.emoji)))
+{
+    if (m_face->num_fixed_sizes < 1 || FT_Select_Size(m_face.get(), 0) != 0)
         throw DesktopError(DesktopError::Kind::MissingFile,
-            "cannot open the emoji font " + files.emoji.string() + ": it has no bitmap strike (it comes with Debian's fonts-noto-color-emoji)");
+            "cannot open the emoji font " + m_bytes->files.emoji.string() + ": it has no bitmap strike (it comes with Debian's fonts-noto-color-emoji)");
+}
+
+FontLibrary::FontLibrary(const FontFiles& files)
+    : FontLibrary(std::make_shared<const FontBytes>(files))
+{
+}
+
+FontLibrary::FontLibrary(std::shared_ptr<const FontBytes> bytes)
+    : m_bytes(std::move(bytes))
+    , m_library(startFreeType())
+    , m_emoji(m_bytes)
+{
+    m_faces[0].face = openFace(m_library.get(), m_bytes->regular, textFont(m_bytes->files.regular));
+    m_faces[1].face = openFace(m_library.get(), m_bytes->bold, textFont(m_bytes->files.bold));
 }
 
 FT_Face FontLibrary::text(int pixelSize, bool bold)

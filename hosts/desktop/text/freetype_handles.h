@@ -9,7 +9,7 @@
 namespace sidethink::desktop {
 
 // Owning handles for FreeType's library and faces. A library and the faces opened
-// from it are used by one thread at a time.
+// from it are used by one thread only.
 struct FreeTypeFree {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
     void operator()(FT_Face face) const { FT_Done_Face(face); }

@@ -172,7 +172,7 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
     game->log().settleFile();
     game.reset();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(exitCode(ExitStatus::Ok));
 }
 
 // What the worker gets ready while the window opens.
@@ -197,10 +197,10 @@ struct RestChecked {
     log.settleFile();
     sayErrors();
     std::fflush(nullptr);
-    std::_Exit(kInvalidContent);
+    std::_Exit(exitCode(ExitStatus::InvalidContent));
 }
 
-int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
+ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     const std::unique_ptr<SdlSystem> sdl = [] {
         const QuietStandardError quiet;
@@ -231,7 +231,7 @@ int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log
     Accelerometer accelerometer;
     std::optional<Prepared> prepared = preparing.get();
     if (!prepared)
-        return kInvalidContent;
+        return ExitStatus::InvalidContent;
     ContentLibrary& content = prepared->content;
     FontLibrary& fonts = *prepared->fonts;
     setWindowIcon(window.get(), prepared->icon, log);
@@ -384,7 +384,7 @@ int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log
 
 }
 
-int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
+ExitStatus playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     try {
         return playUntilClosed(loader, std::move(prefs), log, options);
@@ -393,7 +393,7 @@ int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, c
             return reportFailure(error);
         std::cerr << "sidethink: no display to open a window on (" << error.what()
                   << "); play a script with --headless --script FILE, or save a picture with --screenshot SCENE OUT.png\n";
-        return kNoDisplay;
+        return ExitStatus::NoDisplay;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 #include "platform/ui/layout_frame.h"
 #include "levels/wrong_answer_check.h"
 #include "support/game_behaviours.h"

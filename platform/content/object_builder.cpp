@@ -129,7 +129,7 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
             report(path, {}, "\"components\": expected a list, got " + describeJson(*components));
         else
             for (std::size_t i = 0; i < components->size(); ++i)
-                buildComponent(object, (*components)[i], path, placeInList("components", i));
+                buildComponent(object, (*components)[i], path, placeInList("components", i), builtAs);
     }
     if (auto children = description.find("children"); children != description.end()) {
         if (!children->is_array())
@@ -164,7 +164,7 @@ void ObjectBuilder::applyPlacement(GameObject& object, const json& description, 
         object.setLocalPosition(std::get<Vec3>(*position));
 }
 
-void ObjectBuilder::buildComponent(GameObject& object, const json& description, const std::string& path, std::string_view place)
+void ObjectBuilder::buildComponent(GameObject& object, const json& description, const std::string& path, std::string_view place, BuiltAs builtAs)
 {
     const std::string where(place);
     if (!description.is_object()) {
@@ -233,8 +233,8 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
     for (const FieldInfo& field : described->fields())
         if (field.required && std::find(written.begin(), written.end(), &field) == written.end())
             report(*component, path, described->name() + "." + field.name, "required, but missing");
-    if (!described->lookups().empty())
-        m_lookups.push_back({ described, path });
+    if (!described->lookups().empty() || !described->keptLookups().empty())
+        m_lookups.push_back({ described, path, builtAs });
 
     // Only now, with its plain fields in place: attaching may act on them.
     Component& adopted = object.adoptComponent(std::move(component));
@@ -254,11 +254,26 @@ void ObjectBuilder::finish()
         runAfterLoad(pending);
     m_afterLoad.clear();
     for (const PendingLookup& lookup : m_lookups)
+        checkLookups(lookup);
+    m_lookups.clear();
+}
+
+void ObjectBuilder::checkLookups(const PendingLookup& lookup)
+{
+    const std::string& className = lookup.described->name();
+    // A template's copy finds its objects in the scene it is copied into, which its
+    // own file cannot hold: the scenes' components of the class check those.
+    if (lookup.builtAs == BuiltAs::SceneObject)
         for (const std::string& name : lookup.described->lookups())
             if (!holdsNamed(m_roots, name))
-                report(lookup.objectPath, lookup.described->name(),
-                    lookup.described->name() + " looks up an object named " + inQuotes(name) + ", and this file has none");
-    m_lookups.clear();
+                report(lookup.objectPath, className, className + " looks up an object named " + inQuotes(name) + ", and this file has none");
+    if (!m_firstScene)
+        return;
+    const std::vector<std::string>& kept = m_firstScene->names;
+    for (const std::string& name : lookup.described->keptLookups())
+        if (!holdsNamed(m_roots, name) && std::find(kept.begin(), kept.end(), name) == kept.end())
+            report(lookup.objectPath, className,
+                className + " looks up an object named " + inQuotes(name) + ", kept from the first scene, and neither this file nor " + inQuotes(m_firstScene->scene) + " has one");
 }
 
 GameObject* ObjectBuilder::findTarget(const ReferenceTarget& target) const

@@ -48,11 +48,11 @@ Result<OpenedStore, ExitStatus> openStore(const std::filesystem::path& folder, L
         break;
     case OpenedStore::Outcome::FolderInUse:
         // Two games on one folder would each overwrite the other's progress.
-        std::cerr << "sidethink: " << opened.problem << "; close it first, or give another --data-dir\n";
+        std::cerr << "sidethink: " << opened.problem.message << "; close it first, or give another --data-dir\n";
         return ExitStatus::DataFolderInUse;
     case OpenedStore::Outcome::MemoryOnly:
         if (unusable == UnusableFolder::Refuse) {
-            std::cerr << "sidethink: the data folder " << folder.string() << " cannot be used: " << opened.problem << "\n";
+            std::cerr << "sidethink: the data folder " << folder.string() << " cannot be used: " << opened.problem.message << "\n";
             return ExitStatus::BadUsage;
         }
         break;
@@ -173,7 +173,7 @@ ExitStatus run(const CommandLine& options)
         Result<OpenedStore, ExitStatus> opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (!opened)
             return opened.error();
-        std::optional<std::string> keptNothing;
+        std::optional<FileFailure> keptNothing;
         if (opened->outcome == OpenedStore::Outcome::MemoryOnly)
             keptNothing = opened->problem;
         desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, loader.folder() / "icon" / "sidethink-128.bmp", emojiArt(), std::move(keptNothing) };

@@ -35,7 +35,7 @@ struct WindowOptions {
     EmojiArt emojiArt;
     // Why the store keeps nothing, when its folder could not be used: the player
     // is told on the terminal and on the screen.
-    std::optional<std::string> progressKeptNothing;
+    std::optional<FileFailure> progressKeptNothing;
 };
 
 // Plays the game in a resizable portrait window until it is closed. The content is

@@ -166,9 +166,8 @@ ExitStatus run(const CommandLine& options)
     if (options.mode == CommandLine::Mode::Desktop) {
         // The window game keeps its debug log in a file, where a player can find it
         // to send with a report.
-        std::string problem;
-        if (!log.writeToFile(defaultDebugLogFile(), problem))
-            log.tellPlayer("no debug log: " + problem + "; the game plays on without one");
+        if (const Result<void> opened = log.writeToFile(defaultDebugLogFile()); !opened)
+            log.tellPlayer("no debug log: " + opened.error().message + "; the game plays on without one");
         // The window loads the content itself, while its video system starts.
         Result<OpenedStore, ExitStatus> opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
         if (!opened)

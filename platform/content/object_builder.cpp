@@ -149,11 +149,12 @@ void ObjectBuilder::applyPlacement(GameObject& object, const json& description, 
         auto found = description.find(key);
         if (found == description.end())
             return std::nullopt;
-        std::string problem;
-        auto value = parsePlainValue(*found, kind, problem);
-        if (!value)
-            report(path, {}, inQuotes(key) + ": " + problem);
-        return value;
+        Result<FieldValue> value = parsePlainValue(*found, kind);
+        if (!value) {
+            report(path, {}, inQuotes(key) + ": " + value.error().message);
+            return std::nullopt;
+        }
+        return std::move(*value);
     };
     if (auto tag = read("tag", FieldKind::Text))
         object.setTag(std::get<std::string>(std::move(*tag)));
@@ -194,7 +195,6 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
         if (key == "type")
             continue;
         std::string fieldName = described->name() + "." + key;
-        std::string problem;
         const FieldInfo* field = described->field(key);
         if (!field) {
             report(*component, path, std::move(fieldName), described->name() + " has no field " + inQuotes(key));
@@ -202,18 +202,18 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
         }
         written.push_back(field);
         if (isReferenceKind(field->kind)) {
-            auto targets = parseReferenceTargets(item.value(), field->kind, problem);
+            Result<std::vector<ReferenceTarget>> targets = parseReferenceTargets(item.value(), field->kind);
             if (!targets)
-                report(*component, path, std::move(fieldName), std::move(problem));
+                report(*component, path, std::move(fieldName), std::move(targets).error().message);
             else if (field->required && !namesEveryTarget(*targets))
                 report(*component, path, std::move(fieldName), "required, but " + std::string(targets->empty() ? "empty" : "null"));
             else
                 references.push_back({ component.get(), field, std::move(*targets), path, std::move(fieldName) });
             continue;
         }
-        auto value = parsePlainValue(item.value(), field->kind, problem);
+        Result<FieldValue> value = parsePlainValue(item.value(), field->kind);
         if (!value) {
-            report(*component, path, std::move(fieldName), std::move(problem));
+            report(*component, path, std::move(fieldName), std::move(value).error().message);
             continue;
         }
         if (field->required && isEmptyValue(*value)) {

@@ -280,7 +280,7 @@ ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, L
     UnsavedProgress unsaved(options.progressKeptNothing);
     ProgramLauncher launcher;
     DesktopLinks links(log, {
-        [&](const std::vector<std::string>& arguments, std::string& error) { return launcher.start(arguments, error); },
+        [&](const std::vector<std::string>& arguments) { return launcher.start(arguments); },
         [](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; },
         [&](std::string_view notice) { showNotice(notice, HostOverlay::kNoticeSeconds, NoticePlace::Foot); },
     });

@@ -28,7 +28,11 @@ MusicPlayer::MusicPlayer(Log& log)
     : m_log(log)
     , m_opening(std::async(std::launch::async, [] {
         Opened opened;
-        opened.mixer = MixerLibrary::open(opened.error);
+        Result<std::unique_ptr<MixerLibrary>> mixer = MixerLibrary::open();
+        if (mixer)
+            opened.mixer = std::move(mixer).value();
+        else
+            opened.error = mixer.error().message;
         return opened;
     }))
 {

@@ -63,20 +63,20 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, F
 
 // Shared by every mode: a missing font and a sprite that cannot be drawn stop
 // the game before it starts.
-void checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
+Result<void, DesktopError> checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
 {
-    checkSprites(spritesInContent(content), fonts);
+    return checkSprites(spritesInContent(content), fonts);
 }
 
-void checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts)
+Result<void, DesktopError> checkSprites(const std::vector<SpriteUse>& uses, const FontLibrary& fonts)
 {
     const std::vector<std::string> problems = undrawableSprites(uses, fonts.emoji());
     if (problems.empty())
-        return;
+        return {};
     std::string message;
     for (const std::string& problem : problems)
         message += (message.empty() ? "" : "\nsidethink: ") + problem;
-    throw DesktopError(DesktopError::Kind::InvalidContent, message);
+    return DesktopError(DesktopError::Kind::InvalidContent, message);
 }
 
 }

@@ -81,7 +81,8 @@ ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scen
         SdlSystem::useOffscreenVideo();
         SdlSystem sdl(SDL_INIT_VIDEO);
         FontLibrary fonts(FontFiles::debian());
-        checkSprites(content, fonts);
+        if (Result<void, DesktopError> drawable = checkSprites(content, fonts); !drawable)
+            throw std::move(drawable).error();
         SoftwarePicture picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
         SceneDrawer drawer(picture.renderer(), fonts, log);
         drawer.drawCrispEmoji(art);
@@ -108,8 +109,10 @@ void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, co
     SdlSystem::useOffscreenVideo();
     SdlSystem sdl(SDL_INIT_VIDEO);
     FontLibrary fonts(FontFiles::debian());
-    if (checked)
-        checkSprites(*checked, fonts);
+    if (checked) {
+        if (Result<void, DesktopError> drawable = checkSprites(*checked, fonts); !drawable)
+            throw std::move(drawable).error();
+    }
     SoftwarePicture picture(width, height);
     SceneDrawer drawer(picture.renderer(), fonts, log);
     drawer.drawCrispEmoji(art);

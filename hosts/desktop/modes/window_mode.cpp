@@ -219,7 +219,9 @@ ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, L
         }
         auto fonts = std::make_unique<FontLibrary>(FontFiles::debian());
         const std::vector<SpriteUse> sprites = spritesInContent(first.content, SpriteScenes::FirstOnly);
-        checkSprites(sprites, *fonts);
+        // Thrown to the start's one catch, as the fonts' failures are.
+        if (Result<void, DesktopError> drawable = checkSprites(sprites, *fonts); !drawable)
+            throw std::move(drawable).error();
         return Prepared { std::move(first.content), std::move(fonts), loadWindowIcon(options.icon) };
     });
     WindowPtr window(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
@@ -249,11 +251,8 @@ ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, L
         RestChecked rest = checking.valid() ? checking.get() : checkEverything();
         if (!rest.checked.errors.empty())
             endOnInvalidContent(window.get(), log, [&] { loader.report(rest.checked.errors, ContentLoader::Found::WhilePlaying); });
-        try {
-            checkSprites(rest.sprites, fonts);
-        } catch (const DesktopError& error) {
-            endOnInvalidContent(window.get(), log, [&] { reportFailure(error); });
-        }
+        if (const Result<void, DesktopError> drawable = checkSprites(rest.sprites, fonts); !drawable)
+            endOnInvalidContent(window.get(), log, [&] { reportFailure(drawable.error()); });
         return std::move(rest.checked.content);
     };
     // The game leaves the first scene only once that check has passed, waiting

@@ -16,8 +16,13 @@
 // - A plain bool or std::optional is right when "no" is an ordinary answer, not a
 //   failure: a key not there, an object not found, a text that is not a number,
 //   and nobody is owed a reason.
-// - Content is refused at load with file, object and field (ContentErrors); a
-//   programmer's mistake is an assert.
+// - Content is refused at load with file, object and field (ContentErrors). A
+//   check of content answers the fault it found, when any, as a text (a field's
+//   check, a sprite's name), which the loader puts in the file, object and field.
+// - A step that always makes its value but has something to say about it (a
+//   sound that stays silent, a picture not kept for the next run) hands back a
+//   note for the log beside it: that is not a failure.
+// - A programmer's mistake is an assert.
 // - An exception is allowed only inside a start-up that one catch turns into an
 //   exit status (the desktop modes' DesktopError, a script's failure in the script
 //   runner), and where a library throws (JSON), caught at the call. Nothing the

@@ -46,6 +46,9 @@ std::string reasonForThePlayer(const FileFailure& problem)
 std::optional<std::string> UnsavedProgress::check(const PreferenceStore& prefs, Log& log)
 {
     std::array<bool, 3> taken {};
+    // The rewards are read from the store's values after the frame rather than
+    // told by the step that pays them: a step broken off is undone, and the
+    // notice must not speak of points that were taken back.
     // The points of the reward taken since the last look; one reward a frame at most.
     std::optional<std::int32_t> newlyTaken;
     for (std::size_t i = 0; i < kRewards.size(); ++i) {

@@ -8,7 +8,7 @@ namespace sidethink {
 
 AdManager* AdManager::find(World& world)
 {
-    GameObject* found = world.findByName("AdManager");
+    GameObject* found = world.findByName(kObjectName);
     return found ? found->component<AdManager>() : nullptr;
 }
 

@@ -17,6 +17,9 @@ namespace sidethink {
 class AdManager final : public Behaviour {
 public:
     static constexpr ContentName kTypeName = "AdManager";
+    // The object the start screen keeps across scene loads, which others find by
+    // this name (and declare with looksUpKept).
+    static constexpr std::string_view kObjectName = "AdManager";
     static void describe(ClassBuilder<AdManager>& d);
 
     // The game's ad units, which outlive every controller.

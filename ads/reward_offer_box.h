@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ad_manager.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
@@ -19,7 +20,9 @@ public:
         d.field("adbox", &rewardadboxHandler::adbox)
             .operation("create", &rewardadboxHandler::create)
             .operation("showAd", &rewardadboxHandler::showAd)
-            .operation("destroyer", &rewardadboxHandler::destroyer);
+            .operation("destroyer", &rewardadboxHandler::destroyer)
+            .looksUp("Canvas")
+            .looksUpKept(std::string(AdManager::kObjectName));
     }
 
     ObjectRef adbox;

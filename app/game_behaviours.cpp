@@ -38,7 +38,7 @@
 #include "levels/tap/level_23.h"
 #include "levels/tap/level_24.h"
 #include "levels/tap/level_29.h"
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 #include "levels/wrong_answer_check.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_loader.h"

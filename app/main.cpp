@@ -10,6 +10,8 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/core/exit_status.h"
+#include "platform/core/result.h"
 #include "platform/core/small_file.h"
 
 #include <cstdio>
@@ -18,16 +20,10 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <variant>
 
 using namespace sidethink;
 
 namespace {
-
-// Exit statuses beyond a script's own 0, 1 and 2 and the window's (desktop_host.h).
-constexpr int kBadUsage = 2;
-constexpr int kInvalidContent = 3;
-constexpr int kDataFolderInUse = 6;
 
 // What a data folder the store cannot keep its values in means for a mode.
 enum class UnusableFolder {
@@ -37,9 +33,10 @@ enum class UnusableFolder {
     Refuse
 };
 
-// The store in `folder`, or the exit status when the game cannot go on with it.
-// Played in memory, `keptNothing` gets why nothing is kept, for the player.
-std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder, Log& log, UnusableFolder unusable, std::optional<std::string>* keptNothing = nullptr)
+// The store opened in `folder` (played in memory, it says why nothing is kept, for
+// the player), or the exit status when the game cannot go on with it, said on the
+// terminal.
+Result<OpenedStore, ExitStatus> openStore(const std::filesystem::path& folder, Log& log, UnusableFolder unusable)
 {
     OpenedStore opened = [&] {
         // What the store says as it opens (a file of the player's set aside) is for the player.
@@ -51,27 +48,42 @@ std::variant<PreferenceStore, int> openStore(const std::filesystem::path& folder
         break;
     case OpenedStore::Outcome::FolderInUse:
         // Two games on one folder would each overwrite the other's progress.
-        std::cerr << "sidethink: " << opened.problem << "; close it first, or give another --data-dir\n";
-        return kDataFolderInUse;
+        std::cerr << "sidethink: " << opened.problem.message << "; close it first, or give another --data-dir\n";
+        return ExitStatus::DataFolderInUse;
     case OpenedStore::Outcome::MemoryOnly:
         if (unusable == UnusableFolder::Refuse) {
-            std::cerr << "sidethink: the data folder " << folder.string() << " cannot be used: " << opened.problem << "\n";
-            return kBadUsage;
+            std::cerr << "sidethink: the data folder " << folder.string() << " cannot be used: " << opened.problem.message << "\n";
+            return ExitStatus::BadUsage;
         }
-        if (keptNothing)
-            *keptNothing = opened.problem;
         break;
     }
-    return std::move(opened.store);
+    return opened;
 }
 
 // Scripts and pictures must never change the player's own progress: without
 // --data-dir they play on a store kept in memory.
-std::variant<PreferenceStore, int> storeForRun(const CommandLine& options, Log& log)
+Result<PreferenceStore, ExitStatus> storeForRun(const CommandLine& options, Log& log)
 {
     if (!options.dataDir)
         return PreferenceStore();
-    return openStore(*options.dataDir, log, UnusableFolder::Refuse);
+    Result<OpenedStore, ExitStatus> opened = openStore(*options.dataDir, log, UnusableFolder::Refuse);
+    if (!opened)
+        return opened.error();
+    return std::move(opened->store);
+}
+
+// A script's end, as the process's.
+ExitStatus exitStatusOf(headless::ScriptStatus status)
+{
+    switch (status) {
+    case headless::ScriptStatus::Passed:
+        return ExitStatus::Ok;
+    case headless::ScriptStatus::ExpectationFailed:
+        return ExitStatus::Failed;
+    case headless::ScriptStatus::BadScript:
+        break;
+    }
+    return ExitStatus::BadUsage;
 }
 
 std::filesystem::path contentFolder(const CommandLine& options)
@@ -89,7 +101,7 @@ desktop::EmojiArt emojiArt()
 }
 
 // `drawn`, when given, sees every frame the run draws.
-int runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log,
+ExitStatus runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log,
     const std::function<void(const Engine&, const FrameOutput&)>& drawn = {})
 {
     // A script is a small text file like any other the game reads: a pipe, a device
@@ -97,17 +109,17 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, const
     const Result<std::string> source = readSmallFile(*options.script);
     if (!source) {
         std::cerr << "sidethink: cannot read the script " << source.error().describe() << "\n";
-        return kBadUsage;
+        return ExitStatus::BadUsage;
     }
 
-    auto prefs = storeForRun(options, log);
-    if (const int* status = std::get_if<int>(&prefs))
-        return *status;
+    Result<PreferenceStore, ExitStatus> prefs = storeForRun(options, log);
+    if (!prefs)
+        return prefs.error();
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
     headless::RecordedLinks links(log);
     // The network moves with game time, so a seed gives the same adverts every run;
     // the default settings, not the player's file, so every machine sees the same ones.
-    Engine engine(content, log, { .prefs = std::move(std::get<PreferenceStore>(prefs)), .seed = seed, .links = &links, .simulatedAds = settings.testAds, .adPace = AdPace::GameTime });
+    Engine engine(content, log, { .prefs = std::move(*prefs), .seed = seed, .links = &links, .simulatedAds = settings.testAds, .adPace = AdPace::GameTime });
     engine.start();
     const auto& interstitials = settings.adUnits.interstitials;
     headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout, { interstitials.begin(), interstitials.end() });
@@ -116,29 +128,22 @@ int runHeadless(const CommandLine& options, const ContentLibrary& content, const
     const headless::ScriptOutcome outcome = runner.run(*source);
     if (outcome.status != headless::ScriptStatus::Passed) {
         std::cerr << outcome.message << "\n";
-        return static_cast<int>(outcome.status);
+        return exitStatusOf(outcome.status);
     }
     std::cout << "passed: " << options.script->filename().string() << " (" << runner.framesRun() << " frames)\n";
-    return 0;
+    return ExitStatus::Ok;
 }
 
-}
-
-int main(int argc, char** argv)
+// The mode the command line asked for, played to its end.
+ExitStatus run(const CommandLine& options)
 {
-    const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << "sidethink: " << parsed.error << "\n" << kUsage;
-        return kBadUsage;
-    }
-    const CommandLine& options = parsed.options;
     if (options.mode == CommandLine::Mode::Help) {
         std::cout << kUsage;
-        return 0;
+        return ExitStatus::Ok;
     }
     if (options.mode == CommandLine::Mode::Version) {
         std::cout << kVersionLine << "\n";
-        return 0;
+        return ExitStatus::Ok;
     }
 
     // The terminal is the player's: debug lines reach it only when asked for.
@@ -161,15 +166,17 @@ int main(int argc, char** argv)
     if (options.mode == CommandLine::Mode::Desktop) {
         // The window game keeps its debug log in a file, where a player can find it
         // to send with a report.
-        std::string problem;
-        if (!log.writeToFile(defaultDebugLogFile(), problem))
-            log.tellPlayer("no debug log: " + problem + "; the game plays on without one");
+        if (const Result<void> opened = log.writeToFile(defaultDebugLogFile()); !opened)
+            log.tellPlayer("no debug log: " + opened.error().message + "; the game plays on without one");
         // The window loads the content itself, while its video system starts.
-        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, loader.folder() / "icon" / "sidethink-128.bmp", emojiArt(), std::nullopt };
-        auto opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory, &window.progressKeptNothing);
-        if (const int* status = std::get_if<int>(&opened))
-            return *status;
-        return desktop::playInWindow(loader, std::move(std::get<PreferenceStore>(opened)), log, window);
+        Result<OpenedStore, ExitStatus> opened = openStore(options.dataDir ? *options.dataDir : defaultDataFolder(), log, UnusableFolder::PlayInMemory);
+        if (!opened)
+            return opened.error();
+        std::optional<FileFailure> keptNothing;
+        if (opened->outcome == OpenedStore::Outcome::MemoryOnly)
+            keptNothing = opened->problem;
+        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, loader.folder() / "icon" / "sidethink-128.bmp", emojiArt(), std::move(keptNothing) };
+        return desktop::playInWindow(loader, std::move(opened->store), log, window);
     }
     // A check, and the contact sheet, which shows every scene, read and check
     // everything first. A script reads what its first frame needs, then each scene
@@ -181,7 +188,7 @@ int main(int argc, char** argv)
         loaded = loader.checkEverything();
     if (!loaded.errors.empty()) {
         loader.report(loaded.errors);
-        return kInvalidContent;
+        return ExitStatus::InvalidContent;
     }
     ContentLibrary& content = loaded.content;
     loader.readEachSceneWhenAsked(content, [&loader](const ContentErrors& errors) {
@@ -189,13 +196,13 @@ int main(int argc, char** argv)
         std::cout.flush();
         loader.report(errors, ContentLoader::Found::WhilePlaying);
         std::fflush(nullptr);
-        std::_Exit(kInvalidContent);
+        std::_Exit(exitCode(ExitStatus::InvalidContent));
     });
 
     switch (options.mode) {
     case CommandLine::Mode::CheckContent:
         std::cout << "content in " << loader.folder() << " is valid: " << content.sceneNames().size() << " scenes\n";
-        return 0;
+        return ExitStatus::Ok;
     case CommandLine::Mode::Headless:
         return runHeadless(options, content, settings, log);
     case CommandLine::Mode::Desktop:
@@ -203,20 +210,32 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Version:
         break;
     case CommandLine::Mode::Screenshot: {
-        auto prefs = storeForRun(options, log);
-        if (const int* status = std::get_if<int>(&prefs))
-            return *status;
+        Result<PreferenceStore, ExitStatus> prefs = storeForRun(options, log);
+        if (!prefs)
+            return prefs.error();
         const int frames = static_cast<int>(options.frames.value_or(desktop::kPictureFrames));
-        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(std::get<PreferenceStore>(prefs)), log, frames, emojiArt());
+        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(*prefs), log, frames, emojiArt());
     }
     case CommandLine::Mode::ContactSheet:
         if (options.script) {
             desktop::HeldMoments moments;
-            if (const int status = runHeadless(options, content, settings, log, [&](const Engine& engine, const FrameOutput& frame) { moments.frameDrawn(engine, frame); }))
+            if (const ExitStatus status = runHeadless(options, content, settings, log, [&](const Engine& engine, const FrameOutput& frame) { moments.frameDrawn(engine, frame); }); status != ExitStatus::Ok)
                 return status;
             return desktop::saveHeldSheet(moments.taken(), *options.picture, log, emojiArt());
         }
         return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)), emojiArt());
     }
-    return 0;
+    return ExitStatus::Ok;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "sidethink: " << parsed.error << "\n" << kUsage;
+        return exitCode(ExitStatus::BadUsage);
+    }
+    return exitCode(run(parsed.options));
 }

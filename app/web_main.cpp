@@ -6,6 +6,7 @@
 #include "hosts/web/web_store.h"
 #include "platform/content/content_library.h"
 #include "platform/content/content_loader.h"
+#include "platform/core/exit_status.h"
 #include "platform/input/shake_gesture.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -26,8 +27,6 @@ namespace {
 
 // Where the page's files put the content (the build packs it there).
 constexpr const char* kContentFolder = "/content";
-// The program's status when the content is invalid, as on the desktop.
-constexpr int kInvalidContent = 3;
 // A frame after a long pause (a tab brought back) moves the game on by this at most.
 constexpr double kLongestStep = 0.1;
 
@@ -63,7 +62,7 @@ std::unique_ptr<WebGame> g_game;
 {
     loader.report(errors, ContentLoader::Found::WhilePlaying);
     static_cast<void>(g_game.release());
-    emscripten_force_exit(kInvalidContent);
+    emscripten_force_exit(exitCode(ExitStatus::InvalidContent));
     std::abort();
 }
 
@@ -206,7 +205,7 @@ int main()
     CheckedContent content = loader.loadFirstScene();
     if (!content.errors.empty()) {
         loader.report(content.errors);
-        return kInvalidContent;
+        return exitCode(ExitStatus::InvalidContent);
     }
     g_game = std::make_unique<WebGame>(std::move(content.content));
     loader.readRestWhenAsked(g_game->content, [](const ContentErrors& errors) { endOnInvalidContent(loader, errors); });
@@ -223,5 +222,5 @@ int main()
     game.engine->input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
     game.engine->setRenderer([](const FrameOutput& frame) { g_game->drawer.draw(frame.commands, g_game->box); });
     game.engine->start();
-    return 0;
+    return exitCode(ExitStatus::Ok);
 }

@@ -1,6 +1,6 @@
 #include "levels/wrong_answer_check.h"
 
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 #include "platform/content/content_library.h"
 #include "platform/scene/world.h"
 #include "progress/progress.h"

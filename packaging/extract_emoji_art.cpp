@@ -5,6 +5,7 @@
 //   extract_emoji_art CONTENT_DIR SHEET.svg OUT_DIR
 #include "hosts/desktop/emoji/emoji_art.h"
 #include "packaging/emoji_sheet.h"
+#include "platform/core/exit_status.h"
 #include "platform/core/parse_json.h"
 #include "platform/core/small_file.h"
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
 {
     if (argc != 4) {
         std::cerr << "usage: extract_emoji_art CONTENT_DIR SHEET.svg OUT_DIR\n";
-        return 2;
+        return exitCode(ExitStatus::BadUsage);
     }
     const std::filesystem::path content = argv[1];
     const std::filesystem::path out = argv[3];
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
             std::cout << "emoji art: the font draws these, which have no drawing of their own:" << missing << "\n";
     } catch (const std::exception& failure) {
         std::cerr << "extract_emoji_art: " << failure.what() << "\n";
-        return 1;
+        return exitCode(ExitStatus::Failed);
     }
-    return 0;
+    return exitCode(ExitStatus::Ok);
 }

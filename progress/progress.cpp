@@ -92,7 +92,7 @@ bool spendPoints(Engine& engine, std::int32_t cost)
 
 void showPoints(Engine& engine, PointsShown how)
 {
-    GameObject* display = engine.world().findByName("PointTxt");
+    GameObject* display = engine.world().findByName(kPointsDisplay);
     auto* label = display ? display->component<Text>() : nullptr;
     if (!label)
         return;
@@ -107,7 +107,7 @@ void showPoints(Engine& engine, PointsShown how)
 
 void showPointsEarned(Engine& engine, std::int32_t paid)
 {
-    GameObject* display = engine.world().findByName("PointTxt");
+    GameObject* display = engine.world().findByName(kPointsDisplay);
     if (!display || paid <= 0)
         return;
     const LayoutFrame frame = frameOf(*display);

@@ -80,6 +80,9 @@ bool spendPoints(Engine& engine, std::int32_t cost);
 // a screen's first fill is simply written.
 enum class PointsShown { Counted, FirstFill };
 
+// The points display's object: a class that shows the balance through it declares it.
+inline constexpr std::string_view kPointsDisplay = "PointTxt";
+
 // Writes the stored balance into the points display, the label of "PointTxt",
 // for the operations that change the balance while a screen is up. The label holds
 // the true number at once either way; the count is only how it is drawn.

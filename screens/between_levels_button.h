@@ -12,7 +12,10 @@ class textChanger final : public Behaviour {
 public:
     static constexpr ContentName kTypeName = "textChanger";
 
-    static void describe(ClassBuilder<textChanger>& d) { d.operation("changeScene", &textChanger::changeScene); }
+    static void describe(ClassBuilder<textChanger>& d)
+    {
+        d.operation("changeScene", &textChanger::changeScene).looksUpKept(std::string(AdManager::kObjectName));
+    }
 
     void onSceneStart() override;
     void changeScene();

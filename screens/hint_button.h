@@ -3,6 +3,7 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
+#include "progress/progress.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ public:
         d.field("clueBox", &clueHandler::clueBox).required()
             .field("parent", &clueHandler::parent).required()
             .field("clues", &clueHandler::clues).required();
-        d.operation("spawnClue", &clueHandler::spawnClue);
+        d.operation("spawnClue", &clueHandler::spawnClue).looksUp(std::string(progress::kPointsDisplay));
     }
 
     ObjectRef clueBox;

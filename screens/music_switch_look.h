@@ -5,6 +5,7 @@
 #include "platform/core/vector.h"
 #include "platform/scene/object_ref.h"
 #include "platform/ui/text.h"
+#include "screens/settings_screen.h"
 
 #include <string_view>
 
@@ -27,7 +28,8 @@ public:
             .field("onColour", &MusicSwitchLook::onColour)
             .field("onCaption", &MusicSwitchLook::onCaption)
             .field("offColour", &MusicSwitchLook::offColour)
-            .field("offCaption", &MusicSwitchLook::offCaption);
+            .field("offCaption", &MusicSwitchLook::offCaption)
+            .looksUpKept(std::string(settingsHandler::kMusicObject));
     }
 
     static constexpr std::string_view kPlaying = "Music on. Lasts until you close the game.";

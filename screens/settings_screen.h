@@ -19,6 +19,7 @@ public:
 
     static void describe(ClassBuilder<settingsHandler>& d)
     {
+        d.looksUpKept(std::string(kMusicObject));
         d.operation("mute", &settingsHandler::mute).operation("unmute", &settingsHandler::unmute);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/scene/object_ref.h"
+#include "progress/progress.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,8 @@ public:
             .field("share", &sharing::share).required()
             .operation("instagram", &sharing::instagram)
             .operation("facebook", &sharing::facebook)
-            .operation("shareFnc", &sharing::shareFnc);
+            .operation("shareFnc", &sharing::shareFnc)
+            .looksUp(std::string(progress::kPointsDisplay));
     }
 
     // The short notice when the page could not be opened.

@@ -2,6 +2,7 @@
 
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
+#include "progress/progress.h"
 
 namespace sidethink {
 
@@ -11,7 +12,7 @@ class gameInitilizer final : public Behaviour {
 public:
     static constexpr ContentName kTypeName = "gameInitilizer";
 
-    static void describe(ClassBuilder<gameInitilizer>& d) { d.operation("play", &gameInitilizer::play); }
+    static void describe(ClassBuilder<gameInitilizer>& d) { d.operation("play", &gameInitilizer::play).looksUp(std::string(progress::kPointsDisplay)); }
 
     void onSceneStart() override;
     void play();

@@ -60,7 +60,7 @@ float pointsFontSize(float fullSize, float labelWidth, std::size_t characters)
 void inGameCurrencyDisplayHandler::onCreated()
 {
     World& world = engine().world();
-    if (GameObject* display = world.findByName("PointTxt"))
+    if (GameObject* display = world.findByName(progress::kPointsDisplay))
         if (auto* label = display->component<Text>())
             m_text = ComponentRef<Text>(*label);
     if (Text* label = m_text.get()) {

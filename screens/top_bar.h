@@ -4,6 +4,7 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/class_builder.h"
 #include "platform/ui/text.h"
+#include "progress/progress.h"
 
 namespace sidethink {
 
@@ -16,7 +17,7 @@ public:
 
     static void describe(ClassBuilder<inGameCurrencyDisplayHandler>& d)
     {
-        d.looksUp("PointTxt").looksUp("Paper Bck");
+        d.looksUp(std::string(progress::kPointsDisplay)).looksUp("Paper Bck").looksUpKept(std::string(AdManager::kObjectName));
         d.operation("levels", &inGameCurrencyDisplayHandler::levels)
             .operation("settings", &inGameCurrencyDisplayHandler::settings)
             .operation("howtoplay", &inGameCurrencyDisplayHandler::howtoplay)

@@ -21,8 +21,9 @@ class Image;
 
 namespace sidethink::headless {
 
-// How a script run ended; the numbers are the process's exit status.
-enum class ScriptStatus { Passed = 0, ExpectationFailed = 1, BadScript = 2 };
+// How a script run ended; the program ends a failed run with ExitStatus::Failed
+// and a bad script with ExitStatus::BadUsage.
+enum class ScriptStatus { Passed, ExpectationFailed, BadScript };
 
 struct ScriptOutcome {
     ScriptStatus status = ScriptStatus::Passed;

@@ -1,6 +1,6 @@
 #include "levels/answer/answer_label.h"
 
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 #include "platform/loop/engine.h"
 #include "platform/ui/layout_frame.h"
 

@@ -1,6 +1,6 @@
 #include "levels/answer/level_16.h"
 
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 #include "platform/loop/engine.h"
 #include "progress/progress.h"
 

@@ -21,7 +21,8 @@ namespace sidethink {
 //     d.field("clueBox", &clueHandler::clueBox).required()   // set, and not null or empty
 //     d.field("alpha", &CanvasGroup::alpha).within(0, 1)     // refused outside the range
 //     d.field("sprite", &Image::sprite).check<std::string>(spriteNameProblem)
-// and the class may name the objects it finds by name once alive: .looksUp("PointTxt").
+// and the class names the objects it finds by name once alive: .looksUp("PointTxt")
+// for one of its own file, .looksUpKept("AdManager") for one the first scene keeps.
 template<typename C>
 class ClassBuilder {
 public:
@@ -115,6 +116,15 @@ public:
     ClassBuilder& looksUp(std::string objectName)
     {
         m_class.addLookup(std::move(objectName));
+        return *this;
+    }
+
+    // The component finds an object of this name that the game's first scene makes
+    // and keeps across scene loads, so the content check makes sure the first scene
+    // (or the component's own file) holds one.
+    ClassBuilder& looksUpKept(std::string objectName)
+    {
+        m_class.addKeptLookup(std::move(objectName));
         return *this;
     }
 

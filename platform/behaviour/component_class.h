@@ -90,11 +90,15 @@ public:
     const MessageInfo* message(std::string_view name) const;
     // Objects the component finds by name once alive; its file must hold each one.
     const std::vector<std::string>& lookups() const { return m_lookups; }
+    // Objects it finds by name that the game's first scene keeps across scene
+    // loads; its file or the first scene must hold each one.
+    const std::vector<std::string>& keptLookups() const { return m_keptLookups; }
 
     void addField(FieldInfo field) { m_fields.push_back(std::move(field)); }
     // The field added last, for the builder's modifiers.
     FieldInfo& lastField() { return m_fields.back(); }
     void addLookup(std::string name) { m_lookups.push_back(std::move(name)); }
+    void addKeptLookup(std::string name) { m_keptLookups.push_back(std::move(name)); }
     void addOperation(OperationInfo operation) { m_operations.push_back(std::move(operation)); }
     void addMessage(MessageInfo message) { m_messages.push_back(std::move(message)); }
 
@@ -111,6 +115,7 @@ private:
     std::vector<OperationInfo> m_operations;
     std::vector<MessageInfo> m_messages;
     std::vector<std::string> m_lookups;
+    std::vector<std::string> m_keptLookups;
     AfterLoad m_afterLoad;
 };
 

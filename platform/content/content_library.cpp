@@ -238,14 +238,16 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     }
 
     {
+        auto firstFile = std::find_if(scenes.begin(), scenes.end(), [&](const Loaded& loaded) { return loaded.kept && loaded.read.name == library.m_firstScene; });
+        const FirstSceneObjects first = objectsOf(library.m_firstScene, firstFile == scenes.end() ? nullptr : &firstFile->read.document);
         World scratch(nullptr);
         std::vector<const Document*> templateFiles;
         for (const Loaded& loaded : templates)
             templateFiles.push_back(&loaded.read.document);
-        buildTemplateFiles(templateFiles, registry, scratch, errors);
+        buildTemplateFiles(templateFiles, registry, scratch, errors, &first);
         for (const Loaded& loaded : scenes)
             if (isNeeded(loaded))
-                buildSceneFile(loaded.read.document, registry, scratch, errors);
+                buildSceneFile(loaded.read.document, registry, scratch, errors, &first);
     }
 
     // Only what was built and checked is held: the rest is read again when asked for.
@@ -289,12 +291,15 @@ ContentLibrary ContentLibrary::readLaterScene(const ContentLibrary& asking, std:
     if (!found)
         return more;
 
+    // The first scene was read and checked at the start, so it is held.
+    const auto firstFile = asking.m_scenes.find(asking.m_firstScene);
+    const FirstSceneObjects first = objectsOf(asking.m_firstScene, firstFile == asking.m_scenes.end() ? nullptr : &firstFile->second);
     World scratch(nullptr);
     std::vector<const Document*> templateFiles;
     for (const Document& document : more.m_templates)
         templateFiles.push_back(&document);
-    buildTemplateFiles(templateFiles, *more.m_registry, scratch, errors);
-    buildSceneFile(found->document, *more.m_registry, scratch, errors);
+    buildTemplateFiles(templateFiles, *more.m_registry, scratch, errors, &first);
+    buildSceneFile(found->document, *more.m_registry, scratch, errors, &first);
     more.m_scenes.emplace(*found->name, std::move(found->document));
     return more;
 }
@@ -388,12 +393,14 @@ std::vector<GameObject*> ContentLibrary::buildScene(std::string_view name, World
     return roots;
 }
 
-void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors)
+void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors,
+    const FirstSceneObjects* first)
 {
     std::vector<ObjectBuilder> builders;
     builders.reserve(files.size());
     for (const Document* file : files) {
         ObjectBuilder& builder = builders.emplace_back(registry, world, file->file, errors);
+        builder.checkKeptAgainst(first);
         if (auto object = file->json.find("object"); object != file->json.end() && object->is_object())
             builder.build(*object, BuiltAs::Template, "object");
     }
@@ -401,9 +408,38 @@ void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& file
         builder.finish();
 }
 
-std::vector<GameObject*> ContentLibrary::buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors)
+namespace {
+
+void addObjectNames(const json& objects, std::vector<std::string>& names)
+{
+    if (!objects.is_array())
+        return;
+    for (const json& object : objects) {
+        if (!object.is_object())
+            continue;
+        if (auto name = object.find("name"); name != object.end() && name->is_string())
+            names.push_back(name->get<std::string>());
+        if (auto children = object.find("children"); children != object.end())
+            addObjectNames(*children, names);
+    }
+}
+
+}
+
+FirstSceneObjects ContentLibrary::objectsOf(const std::string& scene, const Document* file)
+{
+    FirstSceneObjects objects { scene, {} };
+    if (file)
+        if (auto roots = file->json.find("objects"); roots != file->json.end())
+            addObjectNames(*roots, objects.names);
+    return objects;
+}
+
+std::vector<GameObject*> ContentLibrary::buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors,
+    const FirstSceneObjects* first)
 {
     ObjectBuilder builder(registry, world, file.file, errors);
+    builder.checkKeptAgainst(first);
     if (auto objects = file.json.find("objects"); objects != file.json.end() && objects->is_array())
         for (std::size_t i = 0; i < objects->size(); ++i)
             builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");

@@ -17,6 +17,7 @@ namespace sidethink {
 
 class ComponentRegistry;
 class GameObject;
+struct FirstSceneObjects;
 class World;
 
 // The game's content: every scene and template file, each read and checked before
@@ -38,8 +39,10 @@ class World;
 // Refused as content errors: anything named *.json that is no small regular file (a
 // folder, a pipe, a device, over 1 MiB), two keys of one name in any JSON object,
 // arrays and objects nested more than 256 deep, objects nested more than 64 deep,
-// a field value its component refuses (out of range, an unknown sprite name), and a
-// field its component marks required left out, null or empty.
+// a field value its component refuses (out of range, an unknown sprite name), a
+// field its component marks required left out, null or empty, and an object a
+// component finds by name that its scene's file does not hold (nor, for one the
+// first scene keeps across scene loads, the first scene).
 class ContentLibrary {
 public:
     // Reads and checks everything under `folder`. Every error found is added to
@@ -98,8 +101,13 @@ private:
     // Loading checks by building everything into a scratch world through these, and
     // real loads go through them too, so a check and a load can never disagree.
     // Templates are built in two steps, all roots first, so they may refer to each other.
-    static void buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors);
-    static std::vector<GameObject*> buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors);
+    // A check gives the first scene's objects, for the look-ups of what it keeps.
+    static void buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors,
+        const FirstSceneObjects* first = nullptr);
+    static std::vector<GameObject*> buildSceneFile(const Document& file, const ComponentRegistry& registry, World& world, ContentErrors& errors,
+        const FirstSceneObjects* first = nullptr);
+    // The names of every object in a scene file, for the look-ups of what it keeps.
+    static FirstSceneObjects objectsOf(const std::string& scene, const Document* file);
 
     // What a start needs first: game.json, feel.json, the templates, the first scene
     // and `alsoNeeded` when it names one, found in the files named after them

@@ -129,7 +129,7 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
             report(path, {}, "\"components\": expected a list, got " + describeJson(*components));
         else
             for (std::size_t i = 0; i < components->size(); ++i)
-                buildComponent(object, (*components)[i], path, placeInList("components", i));
+                buildComponent(object, (*components)[i], path, placeInList("components", i), builtAs);
     }
     if (auto children = description.find("children"); children != description.end()) {
         if (!children->is_array())
@@ -149,11 +149,12 @@ void ObjectBuilder::applyPlacement(GameObject& object, const json& description, 
         auto found = description.find(key);
         if (found == description.end())
             return std::nullopt;
-        std::string problem;
-        auto value = parsePlainValue(*found, kind, problem);
-        if (!value)
-            report(path, {}, inQuotes(key) + ": " + problem);
-        return value;
+        Result<FieldValue> value = parsePlainValue(*found, kind);
+        if (!value) {
+            report(path, {}, inQuotes(key) + ": " + value.error().message);
+            return std::nullopt;
+        }
+        return std::move(*value);
     };
     if (auto tag = read("tag", FieldKind::Text))
         object.setTag(std::get<std::string>(std::move(*tag)));
@@ -164,7 +165,7 @@ void ObjectBuilder::applyPlacement(GameObject& object, const json& description, 
         object.setLocalPosition(std::get<Vec3>(*position));
 }
 
-void ObjectBuilder::buildComponent(GameObject& object, const json& description, const std::string& path, std::string_view place)
+void ObjectBuilder::buildComponent(GameObject& object, const json& description, const std::string& path, std::string_view place, BuiltAs builtAs)
 {
     const std::string where(place);
     if (!description.is_object()) {
@@ -194,7 +195,6 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
         if (key == "type")
             continue;
         std::string fieldName = described->name() + "." + key;
-        std::string problem;
         const FieldInfo* field = described->field(key);
         if (!field) {
             report(*component, path, std::move(fieldName), described->name() + " has no field " + inQuotes(key));
@@ -202,18 +202,18 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
         }
         written.push_back(field);
         if (isReferenceKind(field->kind)) {
-            auto targets = parseReferenceTargets(item.value(), field->kind, problem);
+            Result<std::vector<ReferenceTarget>> targets = parseReferenceTargets(item.value(), field->kind);
             if (!targets)
-                report(*component, path, std::move(fieldName), std::move(problem));
+                report(*component, path, std::move(fieldName), std::move(targets).error().message);
             else if (field->required && !namesEveryTarget(*targets))
                 report(*component, path, std::move(fieldName), "required, but " + std::string(targets->empty() ? "empty" : "null"));
             else
                 references.push_back({ component.get(), field, std::move(*targets), path, std::move(fieldName) });
             continue;
         }
-        auto value = parsePlainValue(item.value(), field->kind, problem);
+        Result<FieldValue> value = parsePlainValue(item.value(), field->kind);
         if (!value) {
-            report(*component, path, std::move(fieldName), std::move(problem));
+            report(*component, path, std::move(fieldName), std::move(value).error().message);
             continue;
         }
         if (field->required && isEmptyValue(*value)) {
@@ -233,8 +233,8 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
     for (const FieldInfo& field : described->fields())
         if (field.required && std::find(written.begin(), written.end(), &field) == written.end())
             report(*component, path, described->name() + "." + field.name, "required, but missing");
-    if (!described->lookups().empty())
-        m_lookups.push_back({ described, path });
+    if (!described->lookups().empty() || !described->keptLookups().empty())
+        m_lookups.push_back({ described, path, builtAs });
 
     // Only now, with its plain fields in place: attaching may act on them.
     Component& adopted = object.adoptComponent(std::move(component));
@@ -254,11 +254,26 @@ void ObjectBuilder::finish()
         runAfterLoad(pending);
     m_afterLoad.clear();
     for (const PendingLookup& lookup : m_lookups)
+        checkLookups(lookup);
+    m_lookups.clear();
+}
+
+void ObjectBuilder::checkLookups(const PendingLookup& lookup)
+{
+    const std::string& className = lookup.described->name();
+    // A template's copy finds its objects in the scene it is copied into, which its
+    // own file cannot hold: the scenes' components of the class check those.
+    if (lookup.builtAs == BuiltAs::SceneObject)
         for (const std::string& name : lookup.described->lookups())
             if (!holdsNamed(m_roots, name))
-                report(lookup.objectPath, lookup.described->name(),
-                    lookup.described->name() + " looks up an object named " + inQuotes(name) + ", and this file has none");
-    m_lookups.clear();
+                report(lookup.objectPath, className, className + " looks up an object named " + inQuotes(name) + ", and this file has none");
+    if (!m_firstScene)
+        return;
+    const std::vector<std::string>& kept = m_firstScene->names;
+    for (const std::string& name : lookup.described->keptLookups())
+        if (!holdsNamed(m_roots, name) && std::find(kept.begin(), kept.end(), name) == kept.end())
+            report(lookup.objectPath, className,
+                className + " looks up an object named " + inQuotes(name) + ", kept from the first scene, and neither this file nor " + inQuotes(m_firstScene->scene) + " has one");
 }
 
 GameObject* ObjectBuilder::findTarget(const ReferenceTarget& target) const

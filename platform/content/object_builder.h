@@ -25,6 +25,13 @@ struct FieldInfo;
 // root with its plain fields, components and children; finish() then points the
 // reference fields at their targets and runs the after-load steps (a button binds). Between the two, other
 // files may build their roots, so templates can refer to one another.
+// The names of the objects the game's first scene holds, which it may keep across
+// scene loads for the components of other files to find by name.
+struct FirstSceneObjects {
+    std::string scene;
+    std::vector<std::string> names;
+};
+
 class ObjectBuilder {
 public:
     // Far deeper than any real scene goes; deeper content is refused, so that
@@ -33,6 +40,10 @@ public:
 
     // `file` is the file's path from the content folder, as messages show it.
     ObjectBuilder(const ComponentRegistry& registry, World& world, std::string file, ContentErrors& errors);
+
+    // Checks the components' look-ups of kept objects against `first` too; without
+    // it (a build of content already checked) they are not checked.
+    void checkKeptAgainst(const FirstSceneObjects* first) { m_firstScene = first; }
 
     // Builds one root from its description. `place` says where the description sits
     // in the file ("objects[2]"); it stands in for the name when there is none.
@@ -63,11 +74,13 @@ private:
     struct PendingLookup {
         const ComponentClass* described;
         std::string objectPath;
+        BuiltAs builtAs;
     };
 
     GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth);
     void applyPlacement(GameObject& object, const nlohmann::json& description, const std::string& path);
-    void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place);
+    void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place, BuiltAs builtAs);
+    void checkLookups(const PendingLookup& lookup);
     void resolve(const PendingReference& reference);
     GameObject* findTarget(const ReferenceTarget& target) const;
     GameObject* findPath(std::string_view path) const;
@@ -86,6 +99,7 @@ private:
     std::vector<PendingReference> m_references;
     std::vector<PendingAfterLoad> m_afterLoad;
     std::vector<PendingLookup> m_lookups;
+    const FirstSceneObjects* m_firstScene = nullptr;
     std::unordered_set<const Component*> m_faulty;
 };
 

@@ -23,90 +23,74 @@ std::string expected(std::string_view what, const json& got, std::string_view wh
     return problem;
 }
 
-std::optional<std::int32_t> readInt(const json& value, std::string& problem)
+// A value the field cannot take, said as what was expected and what the file holds.
+Error mismatch(std::string problem)
+{
+    return Error { Error::Kind::Malformed, {}, {}, std::move(problem) };
+}
+
+Result<std::int32_t> readInt(const json& value)
 {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     const std::string_view what = fieldKindName(FieldKind::Int);
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(kMax)) {
-            problem = expected(what, value, "out of the 32-bit range");
-            return std::nullopt;
-        }
+        if (number > static_cast<std::uint64_t>(kMax))
+            return mismatch(expected(what, value, "out of the 32-bit range"));
         return static_cast<std::int32_t>(number);
     }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (number < kMin || number > kMax) {
-            problem = expected(what, value, "out of the 32-bit range");
-            return std::nullopt;
-        }
+        if (number < kMin || number > kMax)
+            return mismatch(expected(what, value, "out of the 32-bit range"));
         return static_cast<std::int32_t>(number);
     }
     if (value.is_number_float()) {
         // 3.0 is an integer written loosely; 3.5 is not one at all.
         const double number = value.get<double>();
-        if (!std::isfinite(number) || std::trunc(number) != number) {
-            problem = expected(what, value);
-            return std::nullopt;
-        }
-        if (number < kMin || number > kMax) {
-            problem = expected(what, value, "out of the 32-bit range");
-            return std::nullopt;
-        }
+        if (!std::isfinite(number) || std::trunc(number) != number)
+            return mismatch(expected(what, value));
+        if (number < kMin || number > kMax)
+            return mismatch(expected(what, value, "out of the 32-bit range"));
         return static_cast<std::int32_t>(number);
     }
-    problem = expected(what, value);
-    return std::nullopt;
+    return mismatch(expected(what, value));
 }
 
-std::optional<float> readFloat(const json& value, std::string_view what, std::string& problem)
+Result<float> readFloat(const json& value, std::string_view what)
 {
-    if (!value.is_number()) {
-        problem = expected(what, value);
-        return std::nullopt;
-    }
+    if (!value.is_number())
+        return mismatch(expected(what, value));
     const auto number = static_cast<float>(value.get<double>());
-    if (!std::isfinite(number)) {
-        problem = expected(what, value, "out of range");
-        return std::nullopt;
-    }
+    if (!std::isfinite(number))
+        return mismatch(expected(what, value, "out of range"));
     return number;
 }
 
 // Reads [x, y] or [x, y, z] into `out`, which holds `count` floats.
-bool readFloats(const json& value, std::size_t count, std::string_view what, float* out, std::string& problem)
+Result<void> readFloats(const json& value, std::size_t count, std::string_view what, float* out)
 {
-    if (!value.is_array() || value.size() != count) {
-        problem = expected(what, value);
-        return false;
-    }
+    if (!value.is_array() || value.size() != count)
+        return mismatch(expected(what, value));
     for (std::size_t i = 0; i < count; ++i) {
-        std::string ignored;
-        auto number = readFloat(value[i], what, ignored);
-        if (!number) {
-            problem = expected(what, value);
-            return false;
-        }
+        const Result<float> number = readFloat(value[i], what);
+        if (!number)
+            return mismatch(expected(what, value));
         out[i] = *number;
     }
-    return true;
+    return {};
 }
 
-std::optional<std::vector<std::string>> readTexts(const json& value, std::string& problem)
+Result<std::vector<std::string>> readTexts(const json& value)
 {
     const std::string_view what = fieldKindName(FieldKind::TextList);
-    if (!value.is_array()) {
-        problem = expected(what, value);
-        return std::nullopt;
-    }
+    if (!value.is_array())
+        return mismatch(expected(what, value));
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_string()) {
-            problem = expected(what, value, "item [" + std::to_string(i) + "] is not a text");
-            return std::nullopt;
-        }
+        if (!value[i].is_string())
+            return mismatch(expected(what, value, "item [" + std::to_string(i) + "] is not a text"));
         texts.push_back(value[i].get<std::string>());
     }
     return texts;
@@ -130,18 +114,22 @@ bool isReferenceKind(FieldKind kind)
     return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
 }
 
-std::optional<FieldValue> parsePlainValue(const json& value, FieldKind kind, std::string& problem)
+Result<FieldValue> parsePlainValue(const json& value, FieldKind kind)
 {
     const std::string_view what = fieldKindName(kind);
     switch (kind) {
-    case FieldKind::Int:
-        if (auto number = readInt(value, problem))
-            return FieldValue(*number);
-        return std::nullopt;
-    case FieldKind::Float:
-        if (auto number = readFloat(value, what, problem))
-            return FieldValue(*number);
-        return std::nullopt;
+    case FieldKind::Int: {
+        Result<std::int32_t> number = readInt(value);
+        if (!number)
+            return std::move(number).error();
+        return FieldValue(*number);
+    }
+    case FieldKind::Float: {
+        Result<float> number = readFloat(value, what);
+        if (!number)
+            return std::move(number).error();
+        return FieldValue(*number);
+    }
     case FieldKind::Bool:
         if (value.is_boolean())
             return FieldValue(value.get<bool>());
@@ -150,10 +138,12 @@ std::optional<FieldValue> parsePlainValue(const json& value, FieldKind kind, std
         if (value.is_string())
             return FieldValue(value.get<std::string>());
         break;
-    case FieldKind::TextList:
-        if (auto texts = readTexts(value, problem))
-            return FieldValue(std::move(*texts));
-        return std::nullopt;
+    case FieldKind::TextList: {
+        Result<std::vector<std::string>> texts = readTexts(value);
+        if (!texts)
+            return std::move(texts).error();
+        return FieldValue(std::move(*texts));
+    }
     case FieldKind::Color:
         if (value.is_string())
             if (auto color = parseColor(value.get_ref<const std::string&>()))
@@ -161,65 +151,60 @@ std::optional<FieldValue> parsePlainValue(const json& value, FieldKind kind, std
         break;
     case FieldKind::Vec2: {
         float parts[2];
-        if (!readFloats(value, 2, what, parts, problem))
-            return std::nullopt;
+        if (Result<void> read = readFloats(value, 2, what, parts); !read)
+            return std::move(read).error();
         return FieldValue(Vec2 { parts[0], parts[1] });
     }
     case FieldKind::Vec3: {
         float parts[3];
-        if (!readFloats(value, 3, what, parts, problem))
-            return std::nullopt;
+        if (Result<void> read = readFloats(value, 3, what, parts); !read)
+            return std::move(read).error();
         return FieldValue(Vec3 { parts[0], parts[1], parts[2] });
     }
-    case FieldKind::Argument:
-        if (auto argument = parseButtonArgument(value, problem))
-            return FieldValue(std::move(*argument));
-        return std::nullopt;
+    case FieldKind::Argument: {
+        Result<ButtonArgument> argument = parseButtonArgument(value);
+        if (!argument)
+            return std::move(argument).error();
+        return FieldValue(std::move(*argument));
+    }
     case FieldKind::Object:
     case FieldKind::ObjectList:
     case FieldKind::Component:
-        problem = "a reference is read once the file is built, not as a plain value";
-        return std::nullopt;
+        return mismatch("a reference is read once the file is built, not as a plain value");
     }
-    problem = expected(what, value);
-    return std::nullopt;
+    return mismatch(expected(what, value));
 }
 
-std::optional<ButtonArgument> parseButtonArgument(const json& value, std::string& problem)
+Result<ButtonArgument> parseButtonArgument(const json& value)
 {
     if (value.is_null())
         return ButtonArgument {};
     if (value.is_string())
         return ButtonArgument(value.get<std::string>());
     if (value.is_number()) {
-        if (auto number = readInt(value, problem))
-            return ButtonArgument(*number);
-        return std::nullopt;
+        Result<std::int32_t> number = readInt(value);
+        if (!number)
+            return std::move(number).error();
+        return ButtonArgument(*number);
     }
-    problem = expected("an integer or a text", value);
-    return std::nullopt;
+    return mismatch(expected("an integer or a text", value));
 }
 
-std::optional<std::vector<ReferenceTarget>> parseReferenceTargets(const json& value, FieldKind kind, std::string& problem)
+Result<std::vector<ReferenceTarget>> parseReferenceTargets(const json& value, FieldKind kind)
 {
     const std::string what = std::string(fieldKindName(kind)) + ", {\"template\": \"Name\"} or null";
     if (kind != FieldKind::ObjectList) {
         if (auto target = readTarget(value))
             return std::vector<ReferenceTarget> { *target };
-        problem = expected(what, value);
-        return std::nullopt;
+        return mismatch(expected(what, value));
     }
-    if (!value.is_array()) {
-        problem = expected(what, value);
-        return std::nullopt;
-    }
+    if (!value.is_array())
+        return mismatch(expected(what, value));
     std::vector<ReferenceTarget> targets;
     for (std::size_t i = 0; i < value.size(); ++i) {
         auto target = readTarget(value[i]);
-        if (!target) {
-            problem = expected(what, value, "item [" + std::to_string(i) + "] is none of these");
-            return std::nullopt;
-        }
+        if (!target)
+            return mismatch(expected(what, value, "item [" + std::to_string(i) + "] is none of these"));
         targets.push_back(std::move(*target));
     }
     return targets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour/field_value.h"
+#include "platform/core/result.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +15,12 @@ namespace sidethink {
 // once the whole file is built; every other kind is read on the spot.
 bool isReferenceKind(FieldKind kind);
 
-// Reads a value for a field of a plain kind. On a mismatch it answers nothing and
-// says in `problem` what was expected and what the file holds instead.
-std::optional<FieldValue> parsePlainValue(const nlohmann::json& json, FieldKind kind, std::string& problem);
+// Reads a value for a field of a plain kind. A mismatch is an error whose message
+// says what was expected and what the file holds instead; the caller adds where.
+Result<FieldValue> parsePlainValue(const nlohmann::json& json, FieldKind kind);
 
 // A button passes no argument (null), one integer or one text.
-std::optional<ButtonArgument> parseButtonArgument(const nlohmann::json& json, std::string& problem);
+Result<ButtonArgument> parseButtonArgument(const nlohmann::json& json);
 
 // Where a reference points, as the file writes it: an object path from a root of
 // the same file, a template by name, or nothing.
@@ -31,7 +32,7 @@ struct ReferenceTarget {
 
 // Reads what a reference field of `kind` points at: one target, or a list of them
 // for an object list. The targets are looked up later, once the file is built.
-std::optional<std::vector<ReferenceTarget>> parseReferenceTargets(const nlohmann::json& json, FieldKind kind, std::string& problem);
+Result<std::vector<ReferenceTarget>> parseReferenceTargets(const nlohmann::json& json, FieldKind kind);
 
 // "#rrggbb" or "#rrggbbaa", each channel 00..ff.
 std::optional<Color> parseColor(std::string_view hex);

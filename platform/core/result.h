@@ -1,9 +1,32 @@
 #pragma once
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
+
+// How the code fails, the same way everywhere:
+// - A step that reads, writes or asks the system for something, and may fail in a
+//   way its caller must say or act on, returns Result<T>: the value, or the Error
+//   with where and why; Result<void> when it makes nothing. Where the caller picks
+//   what to do by the cause, the failure is a type of its own that keeps the cause
+//   (Result<void, FileFailure> holds the errno beside the message), never a text
+//   the caller would have to search.
+// - A plain bool or std::optional is right when "no" is an ordinary answer, not a
+//   failure: a key not there, an object not found, a text that is not a number,
+//   and nobody is owed a reason.
+// - Content is refused at load with file, object and field (ContentErrors). A
+//   check of content answers the fault it found, when any, as a text (a field's
+//   check, a sprite's name), which the loader puts in the file, object and field.
+// - A step that always makes its value but has something to say about it (a
+//   sound that stays silent, a picture not kept for the next run) hands back a
+//   note for the log beside it: that is not a failure.
+// - A programmer's mistake is an assert.
+// - An exception is allowed only inside a start-up that one catch turns into an
+//   exit status (the desktop modes' DesktopError, a script's failure in the script
+//   runner), and where a library throws (JSON), caught at the call. Nothing the
+//   frame loop runs throws to its caller.
 
 namespace sidethink {
 
@@ -34,14 +57,14 @@ struct Error {
 
 // The value a step made, or the error that stopped it. The caller must look at it:
 // a read whose failure goes unseen is how a bad file becomes a silent default.
-template<typename T>
+template<typename T, typename E = Error>
 class [[nodiscard]] Result {
 public:
     Result(T value)
         : m_state(std::in_place_index<0>, std::move(value))
     {
     }
-    Result(Error error)
+    Result(E error)
         : m_state(std::in_place_index<1>, std::move(error))
     {
     }
@@ -69,19 +92,47 @@ public:
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
-    const Error& error() const&
+    const E& error() const&
     {
         assert(!ok());
         return std::get<1>(m_state);
     }
-    Error&& error() &&
+    E&& error() &&
     {
         assert(!ok());
         return std::get<1>(std::move(m_state));
     }
 
 private:
-    std::variant<T, Error> m_state;
+    std::variant<T, E> m_state;
+};
+
+// A step that makes nothing: done, or the error that stopped it.
+template<typename E>
+class [[nodiscard]] Result<void, E> {
+public:
+    Result() = default;
+    Result(E error)
+        : m_error(std::move(error))
+    {
+    }
+
+    bool ok() const { return !m_error; }
+    explicit operator bool() const { return ok(); }
+
+    const E& error() const&
+    {
+        assert(!ok());
+        return *m_error;
+    }
+    E&& error() &&
+    {
+        assert(!ok());
+        return *std::move(m_error);
+    }
+
+private:
+    std::optional<E> m_error;
 };
 
 }

@@ -37,14 +37,13 @@ void writeLine(int fd, std::string_view line)
 // never a pipe or a device put in its place, which could hold the start up for
 // ever (a pipe no one reads) or take the lines elsewhere. Opening does not wait
 // on either, and what it opened is looked at before a line goes in; a file is
-// emptied only then. Returns the descriptor, or -1 with the reason in `problem`.
-int openOwnFile(const std::filesystem::path& file, std::string& problem)
+// emptied only then. Returns the descriptor, or why it cannot be written.
+Result<int> openOwnFile(const std::filesystem::path& file)
 {
+    const auto refusedWith = [&](const char* why) { return Error { Error::Kind::Refused, {}, {}, "cannot write " + file.string() + ": " + why }; };
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        problem = "cannot write " + file.string() + ": " + std::strerror(errno);
-        return -1;
-    }
+    if (fd < 0)
+        return refusedWith(std::strerror(errno));
     struct stat info {};
     const char* refused = nullptr;
     if (::fstat(fd, &info) != 0)
@@ -54,9 +53,9 @@ int openOwnFile(const std::filesystem::path& file, std::string& problem)
     else if (::ftruncate(fd, 0) != 0)
         refused = std::strerror(errno);
     if (refused) {
-        problem = "cannot write " + file.string() + ": " + refused;
+        Error error = refusedWith(refused);
         ::close(fd);
-        return -1;
+        return error;
     }
     return fd;
 }
@@ -108,26 +107,24 @@ const std::string* Log::line(std::size_t number) const
     return &m_lines[number - m_firstKept];
 }
 
-bool Log::writeToFile(const std::filesystem::path& file, std::string& problem)
+Result<void> Log::writeToFile(const std::filesystem::path& file)
 {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        problem = "cannot make the folder " + file.parent_path().string() + ": " + error.message();
-        return false;
-    }
+    if (error)
+        return Error { Error::Kind::Refused, {}, {}, "cannot make the folder " + file.parent_path().string() + ": " + error.message() };
     std::filesystem::path unsettled = file;
     unsettled += ".next";
-    const int fd = openOwnFile(unsettled, problem);
-    if (fd < 0)
-        return false;
+    Result<int> opened = openOwnFile(unsettled);
+    if (!opened)
+        return std::move(opened).error();
     settleFile();
     if (m_file >= 0)
         ::close(m_file);
-    m_file = fd;
+    m_file = *opened;
     m_fileName = file;
     m_unsettledName = std::move(unsettled);
-    return true;
+    return {};
 }
 
 void Log::settleFile()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/result.h"
+
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -65,12 +67,12 @@ public:
     void setTerminalLines(TerminalLines lines) { m_terminal = lines; }
 
     // Writes every line from now on to `file` too, replacing what it held; its
-    // folder is made when missing. False, with the reason, when it cannot be opened.
+    // folder is made when missing. An error, with the reason, when it cannot be opened.
     // The lines go to a new file beside it ("debug.log.next"), which takes the
     // file's name at settleFile or when the log goes: replacing a file that holds
     // lines frees its blocks, which some file systems (ext4) take half a
     // millisecond over, and a start need not wait for that.
-    bool writeToFile(const std::filesystem::path& file, std::string& problem);
+    Result<void> writeToFile(const std::filesystem::path& file);
     // Gives the file being written its name, replacing the old one (a link there
     // is replaced, never followed). Nothing when there is no file or it has its name.
     void settleFile();

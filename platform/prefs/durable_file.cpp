@@ -85,14 +85,17 @@ int syncFolder(const fs::path& folder)
     return fd.close();
 }
 
-std::optional<std::string> replaceDurably(const fs::path& file, const std::string& bytes)
+Result<void, FileFailure> replaceDurably(const fs::path& file, const std::string& bytes)
 {
+    const auto failed = [](const char* step, const fs::path& path, int error) {
+        return FileFailure { std::string(step) + " " + path.string() + ": " + std::strerror(error), error, {} };
+    };
     TemporaryFile temporary = createTemporary(file);
     if (!temporary.fd.valid())
-        return "cannot create " + temporary.path.string() + ": " + std::strerror(temporary.error);
+        return failed("cannot create", temporary.path, temporary.error);
     const auto failure = [&](const char* step, const fs::path& path, int error) {
         ::unlink(temporary.path.c_str());
-        return std::string(step) + " " + path.string() + ": " + std::strerror(error);
+        return failed(step, path, error);
     };
 
     if (const int error = writeAll(temporary.fd.get(), bytes))
@@ -104,8 +107,8 @@ std::optional<std::string> replaceDurably(const fs::path& file, const std::strin
     if (::rename(temporary.path.c_str(), file.c_str()) != 0)
         return failure("cannot rename over", file, errno);
     if (const int error = syncFolder(file.parent_path()))
-        return "cannot flush folder " + file.parent_path().string() + ": " + std::strerror(error);
-    return std::nullopt;
+        return failed("cannot flush folder", file.parent_path(), error);
+    return {};
 }
 
 std::vector<std::string> removeStaleTemporaries(const fs::path& file)

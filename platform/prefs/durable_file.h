@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/result.h"
 #include "platform/prefs/file_descriptor.h"
+#include "platform/prefs/file_failure.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ int writeAll(int fd, std::string_view bytes);
 // Replaces `file` with `bytes` so that a crash at any point leaves either the old
 // file or the new one, never a mix. The new text is written to a temporary file of
 // a name no other has, created afresh (never through a link, never one that was
-// already there), and renamed over `file`. Returns a description of what failed.
-std::optional<std::string> replaceDurably(const std::filesystem::path& file, const std::string& bytes);
+// already there), and renamed over `file`. A failure says what failed, with the errno.
+Result<void, FileFailure> replaceDurably(const std::filesystem::path& file, const std::string& bytes);
 
 // Removes the temporary files that saves of `file` leave behind when the game is
 // killed in the middle of one. Only for the holder of the folder's lock: another

@@ -13,7 +13,7 @@ namespace sidethink {
 
 namespace {
 
-FolderLock notHeld(FolderLock::Outcome outcome, std::string problem)
+FolderLock notHeld(FolderLock::Outcome outcome, FileFailure problem)
 {
     return { outcome, FileDescriptor(), std::move(problem) };
 }
@@ -32,18 +32,19 @@ const char* whatItIs(mode_t mode)
     return "a device";
 }
 
-std::string notAFile(mode_t mode)
-{
-    return std::string(kLockNotAFile) + " but " + whatItIs(mode);
-}
+
 
 }
 
 FolderLock lockFolder(const std::filesystem::path& folder)
 {
     const std::filesystem::path path = folder / kLockFileName;
-    const auto failed = [&](const std::string& why) {
-        return notHeld(FolderLock::Outcome::Failed, "cannot lock " + path.string() + ": " + why);
+    const auto failed = [&](int error) {
+        return notHeld(FolderLock::Outcome::Failed, { "cannot lock " + path.string() + ": " + std::strerror(error), error, {} });
+    };
+    const auto notAFile = [&](mode_t mode) {
+        const std::string what = whatItIs(mode);
+        return notHeld(FolderLock::Outcome::Failed, { "cannot lock " + path.string() + ": " + kLockNotAFile + " but " + what, 0, what });
     };
 
     // Never through a link, and never waiting on a pipe planted under the lock's name;
@@ -56,27 +57,29 @@ FolderLock lockFolder(const std::filesystem::path& folder)
         const int error = errno;
         struct stat there {};
         if ((error == ELOOP || error == EISDIR) && ::lstat(path.c_str(), &there) == 0)
-            return failed(notAFile(there.st_mode));
-        return failed(std::strerror(error));
+            return notAFile(there.st_mode);
+        return failed(error);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        return failed(std::strerror(errno));
+        return failed(errno);
     if (!S_ISREG(info.st_mode))
-        return failed(notAFile(info.st_mode));
+        return notAFile(info.st_mode);
     for (;;) {
         if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
             break;
         if (errno == EWOULDBLOCK)
-            return notHeld(FolderLock::Outcome::InUse, "the game is already running on the data folder " + folder.string());
+            return notHeld(FolderLock::Outcome::InUse, { "the game is already running on the data folder " + folder.string(), 0, {} });
         if (errno != EINTR)
-            return failed(std::strerror(errno));
+            return failed(errno);
     }
     // A folder the game cannot make files in keeps nothing: every save writes a new
     // file and renames it into place. Said now, as the store opens, rather than at
     // the first save, when the player has already played on it.
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return notHeld(FolderLock::Outcome::Failed, "cannot save in " + folder.string() + ": " + std::strerror(errno));
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        return notHeld(FolderLock::Outcome::Failed, { "cannot save in " + folder.string() + ": " + std::strerror(error), error, {} });
+    }
     return { FolderLock::Outcome::Held, std::move(file), {} };
 }
 

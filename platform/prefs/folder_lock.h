@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/prefs/file_descriptor.h"
+#include "platform/prefs/file_failure.h"
 
 #include <filesystem>
-#include <string>
 
 namespace sidethink {
 
 // The file in a data folder that a running game holds locked, so that a second game
 // on the same folder is turned away instead of overwriting the first one's progress.
 inline constexpr const char* kLockFileName = "preferences.lock";
-// How a failure says that something other than a file (a link, a pipe, a folder)
-// stands under the lock's name.
+// How a failure's message says that something other than a file (a link, a pipe,
+// a folder) stands under the lock's name; its `lockIsNot` says which.
 inline constexpr const char* kLockNotAFile = "it is not a file";
 
 // What trying to lock a data folder gave.
@@ -24,7 +24,7 @@ struct FolderLock {
 
     Outcome outcome = Outcome::Failed;
     FileDescriptor file;
-    std::string problem;
+    FileFailure problem;
 };
 
 // Locks `folder` without waiting. The lock goes with the process, so a game that is

@@ -75,7 +75,7 @@ OpenedStore PreferenceStore::open(const fs::path& folder, Log& log)
     OpenedStore opened;
     PreferenceStore& store = opened.store;
     store.m_log = &log;
-    const auto notSaved = [&](OpenedStore::Outcome outcome, std::string problem) {
+    const auto notSaved = [&](OpenedStore::Outcome outcome, FileFailure problem) {
         opened.outcome = outcome;
         opened.problem = std::move(problem);
         store.m_folderLock = FileDescriptor();
@@ -85,7 +85,7 @@ OpenedStore PreferenceStore::open(const fs::path& folder, Log& log)
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        return notSaved(OpenedStore::Outcome::MemoryOnly, "cannot create folder " + folder.string() + ": " + error.message());
+        return notSaved(OpenedStore::Outcome::MemoryOnly, { "cannot create folder " + folder.string() + ": " + error.message(), error.value(), {} });
 
     const fs::path file = folder / kFileName;
     FolderLock lock = lockFolder(folder);
@@ -126,15 +126,18 @@ OpenedStore PreferenceStore::open(const fs::path& folder, Log& log)
     }
     const std::string problem = file.string() + " " + badFile;
     // Changing the folder without its lock could undo another game's save.
-    if (!held)
-        return notSaved(OpenedStore::Outcome::MemoryOnly, problem + "; leaving it untouched (" + lock.problem + ")");
-    const auto moved = moveAside(file);
-    if (const auto* failed = std::get_if<MoveFailed>(&moved)) {
-        // Saving now would destroy the only copy of the player's progress.
-        return notSaved(OpenedStore::Outcome::MemoryOnly,
-            problem + "; cannot move it aside (" + std::strerror(failed->error) + "), so leaving it untouched");
+    if (!held) {
+        lock.problem.message = problem + "; leaving it untouched (" + lock.problem.message + ")";
+        return notSaved(OpenedStore::Outcome::MemoryOnly, std::move(lock.problem));
     }
-    std::string report = "preferences: " + problem + "; moved it to " + std::get<MovedAside>(moved).to.string();
+    const Result<MovedAside, MoveFailed> moved = moveAside(file);
+    if (!moved) {
+        // Saving now would destroy the only copy of the player's progress.
+        const int failed = moved.error().error;
+        return notSaved(OpenedStore::Outcome::MemoryOnly,
+            { problem + "; cannot move it aside (" + std::strerror(failed) + "), so leaving it untouched", failed, {} });
+    }
+    std::string report = "preferences: " + problem + "; moved it to " + moved->to.string();
     if (decoded.droppedKeys.empty())
         report += " and starting fresh";
     else
@@ -196,18 +199,21 @@ void PreferenceStore::save()
             return;
         --*m_savesBeforeKill;
     }
-    const auto failure = replaceDurably(*m_file, encodeStore(m_values));
-    if (failure) {
+    Result<void, FileFailure> saved = replaceDurably(*m_file, encodeStore(m_values));
+    if (!saved) {
         m_onDisk.reset();
     } else {
         m_onDisk = m_values;
         ++m_savesMade;
     }
-    if (failure && !m_saveFailure && m_log)
-        m_log->write("preferences: cannot save, keeping changes in memory: " + *failure);
-    else if (!failure && m_saveFailure && m_log)
+    if (!saved && !m_saveFailure && m_log)
+        m_log->write("preferences: cannot save, keeping changes in memory: " + saved.error().message);
+    else if (saved && m_saveFailure && m_log)
         m_log->write("preferences: saving to " + m_file->string() + " works again");
-    m_saveFailure = failure;
+    if (saved)
+        m_saveFailure.reset();
+    else
+        m_saveFailure = std::move(saved).error();
 }
 
 fs::path defaultDataFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prefs/file_descriptor.h"
+#include "platform/prefs/file_failure.h"
 #include "platform/prefs/store_format.h"
 
 #include <cstddef>
@@ -81,7 +82,7 @@ public:
     // The file that holds the values, or nothing for an in-memory store.
     const std::optional<std::filesystem::path>& file() const { return m_file; }
     // Why the latest save failed, while saves keep failing; nothing while they work.
-    const std::optional<std::string>& saveFailure() const { return m_saveFailure; }
+    const std::optional<FileFailure>& saveFailure() const { return m_saveFailure; }
 
 private:
     void save();
@@ -95,7 +96,7 @@ private:
     FileDescriptor m_folderLock;
     Log* m_log = nullptr;
     // Set while saves keep failing, so a full disk logs once rather than on every change.
-    std::optional<std::string> m_saveFailure;
+    std::optional<FileFailure> m_saveFailure;
     int m_openTogether = 0;
     std::size_t m_savesMade = 0;
     std::optional<std::size_t> m_savesBeforeKill;
@@ -113,7 +114,7 @@ struct OpenedStore {
 
     Outcome outcome = Outcome::Saved;
     PreferenceStore store;
-    std::string problem;
+    FileFailure problem;
 };
 
 // $XDG_DATA_HOME/sidethink when XDG_DATA_HOME is an absolute path,

@@ -53,7 +53,7 @@ int moveWithoutReplacing(const fs::path& from, const fs::path& to)
 
 }
 
-std::variant<MovedAside, MoveFailed> moveAside(const fs::path& file)
+Result<MovedAside, MoveFailed> moveAside(const fs::path& file)
 {
     const std::string stem = file.string() + ".corrupt-" + timestampNow();
     for (int attempt = 1;; ++attempt) {

@@ -1,5 +1,7 @@
 #include "platform/prefs/store_format.h"
 
+#include "platform/core/result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -50,8 +52,9 @@ std::string withoutTag(const char* what)
 }
 
 // The value as a 32-bit integer, or why it is none.
-std::optional<std::int32_t> readInteger(const Json& value, std::string& problem)
+Result<std::int32_t> readInteger(const Json& value)
 {
+    const auto none = [&](const char* why) { return Error { Error::Kind::Malformed, {}, {}, describe(value) + why }; };
     using Limits = std::numeric_limits<std::int32_t>;
     // An unsigned number is only ever one too big for int64; both are checked
     // against the int32 range so 3000000000 can't wrap into a negative score.
@@ -64,11 +67,9 @@ std::optional<std::int32_t> readInteger(const Json& value, std::string& problem)
         if (number >= Limits::min() && number <= Limits::max())
             return static_cast<std::int32_t>(number);
     } else {
-        problem = describe(value) + ", not an integer";
-        return std::nullopt;
+        return none(", not an integer");
     }
-    problem = describe(value) + ", outside the 32-bit range";
-    return std::nullopt;
+    return none(", outside the 32-bit range");
 }
 
 DecodedStore notAStore(std::string problem)
@@ -135,13 +136,13 @@ DecodedStore decodeDocument(const Json& document, const std::vector<std::string>
     for (const auto& [key, value] : stored->items()) {
         if (std::find(repeatedValueKeys.begin(), repeatedValueKeys.end(), key) != repeatedValueKeys.end())
             continue;
-        std::string problem;
-        if (const auto number = readInteger(value, problem)) {
+        const Result<std::int32_t> number = readInteger(value);
+        if (number) {
             decoded.values.emplace(key, *number);
             continue;
         }
         if (decoded.droppedKeys.empty())
-            decoded.problem = "value of " + quotedKey(key) + " is " + problem;
+            decoded.problem = "value of " + quotedKey(key) + " is " + number.error().message;
         decoded.droppedKeys.push_back(key);
     }
     for (const std::string& key : repeatedValueKeys) {

@@ -23,11 +23,13 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
         { "a tick level without its tick", { object("Level", { { { "type", "level_1_Tick" } } }) },
             sceneFileName(0) + ": Level: level_1_Tick.tick: required, but missing" },
         { "a hint button whose box is null",
-            { object("Parent"), object("Hint", { { { "type", "clueHandler" }, { "clueBox", nullptr }, { "parent", "Parent" }, { "clues", { "Look up." } } } }) },
+            { object("Parent"), object("PointTxt"), object("Hint", { { { "type", "clueHandler" }, { "clueBox", nullptr }, { "parent", "Parent" }, { "clues", { "Look up." } } } }) },
             sceneFileName(0) + ": Hint: clueHandler.clueBox: required, but null" },
         { "a top bar in a scene without the points label",
-            { object("Paper Bck"), object("Bar", { { { "type", "inGameCurrencyDisplayHandler" } } }) },
+            { object("Paper Bck"), object("AdManager"), object("Bar", { { { "type", "inGameCurrencyDisplayHandler" } } }) },
             sceneFileName(0) + ": Bar: inGameCurrencyDisplayHandler: inGameCurrencyDisplayHandler looks up an object named \"PointTxt\", and this file has none" },
+        { "a settings screen in a game whose first scene keeps no music", { object("Screen", { { { "type", "settingsHandler" } } }) },
+            sceneFileName(0) + ": Screen: settingsHandler: settingsHandler looks up an object named \"Music\", kept from the first scene, and neither this file nor \"Level 1\" has one" },
         { "a drop target without the object it switches", { object("Fence", { { { "type", "drop_level20" } } }) },
             sceneFileName(0) + ": Fence: drop_level20.sheep: required, but missing" },
         { "a drag follower whose canvas is null", { object("Cloud", { { { "type", "drag_level3" }, { "canvas", nullptr } } }) },
@@ -46,6 +48,45 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
         ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.front().describe());
         EXPECT_EQ(errors.front().describe(), c.expected);
     }
+}
+
+// An object the first scene keeps is found from every other scene's file, and a
+// template's copy finds its scene's objects in whatever scene it is copied into;
+// only what neither the file nor the first scene holds is refused.
+//
+//   Menu (first)       Music, AdManager, Settings with settingsHandler
+//   Settings           Screen with settingsHandler and MusicSwitchLook: uses the kept Music
+//   Level 1            Canvas, Bar (top bar) with PointTxt and Paper Bck: uses the kept AdManager
+//   Level 2            Screen with settingsHandler, and a Music of its own
+//   template Box       rewardadboxHandler, whose "Canvas" is the scene's
+TEST(GameBehaviourFields, ObjectsTheFirstSceneKeepsAreFoundFromEveryScene)
+{
+    const nlohmann::json settings = object("Settings", { { { "type", "settingsHandler" } } });
+    const nlohmann::json look = { { "type", "MusicSwitchLook" }, { "mute", "Screen" }, { "unmute", "Screen" }, { "note", "Screen" } };
+    const nlohmann::json box = { { "object", object("Box", { { { "type", "rewardadboxHandler" } } }) } };
+    const GameContent game { "Menu",
+        { scene("Menu", { object("Music"), object("AdManager"), settings }),
+            scene("Settings", { object("Screen", { { { "type", "settingsHandler" } }, look, { { "type", "Text" } } }) }),
+            scene("Level 1", { object("Canvas"), object("Bar", { { { "type", "inGameCurrencyDisplayHandler" } } }, { object("Paper Bck"), object("PointTxt") }) }),
+            scene("Level 2", { object("Music"), object("Screen", { { { "type", "settingsHandler" } } }) }) },
+        { box } };
+    const ContentErrors kept = contentErrors(game, test::addGameBehaviours);
+    EXPECT_TRUE(kept.empty()) << kept.front().describe();
+
+    // The same game with a start screen that keeps neither.
+    GameContent bare = game;
+    bare.scenes[0] = scene("Menu", { settings });
+    std::vector<std::string> refused;
+    for (const ContentError& error : contentErrors(bare, test::addGameBehaviours))
+        refused.push_back(error.describe());
+    const std::string keptFrom = ", kept from the first scene, and neither this file nor \"Menu\" has one";
+    EXPECT_EQ(refused, (std::vector<std::string> {
+                           "templates/template-0.json: Box: rewardadboxHandler: rewardadboxHandler looks up an object named \"AdManager\"" + keptFrom,
+                           sceneFileName(0) + ": Settings: settingsHandler: settingsHandler looks up an object named \"Music\"" + keptFrom,
+                           sceneFileName(1) + ": Screen: settingsHandler: settingsHandler looks up an object named \"Music\"" + keptFrom,
+                           sceneFileName(1) + ": Screen: MusicSwitchLook: MusicSwitchLook looks up an object named \"Music\"" + keptFrom,
+                           sceneFileName(2) + ": Bar: inGameCurrencyDisplayHandler: inGameCurrencyDisplayHandler looks up an object named \"AdManager\"" + keptFrom,
+                       }));
 }
 
 }

@@ -13,6 +13,13 @@ namespace {
 
 using nlohmann::json;
 
+// What a read refused with; empty when it read a value.
+template<typename T>
+std::string refusal(const Result<T>& read)
+{
+    return read ? std::string() : read.error().message;
+}
+
 bool sameValue(const FieldValue& a, const FieldValue& b)
 {
     if (a.index() != b.index())
@@ -54,11 +61,9 @@ TEST(ValueParser, ReadsEveryPlainKind)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.written);
-        std::string problem;
-        auto value = parsePlainValue(json::parse(c.written), c.kind, problem);
-        ASSERT_TRUE(value.has_value()) << problem;
+        const Result<FieldValue> value = parsePlainValue(json::parse(c.written), c.kind);
+        ASSERT_TRUE(value) << refusal(value);
         EXPECT_TRUE(sameValue(*value, c.expected));
-        EXPECT_EQ(problem, "");
     }
 }
 
@@ -94,9 +99,7 @@ TEST(ValueParser, SaysWhatWasExpectedAndWhatCame)
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.written);
-        std::string problem;
-        EXPECT_FALSE(parsePlainValue(json::parse(c.written), c.kind, problem).has_value());
-        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(refusal(parsePlainValue(json::parse(c.written), c.kind)), c.problem);
     }
 }
 
@@ -108,49 +111,44 @@ TEST(ValueParser, DescribesAValueNestedTooDeepForRecursion)
     json* innermost = &deep;
     for (int i = 0; i < 100000; ++i)
         innermost = &innermost->emplace_back(json::object({ { "a", json::array() } }))["a"];
-    std::string problem;
-    EXPECT_FALSE(parsePlainValue(deep, FieldKind::Int, problem).has_value());
-    EXPECT_EQ(problem, R"(expected an integer, got [{"a":[{"a":[{"a":[{"a":[{"a":[{"a":[...)");
+    EXPECT_EQ(refusal(parsePlainValue(deep, FieldKind::Int)), R"(expected an integer, got [{"a":[{"a":[{"a":[{"a":[{"a":[{"a":[...)");
 }
 
 TEST(ValueParser, ButtonArgumentIsNothingAnIntegerOrAText)
 {
-    std::string problem;
-    EXPECT_EQ(parseButtonArgument(json(nullptr), problem), ButtonArgument {});
-    EXPECT_EQ(parseButtonArgument(json(7), problem), ButtonArgument(std::int32_t(7)));
-    EXPECT_EQ(parseButtonArgument(json("Menu"), problem), ButtonArgument(std::string("Menu")));
-    EXPECT_EQ(problem, "");
+    const struct {
+        json written;
+        ButtonArgument read;
+    } arguments[] = { { json(nullptr), ButtonArgument {} }, { json(7), ButtonArgument(std::int32_t(7)) }, { json("Menu"), ButtonArgument(std::string("Menu")) } };
+    for (const auto& c : arguments) {
+        const Result<ButtonArgument> read = parseButtonArgument(c.written);
+        ASSERT_TRUE(read) << refusal(read);
+        EXPECT_EQ(*read, c.read);
+    }
 
-    EXPECT_FALSE(parseButtonArgument(json(true), problem).has_value());
-    EXPECT_EQ(problem, "expected an integer or a text, got true");
-    EXPECT_FALSE(parseButtonArgument(json(2.5), problem).has_value());
-    EXPECT_EQ(problem, "expected an integer, got 2.5");
+    EXPECT_EQ(refusal(parseButtonArgument(json(true))), "expected an integer or a text, got true");
+    EXPECT_EQ(refusal(parseButtonArgument(json(2.5))), "expected an integer, got 2.5");
 }
 
 TEST(ValueParser, ReferencesAreReadAsTargetsToLookUpLater)
 {
-    std::string problem;
-    auto single = parseReferenceTargets(json::parse(R"({"template": "HintBox"})"), FieldKind::Object, problem);
-    ASSERT_TRUE(single.has_value()) << problem;
+    const Result<std::vector<ReferenceTarget>> single = parseReferenceTargets(json::parse(R"({"template": "HintBox"})"), FieldKind::Object);
+    ASSERT_TRUE(single) << refusal(single);
     ASSERT_EQ(single->size(), 1u);
     EXPECT_EQ(single->front().kind, ReferenceTarget::Kind::Template);
     EXPECT_EQ(single->front().name, "HintBox");
 
-    auto list = parseReferenceTargets(json::parse(R"(["Canvas/Key 7", null])"), FieldKind::ObjectList, problem);
-    ASSERT_TRUE(list.has_value()) << problem;
+    const Result<std::vector<ReferenceTarget>> list = parseReferenceTargets(json::parse(R"(["Canvas/Key 7", null])"), FieldKind::ObjectList);
+    ASSERT_TRUE(list) << refusal(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].kind, ReferenceTarget::Kind::Path);
     EXPECT_EQ((*list)[0].name, "Canvas/Key 7");
     EXPECT_EQ((*list)[1].kind, ReferenceTarget::Kind::None);
 
-    EXPECT_FALSE(parseReferenceTargets(json(5), FieldKind::Component, problem).has_value());
-    EXPECT_EQ(problem, "expected an object path to a component, {\"template\": \"Name\"} or null, got 5");
-    EXPECT_FALSE(parseReferenceTargets(json::parse(R"({"template": "A", "extra": 1})"), FieldKind::Object, problem).has_value());
-    EXPECT_EQ(problem, "expected an object path, {\"template\": \"Name\"} or null, got {\"extra\":1,\"template\":\"A\"}");
-    EXPECT_FALSE(parseReferenceTargets(json("Canvas"), FieldKind::ObjectList, problem).has_value());
-    EXPECT_EQ(problem, "expected a list of object paths, {\"template\": \"Name\"} or null, got \"Canvas\"");
-    EXPECT_FALSE(parseReferenceTargets(json::parse(R"(["Canvas", 3])"), FieldKind::ObjectList, problem).has_value());
-    EXPECT_EQ(problem, "expected a list of object paths, {\"template\": \"Name\"} or null, got [\"Canvas\",3] (item [1] is none of these)");
+    EXPECT_EQ(refusal(parseReferenceTargets(json(5), FieldKind::Component)), "expected an object path to a component, {\"template\": \"Name\"} or null, got 5");
+    EXPECT_EQ(refusal(parseReferenceTargets(json::parse(R"({"template": "A", "extra": 1})"), FieldKind::Object)), "expected an object path, {\"template\": \"Name\"} or null, got {\"extra\":1,\"template\":\"A\"}");
+    EXPECT_EQ(refusal(parseReferenceTargets(json("Canvas"), FieldKind::ObjectList)), "expected a list of object paths, {\"template\": \"Name\"} or null, got \"Canvas\"");
+    EXPECT_EQ(refusal(parseReferenceTargets(json::parse(R"(["Canvas", 3])"), FieldKind::ObjectList)), "expected a list of object paths, {\"template\": \"Name\"} or null, got [\"Canvas\",3] (item [1] is none of these)");
 }
 
 }

@@ -88,9 +88,8 @@ protected:
     {
         if (!m_built.drawingOf("⭐"))
             GTEST_SKIP() << "no emoji drawings in " << m_built.folder() << ": the build could not fetch the emoji package";
-        std::string why;
-        if (!SvgLibrary::shared(why))
-            GTEST_SKIP() << "librsvg cannot be opened: " << why;
+        if (const Result<const SvgLibrary*> library = SvgLibrary::shared(); !library)
+            GTEST_SKIP() << "librsvg cannot be opened: " << library.error().message;
     }
 
     // One frame of `scene`, as a screenshot draws it, with emoji from `art` when given.

@@ -25,10 +25,10 @@ protected:
         // lost. The game closes it only as it ends.
         static void* const kept = ::dlopen(MixerLibrary::kLibraryFile, RTLD_NOW | RTLD_LOCAL);
         (void)kept;
-        std::string error;
-        m_mixer = MixerLibrary::open(error);
-        if (!m_mixer)
-            GTEST_SKIP() << "no SDL_mixer: " << error;
+        Result<std::unique_ptr<MixerLibrary>> opened = MixerLibrary::open();
+        if (!opened)
+            GTEST_SKIP() << "no SDL_mixer: " << opened.error().message;
+        m_mixer = std::move(opened).value();
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(m_mixer->openAudioDevice(44100, AUDIO_S16SYS, 2, 2048, nullptr, 0), 0) << SDL_GetError();

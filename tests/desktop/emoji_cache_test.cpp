@@ -44,9 +44,9 @@ TEST(EmojiCacheFiles, APictureIsNeverWrittenThroughALinkPlantedInTheCache)
     const SurfacePtr picture = plainPicture(kSmallStar);
     ASSERT_TRUE(picture);
 
-    const std::optional<std::string> failed = cache.keep(kSmallStar, "<svg/>", picture.get());
+    const Result<void> kept = cache.keep(kSmallStar, "<svg/>", picture.get());
 
-    EXPECT_FALSE(failed) << *failed;
+    EXPECT_TRUE(kept) << kept.error().message;
     EXPECT_EQ(test::readFile(outside.path() / "precious.txt"), "not the game's");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_TRUE(cache.find(kSmallStar, "<svg/>"));
@@ -64,7 +64,7 @@ TEST(EmojiCacheFiles, TemporaryFilesLeftByAKilledGameAreRemovedAtTheStart)
     const EmojiCache cache(folder.path());
     const SurfacePtr picture = plainPicture(kSmallStar);
     ASSERT_TRUE(picture);
-    ASSERT_FALSE(cache.keep(kSmallStar, "<svg/>", picture.get()));
+    ASSERT_TRUE(cache.keep(kSmallStar, "<svg/>", picture.get()));
     const std::string kept = cache.fileOf(kSmallStar).filename().string();
     for (int crash = 0; crash < 10; ++crash)
         folder.write(kept + ".tmp-" + std::to_string(1000 + crash) + "-0", "half a picture");

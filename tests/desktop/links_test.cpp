@@ -21,9 +21,9 @@ struct FakeDesktop {
     DesktopLinks::Hooks hooks()
     {
         return {
-            [this](const std::vector<std::string>& arguments, std::string&) {
+            [this](const std::vector<std::string>& arguments) {
                 ran.push_back(arguments);
-                return true;
+                return Result<void>();
             },
             [this](std::string_view text) {
                 clipboard.emplace_back(text);
@@ -76,12 +76,13 @@ TEST(Links, SharingCopiesToTheClipboardAndSaysSo)
 TEST(Links, TheLauncherStartsProgramsWithoutAShellAndCollectsThem)
 {
     ProgramLauncher launcher;
-    std::string error;
-    EXPECT_TRUE(launcher.start({ "true" }, error)) << error;
-    EXPECT_FALSE(launcher.start({ "/nonexistent/sidethink-opener" }, error));
-    EXPECT_FALSE(error.empty());
+    const Result<void> started = launcher.start({ "true" });
+    EXPECT_TRUE(started) << started.error().message;
+    const Result<void> missing = launcher.start({ "/nonexistent/sidethink-opener" });
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().message.empty());
     // A shell would run this as two commands; as one argument it names no program.
-    EXPECT_FALSE(launcher.start({ "true; false" }, error));
+    EXPECT_FALSE(launcher.start({ "true; false" }));
     for (int i = 0; i < 50; ++i) {
         launcher.collectFinished();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

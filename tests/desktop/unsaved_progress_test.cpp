@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -37,7 +38,7 @@ TEST(UnsavedProgress, AStoreThatKeepsNothingIsToldOnceThenEachRewardEarned)
 {
     Log log(LogEcho::Off);
     PreferenceStore prefs;
-    UnsavedProgress unsaved("cannot lock /data/preferences.lock: it is not a file but a pipe");
+    UnsavedProgress unsaved(FileFailure { "cannot lock /data/preferences.lock: it is not a file but a pipe", 0, "a pipe" });
 
     const std::optional<std::string> first = unsaved.check(prefs, log);
     ASSERT_TRUE(first);
@@ -64,7 +65,7 @@ TEST(UnsavedProgress, SavesThatWorkSayNothingAndTheFirstThatFailsIsTold)
     test::TempFolder folder;
     Log log(LogEcho::Off);
     OpenedStore opened = PreferenceStore::open(folder.path() / "data", log);
-    ASSERT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem;
+    ASSERT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem.message;
     PreferenceStore& prefs = opened.store;
     UnsavedProgress unsaved(std::nullopt);
     EXPECT_FALSE(unsaved.check(prefs, log));
@@ -86,21 +87,26 @@ TEST(UnsavedProgress, SavesThatWorkSayNothingAndTheFirstThatFailsIsTold)
 
 TEST(UnsavedProgress, SaysWhyInThePlayersWords)
 {
+    // The words come from the cause, whatever the message around it says: a
+    // message naming another error (a corrupt file's own) does not mislead them.
     const struct {
-        const char* problem;
+        FileFailure problem;
         const char* words;
     } cases[] = {
-        { "cannot lock /d/preferences.lock: it is not a file but a link", "preferences.lock in its data folder is a link, not a file" },
-        { "/d/preferences.json is corrupt: x; leaving it untouched (cannot lock /d/preferences.lock: it is not a file but a folder)",
+        { { "cannot lock /d/preferences.lock: it is not a file but a link", 0, "a link" }, "preferences.lock in its data folder is a link, not a file" },
+        { { "/d/preferences.json is corrupt: x; leaving it untouched (cannot lock /d/preferences.lock: it is not a file but a folder)", 0, "a folder" },
             "preferences.lock in its data folder is a folder, not a file" },
-        { "cannot create /d/preferences.json.tmp-00: No space left on device", "the disk is full" },
-        { "cannot save in /d: Read-only file system", "its data folder is read-only" },
-        { "cannot save in /d: Permission denied", "the game may not write in its data folder" },
-        { "cannot save in /d: Operation not permitted", "the game may not write in its data folder" },
-        { "cannot create folder /d/a-file/data: Not a directory", "its data folder cannot be used (Not a directory)" },
+        { { "cannot create /d/preferences.json.tmp-00: No space left on device", ENOSPC, {} }, "the disk is full" },
+        { { "cannot flush /d/preferences.json.tmp-00: Disk quota exceeded", EDQUOT, {} }, "the disk quota is used up" },
+        { { "cannot save in /d: Read-only file system", EROFS, {} }, "its data folder is read-only" },
+        { { "/d/preferences.json cannot be used: Permission denied; leaving it untouched (cannot save in /d: Read-only file system)", EROFS, {} },
+            "its data folder is read-only" },
+        { { "cannot save in /d: Permission denied", EACCES, {} }, "the game may not write in its data folder" },
+        { { "cannot save in /d: Operation not permitted", EPERM, {} }, "the game may not write in its data folder" },
+        { { "cannot create folder /d/a-file/data: Not a directory", ENOTDIR, {} }, "its data folder cannot be used (Not a directory)" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reasonForThePlayer(c.problem), c.words) << c.problem;
+        EXPECT_EQ(reasonForThePlayer(c.problem), c.words) << c.problem.message;
 }
 
 // The window game on a data folder it cannot keep progress in, as a player starts it.

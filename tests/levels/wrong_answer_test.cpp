@@ -1,4 +1,4 @@
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 #include "platform/ui/layout_frame.h"
 #include "levels/wrong_answer_check.h"
 #include "support/game_behaviours.h"
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(TapLevels, WrongPictures, ::testing::Values(1, 10, 11, 
 //     Label             a label, which lets taps through: refused
 //   Puzzle
 constexpr const char* kMarkedMenu = R"({"scene": "Menu", "objects": [
-  {"name": "Game", "components": [{"type": "gameInitilizer"}]}]})";
+  {"name": "Game", "components": [{"type": "gameInitilizer"}]},
+  {"name": "PointTxt", "components": [{"type": "Text", "text": "0"}]}]})";
 
 constexpr const char* kMarkedLevel = R"({"scene": "Level 10", "objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -62,15 +62,15 @@ TEST(LogFile, GetsEveryLineAndStartsAfreshEachRun)
     const std::filesystem::path file = folder.path() / "state" / "sidethink" / "debug.log";
     {
         Log log(LogEcho::Off);
-        std::string problem;
-        ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
+        const Result<void> opened = log.writeToFile(file);
+        ASSERT_TRUE(opened) << opened.error().message;
         log.write("first run");
         log.tellPlayer("for the player");
     }
     EXPECT_EQ(contentsOf(file), "first run\nfor the player\n");
     Log log(LogEcho::Off);
-    std::string problem;
-    ASSERT_TRUE(log.writeToFile(file, problem)) << problem;
+    const Result<void> opened = log.writeToFile(file);
+    ASSERT_TRUE(opened) << opened.error().message;
     log.write("second run");
     // Until it is settled, the last run's log stays where a player finds it.
     EXPECT_EQ(contentsOf(file), "first run\nfor the player\n");
@@ -90,16 +90,16 @@ TEST(LogFile, NeverWritesThroughALinkInItsPlace)
     std::filesystem::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "state" / "debug.log.next");
     {
         Log log(LogEcho::Off);
-        std::string problem;
-        EXPECT_FALSE(log.writeToFile(folder.path() / "state" / "debug.log", problem));
-        EXPECT_NE(problem.find("debug.log"), std::string::npos) << problem;
+        const Result<void> opened = log.writeToFile(folder.path() / "state" / "debug.log");
+        ASSERT_FALSE(opened);
+        EXPECT_NE(opened.error().message.find("debug.log"), std::string::npos) << opened.error().message;
         log.write("a line");
     }
     std::filesystem::remove(folder.path() / "state" / "debug.log.next");
     {
         Log log(LogEcho::Off);
-        std::string problem;
-        ASSERT_TRUE(log.writeToFile(folder.path() / "state" / "debug.log", problem)) << problem;
+        const Result<void> opened = log.writeToFile(folder.path() / "state" / "debug.log");
+        ASSERT_TRUE(opened) << opened.error().message;
         log.write("a line");
     }
     EXPECT_EQ(contentsOf(folder.path() / "elsewhere.txt"), "not the game's");
@@ -136,8 +136,9 @@ TEST(LogFile, NeverWaitsOnOrWritesIntoAPipeOrADeviceInItsPlace)
         ASSERT_EQ(reader >= 0, c.readerThere);
 
         Log log(LogEcho::Off);
-        std::string problem;
-        EXPECT_FALSE(log.writeToFile(file, problem));
+        const Result<void> opened = log.writeToFile(file);
+        ASSERT_FALSE(opened);
+        const std::string& problem = opened.error().message;
         log.write("a line");
         log.settleFile();
 

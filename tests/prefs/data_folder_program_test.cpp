@@ -63,7 +63,7 @@ TEST_F(DataFolderProgramTest, SecondGameOnAFolderSaysTheGameIsRunningAndStops)
     Log log(LogEcho::Off);
     // The game already running on the folder.
     OpenedStore running = PreferenceStore::open(data, log);
-    ASSERT_EQ(running.outcome, OpenedStore::Outcome::Saved) << running.problem;
+    ASSERT_EQ(running.outcome, OpenedStore::Outcome::Saved) << running.problem.message;
     running.store.set("points", 40);
     const std::string saved = test::readFile(data / "preferences.json");
 

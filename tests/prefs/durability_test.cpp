@@ -184,7 +184,7 @@ protected:
     {
         Log log(LogEcho::Off);
         OpenedStore opened = PreferenceStore::open(m_data, log);
-        EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem;
+        EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem.message;
         EXPECT_EQ(opened.store.values(), values);
         EXPECT_EQ(log.lineCount(), 0u) << *log.line(0);
         EXPECT_TRUE(othersIn(m_data).empty()) << "left after start: " << testing::PrintToString(othersIn(m_data));
@@ -214,7 +214,7 @@ protected:
         fs::remove_all(m_data);
         Log log(LogEcho::Off);
         OpenedStore seeded = PreferenceStore::open(m_data, log);
-        ASSERT_EQ(seeded.outcome, OpenedStore::Outcome::Saved) << seeded.problem;
+        ASSERT_EQ(seeded.outcome, OpenedStore::Outcome::Saved) << seeded.problem.message;
         for (const auto& [key, value] : values)
             seeded.store.set(key, value);
     }
@@ -236,7 +236,7 @@ TEST_F(DurabilityTest, KilledWhileSavingTheStoreHoldsASavedValueAndTheNextLaunch
     {
         Log log(LogEcho::Off);
         OpenedStore seeded = PreferenceStore::open(m_data, log);
-        ASSERT_EQ(seeded.outcome, OpenedStore::Outcome::Saved) << seeded.problem;
+        ASSERT_EQ(seeded.outcome, OpenedStore::Outcome::Saved) << seeded.problem.message;
         for (const auto& [key, value] : held)
             seeded.store.set(key, value);
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <fstream>
 
 #include <sys/stat.h>
@@ -45,8 +47,9 @@ TEST_F(FolderLockTest, SomethingOtherThanAFileUnderItsNameIsLeftAloneAndNamed)
 
         EXPECT_EQ(lock.outcome, FolderLock::Outcome::Failed);
         EXPECT_FALSE(lock.file.valid());
-        EXPECT_NE(lock.problem.find(lockFile().string()), std::string::npos) << lock.problem;
-        EXPECT_NE(lock.problem.find(std::string(kLockNotAFile) + " but " + c.what), std::string::npos) << lock.problem;
+        EXPECT_NE(lock.problem.message.find(lockFile().string()), std::string::npos) << lock.problem.message;
+        EXPECT_NE(lock.problem.message.find(std::string(kLockNotAFile) + " but " + c.what), std::string::npos) << lock.problem.message;
+        EXPECT_EQ(lock.problem.lockIsNot, c.what);
         EXPECT_EQ(fs::symlink_status(lockFile()).type(), before);
         EXPECT_EQ(test::readFile(folder.path() / "elsewhere.txt"), "not the game's");
         EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
@@ -66,8 +69,8 @@ TEST_F(FolderLockTest, ALockFileThatCannotBeWrittenStillLocks)
     const FolderLock first = lockFolder(folder.path());
     const FolderLock second = lockFolder(folder.path());
 
-    EXPECT_EQ(first.outcome, FolderLock::Outcome::Held) << first.problem;
-    EXPECT_EQ(second.outcome, FolderLock::Outcome::InUse) << second.problem;
+    EXPECT_EQ(first.outcome, FolderLock::Outcome::Held) << first.problem.message;
+    EXPECT_EQ(second.outcome, FolderLock::Outcome::InUse) << second.problem.message;
 }
 
 // A folder that takes no new file keeps nothing, whatever the lock: said as the
@@ -88,7 +91,9 @@ TEST_F(FolderLockTest, AFolderTheGameCannotWriteInIsNotHeld)
 
         EXPECT_EQ(lock.outcome, FolderLock::Outcome::Failed);
         EXPECT_FALSE(lock.file.valid());
-        EXPECT_NE(lock.problem.find(data.string()), std::string::npos) << lock.problem;
+        EXPECT_NE(lock.problem.message.find(data.string()), std::string::npos) << lock.problem.message;
+        // The cause goes with the message, for the player's words.
+        EXPECT_TRUE(lock.problem.systemError == EACCES || lock.problem.systemError == EPERM) << lock.problem.systemError;
     }
 }
 

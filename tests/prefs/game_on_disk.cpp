@@ -16,7 +16,7 @@ PreferenceStore GameOnDisk::openStore(const std::optional<std::string>& preferen
     if (preferenceFile)
         m_folder.write("preferences.json", *preferenceFile);
     OpenedStore opened = PreferenceStore::open(m_folder.path(), m_storeLog);
-    EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem;
+    EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem.message;
     if (killAfterSaves)
         opened.store.simulateKillAfter(*killAfterSaves);
     return std::move(opened.store);

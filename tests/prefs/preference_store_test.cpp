@@ -60,7 +60,7 @@ protected:
     PreferenceStore openIn(const fs::path& where)
     {
         OpenedStore opened = PreferenceStore::open(where, log);
-        EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem;
+        EXPECT_EQ(opened.outcome, OpenedStore::Outcome::Saved) << opened.problem.message;
         return std::move(opened.store);
     }
 
@@ -443,8 +443,8 @@ TEST_F(PreferenceStoreTest, SecondStoreOnAFolderInUseIsTurnedAway)
     OpenedStore second = PreferenceStore::open(folder(), log);
 
     EXPECT_EQ(second.outcome, OpenedStore::Outcome::FolderInUse);
-    EXPECT_NE(second.problem.find("already running"), std::string::npos) << second.problem;
-    EXPECT_NE(second.problem.find(folder().string()), std::string::npos) << second.problem;
+    EXPECT_NE(second.problem.message.find("already running"), std::string::npos) << second.problem.message;
+    EXPECT_NE(second.problem.message.find(folder().string()), std::string::npos) << second.problem.message;
     EXPECT_TRUE(second.store.values().empty());
     EXPECT_FALSE(second.store.file().has_value());
     second.store.set("points", 99);
@@ -540,7 +540,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsItsFileAndNothingIsSaved)
 
         OpenedStore opened = PreferenceStore::open(data, log);
         EXPECT_EQ(opened.outcome, OpenedStore::Outcome::MemoryOnly);
-        EXPECT_NE(opened.problem.find(c.reason), std::string::npos) << opened.problem;
+        EXPECT_NE(opened.problem.message.find(c.reason), std::string::npos) << opened.problem.message;
         EXPECT_EQ(opened.store.values(), c.readable);
         opened.store.set("points", 4);
 
@@ -561,7 +561,7 @@ TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedFallsBackToMemory)
     opened.store.set("points", 2);
 
     EXPECT_EQ(opened.outcome, OpenedStore::Outcome::MemoryOnly);
-    EXPECT_NE(opened.problem.find(impossible.string()), std::string::npos) << opened.problem;
+    EXPECT_NE(opened.problem.message.find(impossible.string()), std::string::npos) << opened.problem.message;
     EXPECT_EQ(opened.store.get("points"), 2);
     EXPECT_FALSE(opened.store.file().has_value());
 }

@@ -33,8 +33,10 @@ constexpr const char* kMenu = R"({"scene": "Menu", "objects": [
     {"name": "Play", "components": [
       {"type": "RectTransform", "size": [600, 180], "anchoredPosition": [0, -400]},
       {"type": "Image"},
-      {"type": "Button", "target": "Game", "behaviour": "gameInitilizer", "operation": "play"}]}]},
-  {"name": "Game", "components": [{"type": "gameInitilizer"}]}]})";
+      {"type": "Button", "target": "Game", "behaviour": "gameInitilizer", "operation": "play"}]},
+    {"name": "PointTxt", "components": [{"type": "RectTransform", "size": [200, 80], "anchoredPosition": [0, 700]}, {"type": "Text", "text": "0"}]}]},
+  {"name": "Game", "components": [{"type": "gameInitilizer"}]},
+  {"name": "AdManager", "components": [{"type": "AdManager"}]}]})";
 
 std::string picture(const char* name, int x, int y, int size, const char* extra = "")
 {

@@ -77,7 +77,8 @@ TEST_P(RefusedFollowLink, OpensNothingSaysWhyAndPaysNothing)
     const nlohmann::json rewards = enginetest::object("Rewards",
         { { { "type", "sharing" }, { "face", "Rewards/Facebook" }, { "insta", "Rewards/Instagram" }, { "share", "Rewards/Share" } },
             { { "type", "shortNotice" }, { "toast", "Rewards/Toast" } } },
-        { enginetest::object("Facebook"), enginetest::object("Instagram"), enginetest::object("Share"), enginetest::object("Toast", { { { "type", "Text" } } }) });
+        { enginetest::object("Facebook"), enginetest::object("Instagram"), enginetest::object("Share"), enginetest::object("Toast", { { { "type", "Text" } } }),
+            enginetest::object("PointTxt", { { { "type", "Text" } } }) });
     enginetest::TestGame game({ "Settings", { enginetest::scene("Settings", { rewards }) } },
         [&](ComponentRegistry& registry) { registerGameBehaviours(registry, settings); });
     game.frame();

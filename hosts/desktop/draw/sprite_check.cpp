@@ -63,20 +63,20 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, F
 
 // Shared by every mode: a missing font and a sprite that cannot be drawn stop
 // the game before it starts.
-void checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
+Result<void, DesktopError> checkSprites(const ContentLibrary& content, const FontLibrary& fonts)
 {
-    checkSprites(spritesInContent(content), fonts.emoji());
+    return checkSprites(spritesInContent(content), fonts.emoji());
 }
 
-void checkSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)
+Result<void, DesktopError> checkSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)
 {
     const std::vector<std::string> problems = undrawableSprites(uses, emojiFont);
     if (problems.empty())
-        return;
+        return {};
     std::string message;
     for (const std::string& problem : problems)
         message += (message.empty() ? "" : "\nsidethink: ") + problem;
-    throw DesktopError(DesktopError::Kind::InvalidContent, message);
+    return DesktopError(DesktopError::Kind::InvalidContent, message);
 }
 
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "hosts/desktop/system/desktop_error.h"
+#include "platform/core/result.h"
+
 #include <string>
 #include <vector>
 
@@ -32,9 +35,9 @@ std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, F
 
 class FontLibrary;
 
-// Throws DesktopError listing every sprite of the content that cannot be drawn.
-void checkSprites(const ContentLibrary& content, const FontLibrary& fonts);
+// An invalid-content error listing every sprite of the content that cannot be drawn.
+Result<void, DesktopError> checkSprites(const ContentLibrary& content, const FontLibrary& fonts);
 // The same for sprites already collected, with an emoji face of the calling thread.
-void checkSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont);
+Result<void, DesktopError> checkSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont);
 
 }

@@ -77,32 +77,34 @@ SurfacePtr CrispEmoji::draw(const EmojiSize& wanted, std::string_view drawing, s
         return kept;
     if (!m_library && !openLibrary())
         return nullptr;
-    SurfacePtr picture = m_library->draw(drawing, wanted.width, wanted.height, note);
-    if (!picture) {
-        note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + note + "); the font draws it";
+    Result<SurfacePtr> drawn = m_library->draw(drawing, wanted.width, wanted.height);
+    if (!drawn) {
+        note = "emoji: cannot draw the drawing of " + wanted.emoji + " (" + drawn.error().message + "); the font draws it";
         return nullptr;
     }
+    SurfacePtr picture = std::move(drawn).value();
     {
         const std::lock_guard lock(m_mutex);
         ++m_rasterised;
     }
-    if (const std::optional<std::string> failed = m_cache.keep(wanted, drawing, picture.get()); failed && !m_cacheWriteNoted) {
+    if (const Result<void> kept = m_cache.keep(wanted, drawing, picture.get()); !kept && !m_cacheWriteNoted) {
         // Told once: a cache that cannot be written only costs drawing again next time.
         m_cacheWriteNoted = true;
-        note = "emoji: pictures are not kept for the next run (" + *failed + ")";
+        note = "emoji: pictures are not kept for the next run (" + kept.error().message + ")";
     }
     return picture;
 }
 
 bool CrispEmoji::openLibrary()
 {
-    std::string opening;
-    m_library = SvgLibrary::shared(opening);
-    if (m_library)
+    const Result<const SvgLibrary*> opened = SvgLibrary::shared();
+    if (opened) {
+        m_library = *opened;
         return true;
+    }
     const std::lock_guard lock(m_mutex);
     m_working = false;
-    m_notes.push_back("emoji: " + opening + "; every emoji is drawn from the font");
+    m_notes.push_back("emoji: " + opened.error().message + "; every emoji is drawn from the font");
     return false;
 }
 

@@ -151,13 +151,14 @@ SurfacePtr EmojiCache::find(const EmojiSize& size, std::string_view drawing) con
     return picture;
 }
 
-std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_view drawing, SDL_Surface* picture) const
+Result<void> EmojiCache::keep(const EmojiSize& size, std::string_view drawing, SDL_Surface* picture) const
 {
+    const auto notKept = [](std::string why) { return Error { Error::Kind::Refused, {}, {}, std::move(why) }; };
     if (m_folder.empty())
-        return std::nullopt;
+        return {};
     if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || picture->w != size.width || picture->h != size.height
         || !sizeAllowed(size) || !emojiArtKey(size.emoji))
-        return "the picture of " + size.emoji + " is not one the cache keeps";
+        return notKept("the picture of " + size.emoji + " is not one the cache keeps");
     const std::size_t raw = pixelBytes(size);
     const std::size_t row = static_cast<std::size_t>(size.width) * 4;
     std::vector<unsigned char> pixels(raw);
@@ -168,7 +169,7 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
     std::vector<char> packed(LZ4F_compressFrameBound(raw, &preferences));
     const std::size_t packedSize = LZ4F_compressFrame(packed.data(), packed.size(), pixels.data(), raw, &preferences);
     if (LZ4F_isError(packedSize))
-        return "cannot pack the picture of " + size.emoji;
+        return notKept("cannot pack the picture of " + size.emoji);
 
     std::string header(kMagic);
     putNumber(header, static_cast<std::uint64_t>(size.width), 4);
@@ -179,14 +180,14 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
     if (error)
-        return "cannot make " + m_folder.string() + ": " + error.message();
+        return notKept("cannot make " + m_folder.string() + ": " + error.message());
     // Made afresh under a name no other writer uses, never through a link planted
     // in the cache nor over a file already there, so two games drawing the same
     // emoji at once each rename a whole file into place.
     const std::filesystem::path target = fileOf(size);
     TemporaryFile temporary = createTemporary(target);
     if (!temporary.fd.valid())
-        return "cannot create " + temporary.path.string() + ": " + std::strerror(temporary.error);
+        return notKept("cannot create " + temporary.path.string() + ": " + std::strerror(temporary.error));
     int failed = writeAll(temporary.fd.get(), header);
     if (failed == 0)
         failed = writeAll(temporary.fd.get(), std::string_view(packed.data(), packedSize));
@@ -197,9 +198,9 @@ std::optional<std::string> EmojiCache::keep(const EmojiSize& size, std::string_v
         failed = errno;
     if (failed != 0) {
         ::unlink(temporary.path.c_str());
-        return "cannot write " + target.string() + ": " + std::strerror(failed);
+        return notKept("cannot write " + target.string() + ": " + std::strerror(failed));
     }
-    return std::nullopt;
+    return {};
 }
 
 }

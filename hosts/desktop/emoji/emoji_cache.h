@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/system/sdl_handles.h"
+#include "platform/core/result.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,9 +41,9 @@ public:
     // The picture of `size` drawn from `drawing`, ARGB8888, or nothing when the
     // cache holds no sound copy of it.
     SurfacePtr find(const EmojiSize& size, std::string_view drawing) const;
-    // Keeps `picture`, drawn from `drawing` at `size`; why not, when it cannot. A
-    // reader never sees a file half written.
-    std::optional<std::string> keep(const EmojiSize& size, std::string_view drawing, SDL_Surface* picture) const;
+    // Keeps `picture`, drawn from `drawing` at `size`; an error saying why not, when
+    // it cannot. A reader never sees a file half written.
+    Result<void> keep(const EmojiSize& size, std::string_view drawing, SDL_Surface* picture) const;
 
 private:
     std::filesystem::path m_folder;

@@ -28,14 +28,14 @@ namespace {
 // cairo and GLib come in with librsvg; looking them up through its handle finds
 // the very copies it uses.
 template<typename Function>
-bool find(void* handle, const char* name, Function& function, std::string& error)
+Result<void> find(void* handle, const char* name, Function& function)
 {
-    return findSymbol(handle, SvgLibrary::kLibraryFile, name, function, error);
+    return findSymbol(handle, SvgLibrary::kLibraryFile, name, function);
 }
 
 }
 
-const SvgLibrary* SvgLibrary::shared(std::string& error)
+Result<const SvgLibrary*> SvgLibrary::shared()
 {
     static std::once_flag once;
     static Functions functions;
@@ -49,49 +49,45 @@ const SvgLibrary* SvgLibrary::shared(std::string& error)
             failure = why ? why : "cannot open " + std::string(kLibraryFile);
             return;
         }
-        std::string& why = failure;
-        const bool complete = find(handle, "rsvg_handle_new_from_data", functions.newFromData, why)
-            && find(handle, "rsvg_handle_render_document", functions.renderDocument, why)
-            && find(handle, "g_object_unref", functions.unref, why)
-            && find(handle, "g_error_free", functions.freeError, why)
-            && find(handle, "cairo_image_surface_create_for_data", functions.createSurface, why)
-            && find(handle, "cairo_surface_flush", functions.flushSurface, why)
-            && find(handle, "cairo_surface_destroy", functions.destroySurface, why)
-            && find(handle, "cairo_create", functions.createContext, why)
-            && find(handle, "cairo_destroy", functions.destroyContext, why);
+        const Result<void> complete = allFound({ find(handle, "rsvg_handle_new_from_data", functions.newFromData),
+            find(handle, "rsvg_handle_render_document", functions.renderDocument),
+            find(handle, "g_object_unref", functions.unref),
+            find(handle, "g_error_free", functions.freeError),
+            find(handle, "cairo_image_surface_create_for_data", functions.createSurface),
+            find(handle, "cairo_surface_flush", functions.flushSurface),
+            find(handle, "cairo_surface_destroy", functions.destroySurface),
+            find(handle, "cairo_create", functions.createContext),
+            find(handle, "cairo_destroy", functions.destroyContext) });
         if (complete)
             library.m_functions = &functions;
+        else
+            failure = complete.error().message;
     });
-    if (!library.m_functions) {
-        error = failure;
-        return nullptr;
-    }
+    if (!library.m_functions)
+        return Error { Error::Kind::Missing, {}, {}, failure };
     return &library;
 }
 
-SurfacePtr SvgLibrary::draw(std::string_view svg, int width, int height, std::string& error) const
+Result<SurfacePtr> SvgLibrary::draw(std::string_view svg, int width, int height) const
 {
     const Functions& f = *m_functions;
-    if (width < 1 || height < 1) {
-        error = "no picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
-        return nullptr;
-    }
+    const auto refused = [](std::string why) { return Error { Error::Kind::Malformed, {}, {}, std::move(why) }; };
+    if (width < 1 || height < 1)
+        return refused("no picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
     GError* failure = nullptr;
     RsvgHandle* handle = f.newFromData(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure);
     auto takeFailure = [&] {
-        error = failure && failure->message ? failure->message : "librsvg gave no reason";
+        Error error = refused(failure && failure->message ? failure->message : "librsvg gave no reason");
         if (failure)
             f.freeError(failure);
+        return error;
     };
-    if (!handle) {
-        takeFailure();
-        return nullptr;
-    }
+    if (!handle)
+        return takeFailure();
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!picture) {
         f.unref(handle);
-        error = "no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
-        return nullptr;
+        return refused("no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
     }
     // SDL's ARGB8888 and cairo's ARGB32 are the same 32-bit words, so cairo draws
     // straight into the picture's pixels.
@@ -103,10 +99,8 @@ SurfacePtr SvgLibrary::draw(std::string_view svg, int width, int height, std::st
     f.flushSurface(surface);
     f.destroySurface(surface);
     f.unref(handle);
-    if (!drawn) {
-        takeFailure();
-        return nullptr;
-    }
+    if (!drawn)
+        return takeFailure();
     unpremultiply(picture.get());
     return picture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/system/sdl_handles.h"
+#include "platform/core/result.h"
 
 #include <string>
 #include <string_view>
@@ -16,15 +17,15 @@ class SvgLibrary {
 public:
     static constexpr const char* kLibraryFile = "librsvg-2.so.2";
 
-    // The library, opened by the first call from any thread; nothing, with the
-    // reason in `error`, when it or one of its functions cannot be found.
-    static const SvgLibrary* shared(std::string& error);
+    // The library, opened by the first call from any thread; an error, with the
+    // reason, when it or one of its functions cannot be found.
+    static Result<const SvgLibrary*> shared();
 
     // `svg` drawn into a `width` x `height` ARGB8888 picture, its own shape kept and
-    // centred, with straight (not premultiplied) alpha as SDL blends it. Nothing,
-    // with the reason in `error`, when the text is no SVG librsvg can draw. Any
-    // thread may call it.
-    SurfacePtr draw(std::string_view svg, int width, int height, std::string& error) const;
+    // centred, with straight (not premultiplied) alpha as SDL blends it. An error,
+    // with the reason, when the text is no SVG librsvg can draw. Any thread may
+    // call it.
+    Result<SurfacePtr> draw(std::string_view svg, int width, int height) const;
 
     SvgLibrary(const SvgLibrary&) = delete;
     SvgLibrary& operator=(const SvgLibrary&) = delete;

@@ -4,6 +4,7 @@
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/content/content_library.h"
 #include "platform/content/content_loader.h"
+#include "platform/core/exit_status.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/frame_output.h"
 #include "platform/prefs/preference_store.h"
@@ -21,13 +22,6 @@ class Log;
 
 namespace sidethink::desktop {
 
-// Exit statuses of the desktop modes, beside the program's 2 (usage) and 3
-// (invalid content, which here includes sprites nothing can draw).
-inline constexpr int kFailed = 1;
-inline constexpr int kInvalidContent = 3;
-inline constexpr int kNoDisplay = 4;
-inline constexpr int kMissingFile = 5;
-
 struct WindowOptions {
     bool showFrameRate = false;
     // Quits after this many presented frames (benchmarks, smoke tests).
@@ -41,7 +35,7 @@ struct WindowOptions {
     EmojiArt emojiArt;
     // Why the store keeps nothing, when its folder could not be used: the player
     // is told on the terminal and on the screen.
-    std::optional<std::string> progressKeptNothing;
+    std::optional<FileFailure> progressKeptNothing;
 };
 
 // Plays the game in a resizable portrait window until it is closed. The content is
@@ -49,7 +43,7 @@ struct WindowOptions {
 // needs is checked before the window shows, the rest while the first scene plays,
 // and the game leaves it only once that check is done. Invalid content, found at
 // either time, ends the game with every error said.
-int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options);
+ExitStatus playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options);
 
 // Frames a picture runs before it is taken, so entrances have settled.
 inline constexpr int kPictureFrames = 60;
@@ -57,11 +51,11 @@ inline constexpr int kPictureFrames = 60;
 // Starts the game, goes to `scene` after the first frame, plays `frames` frames
 // and saves the last one, 1080x1920, as a PNG, its emoji drawn crisp from `art`
 // where it has them. Needs no display.
-int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art);
+ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art);
 
 // Every scene, small, in a grid with its name, in one PNG. Each scene gets a fresh
 // game with empty progress.
-int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art);
+ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art);
 
 // A solved level as the player sees it held in sight, half way through the hold.
 struct HeldMoment {
@@ -84,6 +78,6 @@ private:
 };
 
 // The held moments, small, in a grid with their levels' names, in one PNG.
-int saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem::path& file, Log& log, const EmojiArt& art);
+ExitStatus saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem::path& file, Log& log, const EmojiArt& art);
 
 }

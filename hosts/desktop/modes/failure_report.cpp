@@ -1,26 +1,25 @@
 #include "hosts/desktop/modes/failure_report.h"
 
 #include "hosts/desktop/system/desktop_error.h"
-#include "hosts/desktop/modes/desktop_host.h"
 
 #include <iostream>
 
 namespace sidethink::desktop {
 
-int reportFailure(const DesktopError& error)
+ExitStatus reportFailure(const DesktopError& error)
 {
     std::cerr << "sidethink: " << error.what() << "\n";
     switch (error.kind()) {
     case DesktopError::Kind::MissingFile:
-        return kMissingFile;
+        return ExitStatus::MissingFile;
     case DesktopError::Kind::InvalidContent:
-        return kInvalidContent;
+        return ExitStatus::InvalidContent;
     case DesktopError::Kind::NoDisplay:
-        return kNoDisplay;
+        return ExitStatus::NoDisplay;
     case DesktopError::Kind::Failed:
         break;
     }
-    return kFailed;
+    return ExitStatus::Failed;
 }
 
 }

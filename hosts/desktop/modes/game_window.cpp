@@ -82,7 +82,7 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
     game->log().settleFile();
     game.reset();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(exitCode(ExitStatus::Ok));
 }
 
 // Content found invalid once the window shows: the window goes, every error is
@@ -94,7 +94,7 @@ RendererPtr makeRenderer(SDL_Window* window, bool& vsync)
     log.settleFile();
     sayErrors();
     std::fflush(nullptr);
-    std::_Exit(kInvalidContent);
+    std::_Exit(exitCode(ExitStatus::InvalidContent));
 }
 
 }
@@ -109,7 +109,9 @@ std::optional<GameWindow::Prepared> GameWindow::prepare(const ContentLoader& loa
     auto fontBytes = std::make_shared<const FontBytes>(FontFiles::debian());
     const std::vector<SpriteUse> sprites = spritesInContent(first.content, SpriteScenes::FirstOnly);
     // This thread's own emoji face, closed as the check ends.
-    checkSprites(sprites, EmojiFace(fontBytes).get());
+    // Thrown to the start's one catch, as the fonts' failures are.
+    if (Result<void, DesktopError> drawable = checkSprites(sprites, EmojiFace(fontBytes).get()); !drawable)
+        throw std::move(drawable).error();
     return Prepared { std::move(first.content), std::move(fontBytes), loadWindowIcon(options.icon) };
 }
 
@@ -162,7 +164,7 @@ GameWindow::GameWindow(Opened opened, const ContentLoader& loader, PreferenceSto
     , m_drawer(m_renderer.get(), m_fonts, log)
     , m_unsaved(options.progressKeptNothing)
     , m_links(log, {
-          [this](const std::vector<std::string>& arguments, std::string& error) { return m_launcher.start(arguments, error); },
+          [this](const std::vector<std::string>& arguments) { return m_launcher.start(arguments); },
           [](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; },
           [this](std::string_view notice) { showNotice(notice, HostOverlay::kNoticeSeconds, NoticePlace::Foot); },
       })
@@ -204,11 +206,8 @@ ContentLibrary GameWindow::takeChecked()
     RestChecked rest = m_checking.valid() ? m_checking.take() : checkEverything(m_loader);
     if (!rest.checked.errors.empty())
         endOnInvalidContent(m_window.get(), m_log, [&] { m_loader.report(rest.checked.errors, ContentLoader::Found::WhilePlaying); });
-    try {
-        checkSprites(rest.sprites, m_fonts.emoji());
-    } catch (const DesktopError& error) {
-        endOnInvalidContent(m_window.get(), m_log, [&] { reportFailure(error); });
-    }
+    if (const Result<void, DesktopError> drawable = checkSprites(rest.sprites, m_fonts.emoji()); !drawable)
+        endOnInvalidContent(m_window.get(), m_log, [&] { reportFailure(drawable.error()); });
     return std::move(rest.checked.content);
 }
 

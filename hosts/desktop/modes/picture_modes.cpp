@@ -68,20 +68,21 @@ std::vector<std::string> sheetOrder(const ContentLibrary& content)
 
 }
 
-int saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art)
+ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art)
 {
     if (!content.hasScene(scene)) {
         std::string known;
         for (const std::string& name : content.sceneNames())
             known += (known.empty() ? "" : ", ") + ("\"" + name + "\"");
         std::cerr << "sidethink: there is no scene \"" << scene << "\"; the scenes are " << known << "\n";
-        return kInvalidContent;
+        return ExitStatus::InvalidContent;
     }
     try {
         SdlSystem::useOffscreenVideo();
         SdlSystem sdl(SDL_INIT_VIDEO);
         FontLibrary fonts(FontFiles::debian());
-        checkSprites(content, fonts);
+        if (Result<void, DesktopError> drawable = checkSprites(content, fonts); !drawable)
+            throw std::move(drawable).error();
         SoftwarePicture picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
         SceneDrawer drawer(picture.renderer(), fonts, log);
         drawer.drawCrispEmoji(art);
@@ -91,7 +92,7 @@ int saveScreenshot(const ContentLibrary& content, const std::string& scene, cons
         return reportFailure(error);
     }
     std::cout << "saved \"" << scene << "\" to " << file.string() << "\n";
-    return 0;
+    return ExitStatus::Ok;
 }
 
 namespace {
@@ -108,8 +109,10 @@ void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, co
     SdlSystem::useOffscreenVideo();
     SdlSystem sdl(SDL_INIT_VIDEO);
     FontLibrary fonts(FontFiles::debian());
-    if (checked)
-        checkSprites(*checked, fonts);
+    if (checked) {
+        if (Result<void, DesktopError> drawable = checkSprites(*checked, fonts); !drawable)
+            throw std::move(drawable).error();
+    }
     SoftwarePicture picture(width, height);
     SceneDrawer drawer(picture.renderer(), fonts, log);
     drawer.drawCrispEmoji(art);
@@ -135,7 +138,7 @@ void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, co
 
 }
 
-int saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art)
+ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art)
 {
     const std::vector<std::string> scenes = sheetOrder(content);
     try {
@@ -151,7 +154,7 @@ int saveContactSheet(const ContentLibrary& content, const std::filesystem::path&
         return reportFailure(error);
     }
     std::cout << "saved " << scenes.size() << " scenes to " << file.string() << "\n";
-    return 0;
+    return ExitStatus::Ok;
 }
 
 // Half way through, the burst has settled and what the answer did shows clearly.
@@ -176,7 +179,7 @@ void HeldMoments::frameDrawn(const Engine& engine, const FrameOutput& frame)
         });
 }
 
-int saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem::path& file, Log& log, const EmojiArt& art)
+ExitStatus saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem::path& file, Log& log, const EmojiArt& art)
 {
     try {
         saveGrid(
@@ -195,7 +198,7 @@ int saveHeldSheet(const std::vector<HeldMoment>& moments, const std::filesystem:
         return reportFailure(error);
     }
     std::cout << "saved " << moments.size() << " solved levels held in sight to " << file.string() << "\n";
-    return 0;
+    return ExitStatus::Ok;
 }
 
 }

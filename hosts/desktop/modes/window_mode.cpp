@@ -11,11 +11,11 @@ namespace sidethink::desktop {
 
 namespace {
 
-int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
+ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     const std::unique_ptr<GameWindow> window = GameWindow::open(loader, std::move(prefs), log, options);
     if (!window)
-        return kInvalidContent;
+        return ExitStatus::InvalidContent;
     while (window->frame()) {
     }
     window->end();
@@ -23,7 +23,7 @@ int playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log
 
 }
 
-int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
+ExitStatus playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
     try {
         return playUntilClosed(loader, std::move(prefs), log, options);
@@ -32,7 +32,7 @@ int playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, c
             return reportFailure(error);
         std::cerr << "sidethink: no display to open a window on (" << error.what()
                   << "); play a script with --headless --script FILE, or save a picture with --screenshot SCENE OUT.png\n";
-        return kNoDisplay;
+        return ExitStatus::NoDisplay;
     }
 }
 

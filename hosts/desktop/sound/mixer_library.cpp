@@ -7,33 +7,34 @@ namespace sidethink::desktop {
 namespace {
 
 template<typename Function>
-bool find(void* handle, const char* name, Function& function, std::string& error)
+Result<void> find(void* handle, const char* name, Function& function)
 {
-    return findSymbol(handle, MixerLibrary::kLibraryFile, name, function, error);
+    return findSymbol(handle, MixerLibrary::kLibraryFile, name, function);
 }
 
 }
 
-std::unique_ptr<MixerLibrary> MixerLibrary::open(std::string& error)
+Result<std::unique_ptr<MixerLibrary>> MixerLibrary::open()
 {
     std::unique_ptr<MixerLibrary> library(new MixerLibrary());
     library->m_handle = ::dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
     if (!library->m_handle) {
         const char* why = ::dlerror();
-        error = why ? why : "cannot open " + std::string(kLibraryFile);
-        return nullptr;
+        return Error { Error::Kind::Missing, {}, {}, why ? why : "cannot open " + std::string(kLibraryFile) };
     }
     void* handle = library->m_handle;
-    const bool complete = find(handle, "Mix_OpenAudioDevice", library->openAudioDevice, error)
-        && find(handle, "Mix_CloseAudio", library->closeAudio, error)
-        && find(handle, "Mix_QuickLoad_RAW", library->quickLoadRaw, error)
-        && find(handle, "Mix_FreeChunk", library->freeChunk, error)
-        && find(handle, "Mix_PlayChannelTimed", library->playChannelTimed, error)
-        && find(handle, "Mix_Volume", library->volume, error)
-        && find(handle, "Mix_HaltChannel", library->haltChannel, error)
-        && find(handle, "Mix_AllocateChannels", library->allocateChannels, error)
-        && find(handle, "Mix_Playing", library->playing, error);
-    return complete ? std::move(library) : nullptr;
+    Result<void> complete = allFound({ find(handle, "Mix_OpenAudioDevice", library->openAudioDevice),
+        find(handle, "Mix_CloseAudio", library->closeAudio),
+        find(handle, "Mix_QuickLoad_RAW", library->quickLoadRaw),
+        find(handle, "Mix_FreeChunk", library->freeChunk),
+        find(handle, "Mix_PlayChannelTimed", library->playChannelTimed),
+        find(handle, "Mix_Volume", library->volume),
+        find(handle, "Mix_HaltChannel", library->haltChannel),
+        find(handle, "Mix_AllocateChannels", library->allocateChannels),
+        find(handle, "Mix_Playing", library->playing) });
+    if (!complete)
+        return std::move(complete).error();
+    return library;
 }
 
 MixerLibrary::~MixerLibrary()

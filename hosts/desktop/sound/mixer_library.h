@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/result.h"
+
 #include <SDL_mixer.h>
 
 #include <memory>
@@ -15,9 +17,9 @@ class MixerLibrary {
 public:
     static constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
 
-    // Nothing, with the reason in `error`, when the library or one of its
-    // functions cannot be found.
-    static std::unique_ptr<MixerLibrary> open(std::string& error);
+    // An error, with the reason, when the library or one of its functions cannot
+    // be found.
+    static Result<std::unique_ptr<MixerLibrary>> open();
     ~MixerLibrary();
     MixerLibrary(const MixerLibrary&) = delete;
     MixerLibrary& operator=(const MixerLibrary&) = delete;

@@ -21,7 +21,11 @@ MusicPlayer::MusicPlayer(Log& log)
     : m_log(log)
     , m_opening([] {
         Opened opened;
-        opened.mixer = MixerLibrary::open(opened.error);
+        Result<std::unique_ptr<MixerLibrary>> mixer = MixerLibrary::open();
+        if (mixer)
+            opened.mixer = std::move(mixer).value();
+        else
+            opened.error = mixer.error().message;
         return opened;
     })
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/result.h"
+
 #include <dlfcn.h>
 
 #include <string>
@@ -7,14 +9,23 @@
 namespace sidethink::desktop {
 
 // Looks up a function of a library opened with dlopen into `function`; when it is
-// not there, says so in `error`, naming the library's file.
+// not there, the error says so, naming the library's file.
 template<typename Function>
-bool findSymbol(void* handle, const char* libraryFile, const char* name, Function& function, std::string& error)
+Result<void> findSymbol(void* handle, const char* libraryFile, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(::dlsym(handle, name));
     if (!function)
-        error = std::string(libraryFile) + " has no " + name;
-    return function != nullptr;
+        return Error { Error::Kind::Missing, {}, {}, std::string(libraryFile) + " has no " + name };
+    return {};
+}
+
+// The first failure of several look-ups, or success when none failed.
+inline Result<void> allFound(std::initializer_list<Result<void>> lookUps)
+{
+    for (const Result<void>& found : lookUps)
+        if (!found)
+            return found;
+    return {};
 }
 
 }

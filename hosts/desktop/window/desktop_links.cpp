@@ -17,24 +17,21 @@ ProgramLauncher::~ProgramLauncher()
     collectFinished();
 }
 
-bool ProgramLauncher::start(const std::vector<std::string>& arguments, std::string& error)
+Result<void> ProgramLauncher::start(const std::vector<std::string>& arguments)
 {
-    if (arguments.empty()) {
-        error = "no program named";
-        return false;
-    }
+    const auto notStarted = [](std::string why) { return Error { Error::Kind::Refused, {}, {}, std::move(why) }; };
+    if (arguments.empty())
+        return notStarted("no program named");
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
     const int failed = ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (failed != 0) {
-        error = std::strerror(failed);
-        return false;
-    }
+    if (failed != 0)
+        return notStarted(std::strerror(failed));
     m_running.push_back(child);
-    return true;
+    return {};
 }
 
 void ProgramLauncher::collectFinished()
@@ -52,9 +49,9 @@ bool DesktopLinks::openLink(std::string_view url)
     // meet the same check here.
     if (refuseUnopenable(url, m_log))
         return false;
-    std::string error;
-    if (!m_hooks.run || !m_hooks.run({ "xdg-open", std::string(url) }, error)) {
-        m_log.tellPlayer("link: cannot open " + std::string(url) + " with xdg-open: " + (error.empty() ? "no launcher" : error));
+    const Result<void> opened = m_hooks.run ? m_hooks.run({ "xdg-open", std::string(url) }) : Result<void>(Error { Error::Kind::Missing, {}, {}, "no launcher" });
+    if (!opened) {
+        m_log.tellPlayer("link: cannot open " + std::string(url) + " with xdg-open: " + opened.error().message);
         return false;
     }
     m_log.write("link: open " + std::string(url));

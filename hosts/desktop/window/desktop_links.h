@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/result.h"
 #include "platform/services/system_links.h"
 
 #include <functional>
@@ -15,8 +16,8 @@ namespace sidethink::desktop {
 class ProgramLauncher {
 public:
     ~ProgramLauncher();
-    // False, with the reason in `error`, when the program could not be started.
-    bool start(const std::vector<std::string>& arguments, std::string& error);
+    // An error, with the reason, when the program could not be started.
+    Result<void> start(const std::vector<std::string>& arguments);
     // Collects programs that have finished; call now and then.
     void collectFinished();
 
@@ -29,8 +30,8 @@ private:
 class DesktopLinks final : public SystemLinks {
 public:
     struct Hooks {
-        // Runs a program; false, with the reason, when it could not start.
-        std::function<bool(const std::vector<std::string>&, std::string&)> run;
+        // Runs a program; an error, with the reason, when it could not start.
+        std::function<Result<void>(const std::vector<std::string>&)> run;
         std::function<bool(std::string_view)> copyToClipboard;
         std::function<void(std::string_view)> notify;
     };

@@ -17,25 +17,12 @@ namespace {
 constexpr std::array<std::string_view, 3> kRewards { progress::kInstagramReward, progress::kFacebookReward, progress::kShareReward };
 constexpr std::array<std::int32_t, 3> kRewardPoints { progress::kFollowRewardPoints, progress::kFollowRewardPoints, progress::kShareRewardPoints };
 
-// What the lock said stands under its name instead of a file ("a link"), or nothing.
-std::optional<std::string> notAFileLock(std::string_view problem)
-{
-    const std::string said = std::string(kLockNotAFile) + " but ";
-    const std::size_t at = problem.find(said);
-    if (at == std::string_view::npos)
-        return std::nullopt;
-    std::size_t end = at + said.size();
-    while (end < problem.size() && (std::isalpha(static_cast<unsigned char>(problem[end])) || problem[end] == ' '))
-        ++end;
-    return std::string(problem.substr(at + said.size(), end - at - said.size()));
 }
 
-}
-
-std::string reasonForThePlayer(std::string_view problem)
+std::string reasonForThePlayer(const FileFailure& problem)
 {
-    if (const std::optional<std::string> what = notAFileLock(problem))
-        return std::string(kLockFileName) + " in its data folder is " + *what + ", not a file";
+    if (!problem.lockIsNot.empty())
+        return std::string(kLockFileName) + " in its data folder is " + problem.lockIsNot + ", not a file";
     // The system's own words for the errors a player can do something about.
     const struct {
         int error;
@@ -48,15 +35,20 @@ std::string reasonForThePlayer(std::string_view problem)
         { EPERM, "the game may not write in its data folder" },
     };
     for (const auto& [error, words] : known)
-        if (problem.find(std::strerror(error)) != std::string_view::npos)
+        if (problem.systemError == error)
             return words;
-    const std::size_t said = problem.rfind(": ");
-    return "its data folder cannot be used (" + std::string(said == std::string_view::npos ? problem : problem.substr(said + 2)) + ")";
+    if (problem.systemError != 0)
+        return "its data folder cannot be used (" + std::string(std::strerror(problem.systemError)) + ")";
+    const std::size_t said = problem.message.rfind(": ");
+    return "its data folder cannot be used (" + (said == std::string::npos ? problem.message : problem.message.substr(said + 2)) + ")";
 }
 
 std::optional<std::string> UnsavedProgress::check(const PreferenceStore& prefs, Log& log)
 {
     std::array<bool, 3> taken {};
+    // The rewards are read from the store's values after the frame rather than
+    // told by the step that pays them: a step broken off is undone, and the
+    // notice must not speak of points that were taken back.
     // The points of the reward taken since the last look; one reward a frame at most.
     std::optional<std::int32_t> newlyTaken;
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
@@ -67,12 +59,12 @@ std::optional<std::string> UnsavedProgress::check(const PreferenceStore& prefs, 
     m_rewardsTaken = taken;
     m_looked = true;
 
-    const std::optional<std::string>& problem = m_keptNothing ? m_keptNothing : prefs.saveFailure();
+    const std::optional<FileFailure>& problem = m_keptNothing ? m_keptNothing : prefs.saveFailure();
     if (!problem)
         return std::nullopt;
     if (!m_told) {
         m_told = true;
-        log.tellPlayer("progress cannot be saved: " + *problem + "; play goes on, but nothing is kept once the game closes");
+        log.tellPlayer("progress cannot be saved: " + problem->message + "; play goes on, but nothing is kept once the game closes");
         return "Progress cannot be saved: " + reasonForThePlayer(*problem) + ". Nothing is kept once the game closes.";
     }
     if (newlyTaken)

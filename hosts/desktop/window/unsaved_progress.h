@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prefs/file_failure.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ public:
     static constexpr double kNoticeSeconds = 5;
 
     // `keptNothing`: why the store was opened keeping nothing, when it was.
-    explicit UnsavedProgress(std::optional<std::string> keptNothing)
+    explicit UnsavedProgress(std::optional<FileFailure> keptNothing)
         : m_keptNothing(std::move(keptNothing))
     {
     }
@@ -35,15 +37,16 @@ public:
     std::optional<std::string> check(const PreferenceStore& prefs, Log& log);
 
 private:
-    std::optional<std::string> m_keptNothing;
+    std::optional<FileFailure> m_keptNothing;
     bool m_told = false;
     bool m_looked = false;
     // Which of the follow and share rewards were taken at the last look.
     std::array<bool, 3> m_rewardsTaken {};
 };
 
-// Why progress cannot be saved, in the player's words, from what the store or the
-// folder's lock said (which names paths and the system's errors, for the terminal).
-std::string reasonForThePlayer(std::string_view problem);
+// Why progress cannot be saved, in the player's words, from the cause of what the
+// store or the folder's lock said (whose message names paths and the system's
+// errors, for the terminal).
+std::string reasonForThePlayer(const FileFailure& problem);
 
 }

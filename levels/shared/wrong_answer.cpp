@@ -1,4 +1,4 @@
-#include "levels/wrong_answer.h"
+#include "levels/shared/wrong_answer.h"
 
 #include "platform/loop/engine.h"
 #include "platform/ui/button.h"

@@ -77,9 +77,17 @@ double median(std::vector<double> values)
 // Every frame drawn, or only those that would show something new (the game's way).
 enum class Drawing { WhenChanged, EveryFrame };
 
+// The game measured: the one built beside the benchmarks, or the program named by
+// SIDETHINK_BENCH_GAME, so an earlier build can be measured in turns with a new one.
+std::string gameBinary()
+{
+    const char* named = std::getenv("SIDETHINK_BENCH_GAME");
+    return named && *named ? named : SIDETHINK_BINARY;
+}
+
 std::vector<std::string> gameArguments(std::uint64_t frames, const std::string& data, Drawing drawing)
 {
-    std::vector<std::string> arguments { SIDETHINK_BINARY, "--verbose", "--frames", std::to_string(frames), "--data-dir", data };
+    std::vector<std::string> arguments { gameBinary(), "--verbose", "--frames", std::to_string(frames), "--data-dir", data };
     // The frame rate, while it shows, has every frame drawn.
     if (drawing == Drawing::EveryFrame)
         arguments.push_back("--fps");
@@ -248,7 +256,7 @@ void screenshotToExit(benchmark::State& state)
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "sidethink-bench-menu.png";
     std::vector<double> game, bare, ratios;
     for (auto _ : state) {
-        const ProgramRun shot = runProgram({ SIDETHINK_BINARY, "--screenshot", "Menu", file.string() }, environmentFor(Display::Software));
+        const ProgramRun shot = runProgram({ gameBinary(), "--screenshot", "Menu", file.string() }, environmentFor(Display::Software));
         const ProgramRun yardstick = runProgram({ SDL_MINIMAL_BINARY }, environmentFor(Display::Software));
         expectSuccess(shot, "sidethink --screenshot");
         game.push_back(shot.seconds * 1000);

@@ -33,7 +33,7 @@ constexpr std::array<std::array<int, 8>, kBars> kTune { {
 
 double frequencyOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-enum class Wave { Square, Pulse, Triangle };
+using Wave = MusicScore::Wave;
 
 double oscillator(Wave wave, double phase)
 {
@@ -49,127 +49,106 @@ double oscillator(Wave wave, double phase)
     return 0;
 }
 
-// The voices of the loop, written down first and mixed block by block into the
-// 16-bit samples played, so composing never holds more than a block of the mix
-// beside the loop itself (the whole mix in floats would be twice the loop again).
-// The loop wraps round, so a note still sounding at its end carries on at its
-// start and the seam cannot be heard.
-class Mixer {
-public:
-    Mixer(int sampleRate, std::size_t frames)
-        : m_rate(sampleRate)
-        , m_frames(frames)
-    {
-    }
+constexpr double kAttack = 0.004;
+constexpr double kRelease = 0.03;
+constexpr std::size_t kBlock = 4096;
 
-    // A note with a quick attack and an exponential fade; `pan` -1 left .. +1 right.
-    void note(Wave wave, int midi, double start, double length, double level, double pan)
-    {
-        m_voices.push_back({ .wave = wave, .frequency = frequencyOf(midi), .first = static_cast<std::size_t>(start * m_rate),
-            .count = static_cast<std::size_t>((length + kRelease) * m_rate), .length = length, .level = level, .pan = pan });
-    }
+std::uint32_t nextNoise(std::uint32_t seed) { return seed * 1664525u + 1013904223u; }
 
-    // A short burst of noise, the hi-hat; its noise goes on from the last one's.
-    void tick(double start, double level, std::uint32_t& seed)
-    {
-        Voice voice { .noise = true, .first = static_cast<std::size_t>(start * m_rate), .count = static_cast<std::size_t>(0.04 * m_rate),
-            .level = level, .pan = 0.2, .seed = seed };
-        for (std::size_t i = 0; i < voice.count; ++i)
-            seed = nextNoise(seed);
-        m_voices.push_back(voice);
-    }
-
-    std::vector<std::int16_t> interleaved() const
-    {
-        std::vector<std::int16_t> out(m_frames * 2);
-        std::array<float, kBlock> left {}, right {};
-        for (std::size_t begin = 0; begin < m_frames; begin += kBlock) {
-            const std::size_t end = std::min(m_frames, begin + kBlock);
-            std::fill(left.begin(), left.end(), 0.0f);
-            std::fill(right.begin(), right.end(), 0.0f);
-            // Each sample takes its voices in the order they were written, as one
-            // buffer of the whole loop would.
-            for (const Voice& voice : m_voices)
-                mixInto(voice, begin, end, left.data(), right.data());
-            for (std::size_t at = begin; at < end; ++at) {
-                out[2 * at] = toSample(left[at - begin]);
-                out[2 * at + 1] = toSample(right[at - begin]);
-            }
-        }
-        return out;
-    }
-
-private:
-    static constexpr double kAttack = 0.004;
-    static constexpr double kRelease = 0.03;
-    static constexpr std::size_t kBlock = 4096;
-
-    struct Voice {
-        bool noise = false;
-        Wave wave = Wave::Square;
-        double frequency = 0;
-        std::size_t first = 0; // the frame it starts at, before wrapping round
-        std::size_t count = 0; // frames it sounds for
-        double length = 0;
-        double level = 0;
-        double pan = 0;
-        std::uint32_t seed = 0; // the noise's, before its first frame
-    };
-
-    static std::uint32_t nextNoise(std::uint32_t seed) { return seed * 1664525u + 1013904223u; }
-
-    // The voice's frames that fall in [begin, end) of the loop, each time round.
-    void mixInto(const Voice& voice, std::size_t begin, std::size_t end, float* left, float* right) const
-    {
-        for (std::size_t round = 0;; round += m_frames) {
-            const std::size_t from = std::max(voice.first, begin + round);
-            const std::size_t to = std::min(voice.first + voice.count, end + round);
-            if (begin + round >= voice.first + voice.count)
-                return;
-            if (from >= to)
-                continue;
-            std::uint32_t seed = voice.seed;
-            if (voice.noise)
-                for (std::size_t i = 0; i < from - voice.first; ++i)
-                    seed = nextNoise(seed);
-            for (std::size_t i = from - voice.first; i < to - voice.first; ++i) {
-                double value = 0;
-                if (voice.noise) {
-                    seed = nextNoise(seed);
-                    const double noise = static_cast<double>(seed >> 8) / double(1u << 24) * 2 - 1;
-                    value = noise * std::exp(-static_cast<double>(i) / m_rate * 90) * voice.level;
-                } else {
-                    const double t = static_cast<double>(i) / m_rate;
-                    const double attack = std::min(1.0, t / kAttack);
-                    const double body = std::exp(-t * 3.0);
-                    const double release = t > voice.length ? std::max(0.0, 1 - (t - voice.length) / kRelease) : 1.0;
-                    value = oscillator(voice.wave, voice.frequency * t) * attack * body * release * voice.level;
-                }
-                const std::size_t at = voice.first + i - round - begin;
-                left[at] += static_cast<float>(value * (1 - voice.pan) * 0.5);
-                right[at] += static_cast<float>(value * (1 + voice.pan) * 0.5);
-            }
-        }
-    }
-    static std::int16_t toSample(float value)
-    {
-        // A soft knee rather than a hard clip, in case voices pile up.
-        const float shaped = std::tanh(value);
-        return static_cast<std::int16_t>(std::lround(shaped * 32000.0f));
-    }
-
-    int m_rate;
-    std::size_t m_frames;
-    std::vector<Voice> m_voices;
-};
+std::int16_t toSample(float value)
+{
+    // A soft knee rather than a hard clip, in case voices pile up.
+    const float shaped = std::tanh(value);
+    return static_cast<std::int16_t>(std::lround(shaped * 32000.0f));
+}
 
 }
 
-MusicLoop composeMusicLoop(int sampleRate)
+MusicScore::MusicScore(int sampleRate, std::size_t frames)
+    : m_rate(sampleRate)
+    , m_frames(frames)
+{
+}
+
+void MusicScore::note(Wave wave, int midi, double start, double length, double level, double pan)
+{
+    m_voices.push_back({ .wave = wave, .frequency = frequencyOf(midi), .first = static_cast<std::size_t>(start * m_rate),
+        .count = static_cast<std::size_t>((length + kRelease) * m_rate), .length = length, .level = level, .pan = pan });
+}
+
+void MusicScore::tick(double start, double level, std::uint32_t& seed)
+{
+    Voice voice { .noise = true, .first = static_cast<std::size_t>(start * m_rate), .count = static_cast<std::size_t>(0.04 * m_rate),
+        .level = level, .pan = 0.2, .seed = seed };
+    for (std::size_t i = 0; i < voice.count; ++i)
+        seed = nextNoise(seed);
+    m_voices.push_back(voice);
+}
+
+void MusicScore::play(std::size_t first, std::span<std::int16_t> out) const
+{
+    if (m_frames == 0) {
+        std::fill(out.begin(), out.end(), std::int16_t { 0 });
+        return;
+    }
+    std::array<float, kBlock> left {}, right {};
+    const std::size_t frames = out.size() / 2;
+    std::size_t begin = first % m_frames;
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t end = std::min({ m_frames, begin + kBlock, begin + (frames - done) });
+        std::fill(left.begin(), left.end(), 0.0f);
+        std::fill(right.begin(), right.end(), 0.0f);
+        // Each sample takes its voices in the order they were written, as one
+        // buffer of the whole loop would.
+        for (const Voice& voice : m_voices)
+            mixInto(voice, begin, end, left.data(), right.data());
+        for (std::size_t at = begin; at < end; ++at, ++done) {
+            out[2 * done] = toSample(left[at - begin]);
+            out[2 * done + 1] = toSample(right[at - begin]);
+        }
+        begin = end == m_frames ? 0 : end;
+    }
+}
+
+// The voice's frames that fall in [begin, end) of the loop, each time round.
+void MusicScore::mixInto(const Voice& voice, std::size_t begin, std::size_t end, float* left, float* right) const
+{
+    for (std::size_t round = 0;; round += m_frames) {
+        const std::size_t from = std::max(voice.first, begin + round);
+        const std::size_t to = std::min(voice.first + voice.count, end + round);
+        if (begin + round >= voice.first + voice.count)
+            return;
+        if (from >= to)
+            continue;
+        std::uint32_t seed = voice.seed;
+        if (voice.noise)
+            for (std::size_t i = 0; i < from - voice.first; ++i)
+                seed = nextNoise(seed);
+        for (std::size_t i = from - voice.first; i < to - voice.first; ++i) {
+            double value = 0;
+            if (voice.noise) {
+                seed = nextNoise(seed);
+                const double noise = static_cast<double>(seed >> 8) / double(1u << 24) * 2 - 1;
+                value = noise * std::exp(-static_cast<double>(i) / m_rate * 90) * voice.level;
+            } else {
+                const double t = static_cast<double>(i) / m_rate;
+                const double attack = std::min(1.0, t / kAttack);
+                const double body = std::exp(-t * 3.0);
+                const double release = t > voice.length ? std::max(0.0, 1 - (t - voice.length) / kRelease) : 1.0;
+                value = oscillator(voice.wave, voice.frequency * t) * attack * body * release * voice.level;
+            }
+            const std::size_t at = voice.first + i - round - begin;
+            left[at] += static_cast<float>(value * (1 - voice.pan) * 0.5);
+            right[at] += static_cast<float>(value * (1 + voice.pan) * 0.5);
+        }
+    }
+}
+
+MusicScore MusicScore::compose(int sampleRate)
 {
     const double step = 60.0 / kBeatsPerMinute / 4;
     const auto frames = static_cast<std::size_t>(std::lround(step * kStepsPerBar * kBars * sampleRate));
-    Mixer mixer(sampleRate, frames);
+    MusicScore score(sampleRate, frames);
     std::uint32_t seed = 12345;
 
     for (int bar = 0; bar < kBars; ++bar) {
@@ -180,19 +159,27 @@ MusicLoop composeMusicLoop(int sampleRate)
             // Arpeggio up and down the chord, an octave up in the second half.
             constexpr std::array<int, 4> kPattern { 0, 1, 2, 1 };
             const int octave = bar >= 4 ? 12 : 0;
-            mixer.note(Wave::Pulse, chord[kPattern[s % 4]] + octave, at, step * 0.6, 0.07, -0.35);
+            score.note(Wave::Pulse, chord[kPattern[s % 4]] + octave, at, step * 0.6, 0.07, -0.35);
             if (s % 2 == 0)
-                mixer.tick(at, s % 4 == 2 ? 0.05 : 0.025, seed);
+                score.tick(at, s % 4 == 2 ? 0.05 : 0.025, seed);
         }
         for (int eighth = 0; eighth < 8; ++eighth) {
             const double at = barStart + eighth * 2 * step;
             const int bass = kBassRoots[bar % 4] + (eighth % 4 == 3 ? 7 : 0) + 12;
-            mixer.note(Wave::Triangle, bass, at, step * 1.6, 0.30, 0);
+            score.note(Wave::Triangle, bass, at, step * 1.6, 0.30, 0);
             if (const int tune = kTune[bar][eighth])
-                mixer.note(Wave::Square, tune, at, step * 1.8, 0.09, 0.3);
+                score.note(Wave::Square, tune, at, step * 1.8, 0.09, 0.3);
         }
     }
-    return { sampleRate, mixer.interleaved() };
+    return score;
+}
+
+MusicLoop composeMusicLoop(int sampleRate)
+{
+    const MusicScore score = MusicScore::compose(sampleRate);
+    MusicLoop loop { sampleRate, std::vector<std::int16_t>(score.frames() * 2) };
+    score.play(0, loop.samples);
+    return loop;
 }
 
 }

@@ -7,40 +7,20 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
 namespace sidethink::desktop {
-
-namespace {
-
-constexpr int kSampleRate = 44100;
-
-}
 
 MusicPlayer::MusicPlayer(Log& log)
     : m_log(log)
-    , m_opening([] {
-        Opened opened;
-        Result<std::unique_ptr<MixerLibrary>> mixer = MixerLibrary::open();
-        if (mixer)
-            opened.mixer = std::move(mixer).value();
-        else
-            opened.error = mixer.error().message;
-        return opened;
+    , m_composing([] {
+        return std::make_unique<SoundMixer>(MusicScore::compose(SoundDevice::kSampleRate), composeEffectSamples(SoundDevice::kSampleRate));
     })
 {
 }
 
 MusicPlayer::~MusicPlayer()
 {
-    // The work still running is waited for as its owners go, after these.
-    m_effects.reset();
-    if (m_channel >= 0)
-        m_mixer->haltChannel(m_channel);
-    if (m_chunk)
-        m_mixer->freeChunk(m_chunk);
-    if (m_audioOpen)
-        m_mixer->closeAudio();
+    // The composing still running is waited for as its work goes, after these.
+    m_device.reset();
     if (m_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -53,78 +33,43 @@ void MusicPlayer::silent(const std::string& why)
 
 void MusicPlayer::openDevice()
 {
-    Opened opened = m_opening.take();
-    if (!opened.mixer) {
-        silent("SDL_mixer is missing (" + opened.error + ")");
-        return;
-    }
-    m_mixer = std::move(opened.mixer);
+    std::unique_ptr<SoundMixer> mixer = m_composing.take();
+    std::string error;
     {
         const QuietStandardError quiet;
         m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        // The exact format asked for, so the loop can be handed over as it is made.
-        m_audioOpen = m_subsystem && m_mixer->openAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 2048, nullptr, 0) == 0;
+        if (!m_subsystem) {
+            error = sdlError();
+        } else if (Result<std::unique_ptr<SoundDevice>> opened = SoundDevice::open(std::move(mixer))) {
+            m_device = std::move(opened).value();
+        } else {
+            error = opened.error().message;
+        }
     }
-    if (!m_subsystem) {
-        silent("SDL has no audio (" + sdlError() + ")");
-        return;
-    }
-    if (!m_audioOpen) {
-        silent("no audio device (" + sdlError() + ")");
-        return;
-    }
-    m_composing = OneShotWork<MusicLoop>([] { return composeMusicLoop(kSampleRate); });
-    m_composingEffects = OneShotWork<EffectSamples>([] { return composeEffectSamples(kSampleRate); });
-}
-
-void MusicPlayer::play()
-{
-    m_loop = m_composing.take();
-    m_chunk = m_mixer->quickLoadRaw(reinterpret_cast<Uint8*>(m_loop.samples.data()), static_cast<Uint32>(m_loop.samples.size() * sizeof(std::int16_t)));
-    if (!m_chunk) {
-        silent("the music would not load (" + sdlError() + ")");
-        return;
-    }
-    // It starts silent; follow sets its volume from the game.
-    m_mixer->volume(-1, 0);
-    m_channel = m_mixer->playChannelTimed(-1, m_chunk, -1, -1);
-    if (m_channel < 0) {
-        silent("the music would not play (" + sdlError() + ")");
-        return;
-    }
-    m_mixer->volume(m_channel, 0);
-    m_volume = 0;
-}
-
-// Once the music plays, so the effects never take the channel it would have had.
-void MusicPlayer::loadEffects()
-{
-    std::string error;
-    m_effects.emplace(*m_mixer, m_composingEffects.take(), error);
-    if (!error.empty())
-        m_log.tellPlayer("no sound effects: " + error);
+    if (!m_subsystem)
+        silent("SDL has no audio (" + error + ")");
+    else if (!m_device)
+        silent("no audio device (" + error + ")");
 }
 
 void MusicPlayer::follow(Engine& engine)
 {
-    const FrameOutput& frame = engine.frameOutput();
-    if (m_opening.ready())
-        openDevice();
     if (m_composing.ready())
-        play();
+        openDevice();
     if (m_silent)
         engine.soundEffects().reportNoSoundDevice();
-    if (!audible())
+    if (!m_device)
         return;
-    if (m_composingEffects.ready())
-        loadEffects();
-    const int volume = static_cast<int>(std::lround(frame.musicVolume * MIX_MAX_VOLUME));
-    if (volume != m_volume) {
-        m_mixer->volume(m_channel, volume);
-        m_volume = volume;
-    }
-    if (m_effects && !frame.sounds.empty())
-        m_effects->play(frame.sounds);
+    // The music starts silent and takes the game's volume from its first frame on.
+    const FrameOutput& frame = engine.frameOutput();
+    const bool louder = frame.musicVolume > m_volume, softer = frame.musicVolume < m_volume;
+    if (!louder && !softer && frame.sounds.empty())
+        return;
+    m_volume = frame.musicVolume;
+    m_device->change([&](SoundMixer& mixer) {
+        mixer.setMusicVolume(frame.musicVolume);
+        mixer.play(frame.sounds);
+    });
 }
 
 }

@@ -125,6 +125,32 @@ void requireKind(const json& document, const char* key, json::value_t kind, std:
 
 }
 
+void ContentLibrary::Document::pack()
+{
+    if (parsed.is_null())
+        return;
+    packed = parsed.dump(-1, ' ', false, json::error_handler_t::replace);
+    parsed = nullptr;
+}
+
+// The packed text was written here from a tree already read and checked, so it
+// parses again, to the same tree, with no need to check it again.
+const json& ContentLibrary::Document::tree(nlohmann::json& unpacked) const
+{
+    if (packed.empty())
+        return parsed;
+    unpacked = json::parse(packed, nullptr, false);
+    return unpacked;
+}
+
+void ContentLibrary::packDocuments()
+{
+    for (Document& document : m_templates)
+        document.pack();
+    for (auto& [name, document] : m_scenes)
+        document.pack();
+}
+
 ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors)
 {
     return load(folder, registry, errors, nullptr);
@@ -145,7 +171,7 @@ std::optional<ContentLibrary::SceneDocument> ContentLibrary::readSceneDocument(c
         return std::nullopt;
     requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
     auto name = requiredText(*document, "scene", file, errors);
-    return SceneDocument { { file, std::move(*document) }, std::move(name) };
+    return SceneDocument { { file, std::move(*document), {} }, std::move(name) };
 }
 
 ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes)
@@ -234,7 +260,7 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         if (auto object = document->find("object"); object != document->end() && object->is_object())
             if (auto named = object->find("name"); named != object->end() && named->is_string())
                 name = named->get<std::string>();
-        add(templates, { { file, std::move(*document) }, std::move(name) }, "template");
+        add(templates, { { file, std::move(*document), {} }, std::move(name) }, "template");
     }
 
     {
@@ -396,12 +422,16 @@ std::vector<GameObject*> ContentLibrary::buildScene(std::string_view name, World
 void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& files, const ComponentRegistry& registry, World& world, ContentErrors& errors,
     const FirstSceneObjects* first)
 {
+    // Every template's tree is kept until all are finished, as they may refer to each other.
+    std::vector<json> unpacked(files.size());
     std::vector<ObjectBuilder> builders;
     builders.reserve(files.size());
-    for (const Document* file : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Document* file = files[i];
         ObjectBuilder& builder = builders.emplace_back(registry, world, file->file, errors);
         builder.checkKeptAgainst(first);
-        if (auto object = file->json.find("object"); object != file->json.end() && object->is_object())
+        const json& document = file->tree(unpacked[i]);
+        if (auto object = document.find("object"); object != document.end() && object->is_object())
             builder.build(*object, BuiltAs::Template, "object");
     }
     for (ObjectBuilder& builder : builders)
@@ -429,9 +459,12 @@ void addObjectNames(const json& objects, std::vector<std::string>& names)
 FirstSceneObjects ContentLibrary::objectsOf(const std::string& scene, const Document* file)
 {
     FirstSceneObjects objects { scene, {} };
-    if (file)
-        if (auto roots = file->json.find("objects"); roots != file->json.end())
-            addObjectNames(*roots, objects.names);
+    if (!file)
+        return objects;
+    json unpacked;
+    const json& document = file->tree(unpacked);
+    if (auto roots = document.find("objects"); roots != document.end())
+        addObjectNames(*roots, objects.names);
     return objects;
 }
 
@@ -440,7 +473,9 @@ std::vector<GameObject*> ContentLibrary::buildSceneFile(const Document& file, co
 {
     ObjectBuilder builder(registry, world, file.file, errors);
     builder.checkKeptAgainst(first);
-    if (auto objects = file.json.find("objects"); objects != file.json.end() && objects->is_array())
+    json unpacked;
+    const json& document = file.tree(unpacked);
+    if (auto objects = document.find("objects"); objects != document.end() && objects->is_array())
         for (std::size_t i = 0; i < objects->size(); ++i)
             builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");
     builder.finish();

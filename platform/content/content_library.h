@@ -86,9 +86,18 @@ public:
 private:
     friend class ContentLoader;
 
+    // A file's JSON: its tree while the load's checks build it again and again, then,
+    // once they are done, packed into text without spaces, which a tree takes
+    // several times the memory of, for the rest of the run. A build of a packed file
+    // unpacks that file alone, so no more than one file's tree is held then.
     struct Document {
         std::string file; // relative to the content folder, for messages
-        nlohmann::json json;
+        nlohmann::json parsed;
+        std::string packed;
+
+        void pack();
+        // The tree, `parsed` or unpacked into `unpacked` when packed.
+        const nlohmann::json& tree(nlohmann::json& unpacked) const;
     };
 
     // A scene file as read, with the name it goes by when it has a usable one.
@@ -122,6 +131,8 @@ private:
     static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes);
     // adoptScenes, for the const look-ups that read scenes when first asked for.
     void takeScenes(ContentLibrary&& checked) const;
+    // Packs every file's tree once the load's checks are done with them.
+    void packDocuments();
 
     const ComponentRegistry* m_registry = nullptr;
     std::filesystem::path m_folder;

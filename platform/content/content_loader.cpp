@@ -40,6 +40,7 @@ CheckedContent ContentLoader::checkEverything() const
     CheckedContent checked { {}, {} };
     checked.content = ContentLibrary::load(m_folder, registry(), checked.errors);
     runChecks(checked.content, checked.errors);
+    checked.content.packDocuments();
     return checked;
 }
 
@@ -48,6 +49,7 @@ CheckedContent ContentLoader::loadFirstScene(std::string_view alsoNeeded) const
     CheckedContent loaded { {}, {} };
     loaded.content = ContentLibrary::loadStart(m_folder, registry(), loaded.errors, alsoNeeded);
     runChecks(loaded.content, loaded.errors);
+    loaded.content.packDocuments();
     if (!loaded.errors.empty())
         // Every error is named, not only those of the first scene.
         loaded.errors = checkEverything().errors;
@@ -61,6 +63,7 @@ void ContentLoader::readEachSceneWhenAsked(ContentLibrary& started, EndOnInvalid
         ContentLibrary more = ContentLibrary::readLaterScene(asking, scene, errors);
         if (!more.m_scenes.empty())
             runChecks(more, errors);
+        more.packDocuments();
         if (errors.empty())
             return more;
         const ContentErrors all = checkEverything().errors;

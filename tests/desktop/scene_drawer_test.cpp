@@ -167,6 +167,39 @@ TEST_F(SceneDrawerTest, TheScreenIsClearedUnlessAnOpaqueBackdropHidesItAll)
     EXPECT_TRUE(near(at(draw(smaller), 10, 10), kBackground)) << "a backdrop short of the edges";
 }
 
+// On whole pixels the target is cleared to the colour of an opaque backdrop over the
+// whole screen, and what it hides is not drawn; on a target larger than the screen
+// every command is drawn. Both come out the same, pixel for pixel, in either kind
+// of plain colour.
+TEST_F(SceneDrawerTest, AClearToTheBackdropShowsWhatDrawingEverythingShows)
+{
+    const SceneContent scene("[" + canvas("Front", 1, picture("Cyan", 880, 1000, 200, 200, R"("color": "#00ffff")")) + ","
+        + canvas("Back", 0,
+            picture("Red under the backdrop", 200, 1720, 200, 200, R"("color": "#ff0000")") + ","
+            + picture("Backdrop", 540, 960, 1080, 1920, R"("color": "#fff4e0")") + ","
+            + picture("Blue", 540, 1720, 200, 200, R"("color": "#0000ff")") + ","
+            + picture("Glass panel", 540, 400, 400, 200, R"("color": "#00000080", "sprite": "shape:rounded")"))
+        + "]");
+    const Letterbox box = fitLetterbox({ kWidth, kHeight });
+    for (const PlainColour plain : { PlainColour::Fill, PlainColour::WhiteTexel }) {
+        SCOPED_TRACE(plain == PlainColour::Fill ? "filled" : "tinted");
+        SoftwarePicture cleared(kWidth, kHeight);
+        SoftwarePicture wider(kWidth + 1, kHeight);
+        for (SoftwarePicture* target : { &cleared, &wider }) {
+            SceneDrawer drawer(target->renderer(), *m_fonts, m_log, plain);
+            drawScene(scene.content(), "Menu", PreferenceStore(), m_log, 2, drawer, box);
+        }
+        EXPECT_TRUE(near(at(cleared, 200, 1720), { 255, 244, 224, 255 }, 0)) << "the red is hidden";
+        EXPECT_TRUE(near(at(cleared, 540, 1720), kBlue, 0));
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (!near(cleared.pixel(x, y), wider.pixel(x, y), 0) && differing++ < 5)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Low [Canvas, order 0]       └── Red, 200x200 at the centre
 // High [Canvas, order 1]      └── Green, the same
 // Building [Canvas, order 2]  └── Blue, the same; built but not yet in the scene

@@ -73,8 +73,22 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, P
 void SceneDrawer::clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
 {
     m_box = box;
+    m_cleared = {};
     SDL_RenderSetClipRect(m_renderer, &output);
     const SDL_FRect screen = screenArea(box);
+    const std::size_t covering = lastCoveringCommand(commands);
+    // On whole pixels, the screen's background, or the opaque picture that hides
+    // everything below it, is the target's clear colour: a clear costs next to
+    // nothing beside a full-screen picture, which is the costliest draw there is
+    // without a GPU. What it hides is not drawn.
+    const bool byClear = onWholePixels(screen) && fillsTarget(output);
+    if (byClear) {
+        const SDL_Color colour = covering < commands.size() ? toColour(commands[covering].color, 1) : kScreenColour;
+        SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(m_renderer);
+        if (covering < commands.size())
+            m_cleared = { commands.data(), covering + 1 };
+    }
     const auto f = [](int value) { return static_cast<float>(value); };
     const float right = f(output.x + output.w);
     const float bottom = f(output.y + output.h);
@@ -87,8 +101,39 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output, std::span<const D
     for (const SDL_FRect& bar : bars)
         if (bar.w > 0 && bar.h > 0)
             fillRect(bar, kBarColour);
-    if (commands.empty() || !coversScreen(commands.front()))
+    if (!byClear && (commands.empty() || !coversScreen(commands.front())))
         fillRect(screen, kScreenColour);
+}
+
+std::size_t SceneDrawer::lastCoveringCommand(std::span<const DrawCommand> commands) const
+{
+    std::size_t last = commands.size();
+    bool inLayer = false;
+    for (std::size_t at = 0; at < commands.size(); ++at) {
+        const DrawCommand::Kind kind = commands[at].kind;
+        if (kind == DrawCommand::Kind::LayerBegin || kind == DrawCommand::Kind::LayerEnd)
+            inLayer = kind == DrawCommand::Kind::LayerBegin;
+        else if (!inLayer && coversScreen(commands[at]))
+            last = at;
+    }
+    return last;
+}
+
+bool SceneDrawer::onWholePixels(SDL_FRect area)
+{
+    return std::floor(area.x) == area.x && std::floor(area.y) == area.y && std::floor(area.w) == area.w && std::floor(area.h) == area.h;
+}
+
+bool SceneDrawer::fillsTarget(SDL_Rect output) const
+{
+    int width = 0, height = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(m_renderer)) {
+        if (SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0)
+            return false;
+    } else if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0) {
+        return false;
+    }
+    return output.x == 0 && output.y == 0 && output.w == width && output.h == height;
 }
 
 bool SceneDrawer::coversScreen(const DrawCommand& command) const
@@ -110,8 +155,13 @@ void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& b
         static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
     SDL_RenderSetClipRect(m_renderer, &screen);
     renderNewPictures(commands);
+    // What the clear painted, the picture over the whole screen and all it hid, is done.
+    std::span<const DrawCommand> shown = commands;
+    if (m_cleared.first == commands.data() && m_cleared.second <= commands.size())
+        shown = commands.subspan(m_cleared.second);
+    m_cleared = {};
     walkLayers(
-        commands, [&](const DrawCommand& command) { drawCommand(command); },
+        shown, [&](const DrawCommand& command) { drawCommand(command); },
         [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });
     // Emoji rendered ahead that the frame did not draw after all are taken in too.
     m_emoji.finishRenderingAhead();

@@ -8,11 +8,13 @@
 #include "hosts/desktop/draw/text_textures.h"
 #include "platform/ui/draw_list.h"
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sidethink {
@@ -44,10 +46,12 @@ public:
     SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, PlainColour plain = PlainColour::ForRenderer);
 
     // The bars around the logical screen and the screen's own background. When
-    // the first of the commands about to be drawn is an opaque picture over the
-    // whole screen, as every scene's backdrop is, the background is left to it:
-    // a full-screen fill is the costliest draw there is for a software renderer
-    // or a GL one without a GPU, and this one would be covered at once.
+    // one of the commands about to be drawn is an opaque picture over the whole
+    // screen, as every scene's backdrop is, the background is its colour: on whole
+    // pixels the target is cleared to it, and draw leaves out that picture and all
+    // it hides; else the background is left to the picture when it comes first.
+    // A full-screen fill is the costliest draw there is for a software renderer
+    // or a GL one without a GPU.
     void clear(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands = {});
     // Draws the commands. The emoji it renders on a thread of their own are all
     // taken in before it returns, as they are by makePictures: between the two the
@@ -88,6 +92,11 @@ private:
     static SDL_FRect screenArea(const Letterbox& box);
     // Whether the command's picture hides the whole screen.
     bool coversScreen(const DrawCommand& command) const;
+    // The last such command outside any layer; the commands' count when none is.
+    std::size_t lastCoveringCommand(std::span<const DrawCommand> commands) const;
+    static bool onWholePixels(SDL_FRect area);
+    // Whether `output` is the whole of what the renderer draws on, which a clear fills.
+    bool fillsTarget(SDL_Rect output) const;
     void drawCommand(const DrawCommand& command);
     // A fading screen as one picture: drawn offscreen once, then laid over the
     // frame at the layer's alpha; command by command where no layer can be made.
@@ -143,6 +152,8 @@ private:
     LayerTexture m_layer;
     TexturePtr m_whiteTexel; // null: plain colour is filled
     Letterbox m_box;
+    // The commands the last clear painted, the first `second` of those at `first`.
+    std::pair<const DrawCommand*, std::size_t> m_cleared { nullptr, 0 };
     std::vector<Vec2> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
     std::set<std::string, std::less<>> m_reported;

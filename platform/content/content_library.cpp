@@ -71,8 +71,33 @@ bool namedAfter(const std::string& file, std::string_view scene)
     return fileKey(fs::path(file).stem().string()) == fileKey(scene);
 }
 
+// JSON text as it parses, without the spaces and line breaks between its values:
+// what a tree is packed into, unpacked to the same tree.
+std::string withoutSpaces(std::string_view text)
+{
+    std::string packed;
+    packed.reserve(text.size());
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            packed.push_back(c);
+            if (c == '\\' && at + 1 < text.size())
+                packed.push_back(text[++at]);
+            else if (c == '"')
+                inText = false;
+        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            packed.push_back(c);
+            inText = c == '"';
+        }
+    }
+    packed.shrink_to_fit();
+    return packed;
+}
+
 // Every fault of reading is the file's, whatever the content folder is called.
-std::optional<json> readDocument(const fs::path& folder, const std::string& file, ContentErrors& errors)
+// With `packed`, the file's text is kept there too, packed, once it parses.
+std::optional<json> readDocument(const fs::path& folder, const std::string& file, ContentErrors& errors, std::string* packed = nullptr)
 {
     Result<std::string> read = readSmallFile(folder / file);
     if (!read) {
@@ -84,6 +109,8 @@ std::optional<json> readDocument(const fs::path& folder, const std::string& file
         errors.push_back({ file, document.error().where, {}, document.error().message });
         return std::nullopt;
     }
+    if (packed)
+        *packed = withoutSpaces(*read);
     return std::move(document).value();
 }
 
@@ -127,17 +154,15 @@ void requireKind(const json& document, const char* key, json::value_t kind, std:
 
 void ContentLibrary::Document::pack()
 {
-    if (parsed.is_null())
-        return;
-    packed = parsed.dump(-1, ' ', false, json::error_handler_t::replace);
-    parsed = nullptr;
+    if (!packed.empty())
+        parsed = nullptr;
 }
 
-// The packed text was written here from a tree already read and checked, so it
-// parses again, to the same tree, with no need to check it again.
+// The packed text is the file's, which parsed and was checked, so it parses again,
+// to the same tree, with no need to check it again.
 const json& ContentLibrary::Document::tree(nlohmann::json& unpacked) const
 {
-    if (packed.empty())
+    if (!parsed.is_null())
         return parsed;
     unpacked = json::parse(packed, nullptr, false);
     return unpacked;
@@ -166,12 +191,13 @@ ContentLibrary ContentLibrary::loadStart(const fs::path& folder, const Component
 
 std::optional<ContentLibrary::SceneDocument> ContentLibrary::readSceneDocument(const fs::path& folder, const std::string& file, ContentErrors& errors)
 {
-    auto document = readDocument(folder, file, errors);
+    std::string packed;
+    auto document = readDocument(folder, file, errors, &packed);
     if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
         return std::nullopt;
     requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
     auto name = requiredText(*document, "scene", file, errors);
-    return SceneDocument { { file, std::move(*document), {} }, std::move(name) };
+    return SceneDocument { { file, std::move(*document), std::move(packed) }, std::move(name) };
 }
 
 ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes)
@@ -251,7 +277,8 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
 
     std::vector<Loaded> templates;
     for (const std::string& file : jsonFilesIn(folder, "templates")) {
-        auto document = readDocument(folder, file, errors);
+        std::string packed;
+        auto document = readDocument(folder, file, errors, &packed);
         if (!document || !checkTopLevel(*document, { "object" }, file, errors))
             continue;
         requireKind(*document, "object", json::value_t::object, "an object", file, errors);
@@ -260,7 +287,7 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         if (auto object = document->find("object"); object != document->end() && object->is_object())
             if (auto named = object->find("name"); named != object->end() && named->is_string())
                 name = named->get<std::string>();
-        add(templates, { { file, std::move(*document), {} }, std::move(name) }, "template");
+        add(templates, { { file, std::move(*document), std::move(packed) }, std::move(name) }, "template");
     }
 
     {

@@ -86,17 +86,18 @@ public:
 private:
     friend class ContentLoader;
 
-    // A file's JSON: its tree while the load's checks build it again and again, then,
-    // once they are done, packed into text without spaces, which a tree takes
-    // several times the memory of, for the rest of the run. A build of a packed file
-    // unpacks that file alone, so no more than one file's tree is held then.
+    // A file's JSON: its tree while the load's checks build it again and again, and
+    // its text without spaces, which the tree takes several times the memory of;
+    // once the checks are done only the text is kept, for the rest of the run. A
+    // build then parses that file alone, so no more than one file's tree is held.
     struct Document {
         std::string file; // relative to the content folder, for messages
         nlohmann::json parsed;
         std::string packed;
 
+        // Lets the tree go.
         void pack();
-        // The tree, `parsed` or unpacked into `unpacked` when packed.
+        // The tree, `parsed` or parsed from `packed` into `unpacked`.
         const nlohmann::json& tree(nlohmann::json& unpacked) const;
     };
 
@@ -131,7 +132,7 @@ private:
     static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes);
     // adoptScenes, for the const look-ups that read scenes when first asked for.
     void takeScenes(ContentLibrary&& checked) const;
-    // Packs every file's tree once the load's checks are done with them.
+    // Lets every file's tree go once the load's checks are done with them.
     void packDocuments();
 
     const ComponentRegistry* m_registry = nullptr;

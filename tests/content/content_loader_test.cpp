@@ -1,6 +1,9 @@
 #include "platform/content/content_loader.h"
 
 #include "platform/content/platform_components.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,31 @@ TEST(ContentLoader, AFirstSceneLoadReadsAndHoldsOnlyWhatTheFirstFrameNeeds)
             EXPECT_FALSE(first.content.complete());
             EXPECT_EQ(files.checked.front(), one.scenes);
         }
+    }
+}
+
+// A checked load keeps each file as text without its spaces; a scene built from
+// that is the scene the file says, spaces, quotes and escapes inside its texts too.
+TEST(ContentLoader, ScenesBuiltAfterTheirCheckAreWhatTheFilesSay)
+{
+    const std::string said = R"(  two  spaces, a \"quote\", a back\\slash, a\ttab, a line\nbreak and \u00e9 )";
+    const std::string label = R"({"name": "Say \" it",   "components": [ {"type": "Text",
+        "text": ")" + said + R"("} ]})";
+    const std::string stamp = R"({"object": {"name": "Stamp", "components": [{"type": "Text", "text": "from  the template"}]}})";
+    Loader files({ kGame, scene("menu.json", "Menu", "[ " + label + " ,\n\t" + kBox + " ]"), { "templates/stamp.json", stamp } });
+    const CheckedContent checked = files.loader.checkEverything();
+    ASSERT_TRUE(checked.errors.empty()) << checked.errors.front().describe();
+    World world(nullptr);
+    checked.content.buildTemplates(world);
+    ASSERT_EQ(world.templateRoots().size(), 1u);
+    EXPECT_EQ(world.templateRoots().front()->component<Text>()->text, "from  the template");
+    for (int build = 0; build < 2; ++build) {
+        const std::vector<GameObject*> roots = checked.content.buildScene("Menu", world);
+        ASSERT_EQ(roots.size(), 2u);
+        EXPECT_EQ(roots[0]->name(), "Say \" it");
+        ASSERT_NE(roots[0]->component<Text>(), nullptr);
+        EXPECT_EQ(roots[0]->component<Text>()->text, "  two  spaces, a \"quote\", a back\\slash, a\ttab, a line\nbreak and \u00e9 ");
+        EXPECT_EQ(roots[1]->name(), "Box");
     }
 }
 

@@ -22,6 +22,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 using namespace sidethink;
 using namespace sidethink::bench;
 
@@ -52,9 +54,11 @@ bool displayReady(benchmark::State& state, Display display)
 
 const char* const kFirstFrameLine = "the first frame is up";
 
+// A folder of this run's own: the game refuses a data folder another game holds,
+// and other runs of the benchmarks may share the machine.
 std::string scratchDataFolder()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sidethink-bench-data";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sidethink-bench-data-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder.string();
 }

@@ -253,6 +253,56 @@ void firstStartEmptyEmojiCache(benchmark::State& state)
 }
 BENCHMARK(firstStartEmptyEmojiCache)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
+// The game's content with every scene file in it `copies` times, each copy a scene
+// of its own name, so a check reads and builds that much more; the scene JSON's
+// size in MB beside it.
+std::pair<std::filesystem::path, double> contentTimes(int copies)
+{
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(SIDETHINK_SOURCE_DIR) / "content";
+    const fs::path folder = fs::path(scratchDataFolder()) / ("content-x" + std::to_string(copies));
+    fs::remove_all(folder);
+    fs::copy(source, folder, fs::copy_options::recursive);
+    double bytes = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source / "scenes")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes += static_cast<double>(text.size()) * copies;
+        const std::string said = "\"scene\": \"";
+        const std::size_t name = text.find(said);
+        for (int copy = 1; copy < copies && name != std::string::npos; ++copy) {
+            std::string again = text;
+            again.insert(name + said.size(), "Copy " + std::to_string(copy) + " of ");
+            std::ofstream(folder / "scenes" / ("copy-" + std::to_string(copy) + "-" + entry.path().filename().string())) << again;
+        }
+    }
+    return { folder, bytes / 1e6 };
+}
+
+// Goal: half of 43 ms and 5 MB per MB of scene JSON. `--check-content` on the
+// game's content and on the same with every scene twice over, in turns: the
+// growth is the difference over the MB added.
+void checkContentGrowth(benchmark::State& state)
+{
+    const auto [once, onceMB] = contentTimes(1);
+    const auto [twice, twiceMB] = contentTimes(2);
+    std::vector<double> msPerMB, mibPerMB, onceMs;
+    for (auto _ : state) {
+        const ProgramRun small = runProgram({ gameBinary(), "--check-content", "--content", once.string() }, {});
+        const ProgramRun large = runProgram({ gameBinary(), "--check-content", "--content", twice.string() }, {});
+        expectSuccess(small, "sidethink --check-content");
+        expectSuccess(large, "sidethink --check-content");
+        onceMs.push_back(small.cpuSeconds * 1000);
+        msPerMB.push_back((large.cpuSeconds - small.cpuSeconds) * 1000 / (twiceMB - onceMB));
+        mibPerMB.push_back(static_cast<double>(large.peakMemoryKiB - small.peakMemoryKiB) / 1024 / (twiceMB - onceMB));
+    }
+    state.counters["scene_MB"] = onceMB;
+    state.counters["cpu_ms"] = median(onceMs);
+    state.counters["cpu_ms_per_MB"] = median(msPerMB);
+    state.counters["peak_MiB_per_MB"] = median(mibPerMB);
+}
+BENCHMARK(checkContentGrowth)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
 // Goal: a screenshot of the menu, from start to exit, within 3x of the bare
 // program's whole run in software.
 void screenshotToExit(benchmark::State& state)

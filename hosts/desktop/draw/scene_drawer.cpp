@@ -460,12 +460,18 @@ void SceneDrawer::drawTinted(SDL_Texture* texture, SDL_FRect area, SDL_Color col
 
 void SceneDrawer::fillRect(SDL_FRect area, SDL_Color colour)
 {
+    // An opaque colour covers what is below whatever the blending, and unblended
+    // fills are several times faster in the software renderer (full-screen
+    // backdrops), as unblended pictures are in GL without a GPU, which then need
+    // not read what they cover.
     if (SDL_Texture* texel = plainTexture()) {
+        if (colour.a == 255)
+            SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_NONE);
         drawTinted(texel, area, colour);
+        if (colour.a == 255)
+            SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_BLEND);
         return;
     }
-    // An opaque colour covers what is below whatever the blending, and unblended
-    // fills are several times faster in the software renderer (full-screen backdrops).
     if (colour.a == 255)
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);

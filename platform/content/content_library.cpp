@@ -75,22 +75,23 @@ bool namedAfter(const std::string& file, std::string_view scene)
 // what a tree is packed into, unpacked to the same tree.
 std::string withoutSpaces(std::string_view text)
 {
-    std::string packed;
-    packed.reserve(text.size());
+    std::string packed(text.size(), '\0');
+    char* out = packed.data();
     bool inText = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (inText) {
-            packed.push_back(c);
+            *out++ = c;
             if (c == '\\' && at + 1 < text.size())
-                packed.push_back(text[++at]);
+                *out++ = text[++at];
             else if (c == '"')
                 inText = false;
         } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-            packed.push_back(c);
+            *out++ = c;
             inText = c == '"';
         }
     }
+    packed.resize(static_cast<std::size_t>(out - packed.data()));
     packed.shrink_to_fit();
     return packed;
 }

@@ -1,0 +1,210 @@
+#include "platform/access/control_finder.h"
+
+#include "platform/access/way_out.h"
+#include "platform/input/handler_lookup.h"
+#include "platform/input/hit_test.h"
+#include "platform/input/pointer_handlers.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_frame.h"
+#include "platform/ui/placed_objects.h"
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace sidethink {
+
+namespace {
+
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void collectTexts(const GameObject& object, std::string& out)
+{
+    if (!object.activeSelf())
+        return;
+    if (const Text* text = object.ui().text; text && !text->text.empty()) {
+        if (!out.empty())
+            out += ' ';
+        out += text->text;
+    }
+    for (const GameObject* child : object.children())
+        collectTexts(*child, out);
+}
+
+std::string firstText(const GameObject& object)
+{
+    if (const Text* text = object.ui().text; text && !text->text.empty())
+        return text->text;
+    for (const GameObject* child : object.children())
+        if (std::string found = firstText(*child); !found.empty())
+            return found;
+    return {};
+}
+
+std::string buttonLabel(const GameObject& object)
+{
+    std::string label;
+    collectTexts(object, label);
+    if (!label.empty())
+        return label;
+    constexpr std::string_view kSuffix = " Button";
+    std::string_view name = object.name();
+    if (name.ends_with(kSuffix))
+        name.remove_suffix(kSuffix.size());
+    return std::string(name);
+}
+
+bool isEmojiPicture(const GameObject& object)
+{
+    const Image* image = object.ui().image;
+    return image && image->sprite.starts_with("emoji:");
+}
+
+std::optional<ControlRole> roleOf(const GameObject& object, bool insideControl, std::string_view label)
+{
+    if (object.component<Button>())
+        return characters(label) == 1 ? ControlRole::Key : ControlRole::Button;
+    if (hasHandler<DragHandler>(object))
+        return ControlRole::Draggable;
+    if (hasHandler<DropHandler>(object))
+        return ControlRole::DropPlace;
+    if (hasHandler<PointerDownHandler>(object))
+        return ControlRole::Picture;
+    if (!insideControl && isEmojiPicture(object))
+        return ControlRole::Picture;
+    return std::nullopt;
+}
+
+bool catchesAnything(const GameObject& object)
+{
+    if (!object.activeSelf())
+        return false;
+    const UiParts& ui = object.ui();
+    if ((ui.image && ui.image->raycastTarget) || (ui.text && ui.text->raycastTarget))
+        return true;
+    return std::any_of(object.children().begin(), object.children().end(), [](const GameObject* child) { return catchesAnything(*child); });
+}
+
+// Rows from the top of the screen (y up), each left to right.
+template<typename Item>
+void putInReadingOrder(std::vector<Item>& items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rect.centre().y > b.rect.centre().y; });
+    for (std::size_t start = 0; start < items.size();) {
+        const Rect& first = items[start].rect;
+        std::size_t end = start + 1;
+        while (end < items.size() && items[end].rect.centre().y >= first.min.y)
+            ++end;
+        std::stable_sort(items.begin() + std::ptrdiff_t(start), items.begin() + std::ptrdiff_t(end), [](const Item& a, const Item& b) { return a.rect.centre().x < b.rect.centre().x; });
+        start = end;
+    }
+}
+
+}
+
+ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& order, const std::function<bool(const GameObject* hit)>& reaches)
+{
+    const Rect rect = frameOf(object).rect;
+    // The centre first, then a ring of points well inside the edges.
+    static constexpr std::array<Vec2, 9> kSpots { { { 0.5f, 0.5f }, { 0.5f, 0.75f }, { 0.5f, 0.25f }, { 0.25f, 0.5f }, { 0.75f, 0.5f }, { 0.25f, 0.75f }, { 0.75f, 0.75f }, { 0.25f, 0.25f }, { 0.75f, 0.25f } } };
+    for (const Vec2 spot : kSpots) {
+        const Vec2 point = rect.min + rect.size() * spot;
+        const GameObject* hit = hitTest(world, point, order);
+        if ((hit && isInside(*hit, &object)) || (reaches && reaches(hit)))
+            return { point, true };
+    }
+    return { rect.centre(), false };
+}
+
+struct ControlFinder::Walk {
+    const AccessNames& names;
+    AccessView& view;
+    std::uint32_t drawn = 0;
+};
+
+void ControlFinder::find(const World& world, const AccessNames& names, AccessView& view)
+{
+    view.controls.clear();
+    view.texts.clear();
+    view.question.clear();
+    view.hint.clear();
+    view.points.clear();
+    m_drawIndex.clear();
+    m_controlObjects.clear();
+
+    Walk walk { names, view };
+    for (const GameObject* layer : m_order.bottomFirst(world)) {
+        const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
+        visit(*layer, start.parentFrame, start.alpha, false, walk);
+    }
+
+    for (std::size_t i = 0; i < view.controls.size(); ++i) {
+        const GameObject& object = *m_controlObjects[i];
+        // A picture that lets taps through reaches what lies beneath it, which is
+        // what a finger on it reaches too: it is covered only by what lies over it.
+        const bool passesTaps = !catchesAnything(object);
+        const auto beneath = [&](const GameObject* hit) { return passesTaps && drawnBelow(hit, object); };
+        const ControlPlace place = placeOf(world, object, m_hitOrder, beneath);
+        view.controls[i].tapPoint = place.point;
+        view.controls[i].covered = !place.reachable;
+    }
+    putInReadingOrder(view.controls);
+    putInReadingOrder(view.texts);
+}
+
+bool ControlFinder::drawnBelow(const GameObject* hit, const GameObject& object) const
+{
+    if (!hit)
+        return true;
+    const auto hitIndex = m_drawIndex.find(hit->id().index);
+    const auto objectIndex = m_drawIndex.find(object.id().index);
+    return hitIndex != m_drawIndex.end() && objectIndex != m_drawIndex.end() && hitIndex->second < objectIndex->second;
+}
+
+void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFrame, float alpha, bool insideControl, Walk& walk)
+{
+    if (!object.activeSelf())
+        return;
+    const UiParts& ui = object.ui();
+    if (ui.group)
+        alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
+    if (alpha <= 0)
+        return;
+    const LayoutFrame frame = childFrame(parentFrame, object);
+    m_drawIndex[object.id().index] = walk.drawn++;
+
+    const Button* button = object.component<Button>();
+    const std::string label = button ? buttonLabel(object) : object.name();
+    const std::optional<ControlRole> role = frame.hasRect ? roleOf(object, insideControl, label) : std::nullopt;
+    if (role) {
+        walk.view.controls.push_back({ object.id(), *role, label, frame.rect, {}, !button || button->interactable, false, object.component<WayOut>() != nullptr });
+        m_controlObjects.push_back(&object);
+    }
+
+    const std::string& name = object.name();
+    if (name == walk.names.points) {
+        walk.view.points = firstText(object);
+    } else if (insideControl || role) {
+        // a control's own texts are its label
+    } else if (name == walk.names.question && walk.view.question.empty()) {
+        walk.view.question = firstText(object);
+    } else if (name == walk.names.hint && walk.view.hint.empty()) {
+        walk.view.hint = firstText(object);
+    } else if (ui.text && frame.hasRect && !ui.text->text.empty() && ui.text->color.a > 0) {
+        walk.view.texts.push_back({ object.id(), ui.text->text, frame.rect });
+    }
+
+    for (const GameObject* child : object.children())
+        if (!Canvas::startsNestedLayer(*child)) // walked in its own layer's turn
+            visit(*child, frame, alpha, insideControl || role.has_value(), walk);
+}
+
+}

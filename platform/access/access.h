@@ -46,6 +46,9 @@ public:
     // The keyboard, on the view of the last frame (see KeyboardFocus).
     KeyOutcome key(AccessKey key, KeyModifiers modifiers = KeyModifiers::None) { return m_keyboard.press(key, modifiers, m_view, m_finger); }
 
+    // Whether the stand-in finger has something asked of it still to carry out.
+    bool busy() const { return m_finger.busy(); }
+
     // The last frame's view; valid until the next draw step.
     const AccessView& view() const { return m_view; }
 

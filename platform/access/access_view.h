@@ -65,6 +65,9 @@ struct AccessView {
     // What changed this frame, in words, for a polite live region: "Solved",
     // "Not that one", "+10 points", a notice's line, a heading that comes in.
     std::vector<std::string> announcements;
+    // What Escape presses: the way out of the box on top (see WayOut); none when
+    // nothing is open to close.
+    std::optional<ObjectId> wayOut;
     // The keyboard's focus, and what is picked up and waits to be dropped.
     std::optional<ObjectId> focus;
     std::optional<ObjectId> carried;

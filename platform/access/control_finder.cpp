@@ -128,6 +128,7 @@ struct ControlFinder::Walk {
     const AccessNames& names;
     AccessView& view;
     std::uint32_t drawn = 0;
+    std::uint32_t layer = 0;
 };
 
 void ControlFinder::find(const World& world, const AccessNames& names, AccessView& view)
@@ -137,13 +138,16 @@ void ControlFinder::find(const World& world, const AccessNames& names, AccessVie
     view.question.clear();
     view.hint.clear();
     view.points.clear();
+    view.wayOut.reset();
     m_drawIndex.clear();
     m_controlObjects.clear();
+    m_wayOuts.clear();
 
     Walk walk { names, view };
     for (const GameObject* layer : m_order.bottomFirst(world)) {
         const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
         visit(*layer, start.parentFrame, start.alpha, false, walk);
+        ++walk.layer;
     }
 
     for (std::size_t i = 0; i < view.controls.size(); ++i) {
@@ -156,6 +160,15 @@ void ControlFinder::find(const World& world, const AccessNames& names, AccessVie
         view.controls[i].tapPoint = place.point;
         view.controls[i].covered = !place.reachable;
     }
+    // The box on top is the one to close: the way out in the topmost layer that a
+    // tap reaches, the first of them drawn when it has several ("Back to the level"
+    // before the bar's way to the start).
+    const WayOutFound* best = nullptr;
+    for (const WayOutFound& found : m_wayOuts)
+        if (!view.controls[found.control].covered && (!best || found.layer > best->layer))
+            best = &found;
+    if (best)
+        view.wayOut = view.controls[best->control].id;
     putInReadingOrder(view.controls);
     putInReadingOrder(view.texts);
 }
@@ -185,7 +198,10 @@ void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFra
     const std::string label = button ? buttonLabel(object) : object.name();
     const std::optional<ControlRole> role = frame.hasRect ? roleOf(object, insideControl, label) : std::nullopt;
     if (role) {
-        walk.view.controls.push_back({ object.id(), *role, label, frame.rect, {}, !button || button->interactable, false, object.component<WayOut>() != nullptr });
+        const bool wayOut = object.component<WayOut>() != nullptr;
+        if (wayOut)
+            m_wayOuts.push_back({ walk.layer, walk.view.controls.size() });
+        walk.view.controls.push_back({ object.id(), *role, label, frame.rect, {}, !button || button->interactable, false, wayOut });
         m_controlObjects.push_back(&object);
     }
 

@@ -35,7 +35,9 @@ ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& 
 //     goes where a finger's would, to it or through it;
 //   - what lies inside a control belongs to it, unless it is a control itself
 //     (a picture in a cell);
-//   - the other labels are texts, but for the question, the hint and the points.
+//   - the other labels are texts, but for the question, the hint and the points;
+//   - the way out Escape presses is the first drawn of the topmost layer's ways
+//     out that a tap reaches (see WayOut).
 // The controls and texts are put in reading order: rows from the top, each row
 // left to right; a row holds what lies level with its first.
 class ControlFinder {
@@ -52,6 +54,11 @@ private:
     // Each object's place in the drawing order, for what lies over what.
     std::unordered_map<std::uint32_t, std::uint32_t> m_drawIndex;
     std::vector<const GameObject*> m_controlObjects;
+    struct WayOutFound {
+        std::uint32_t layer;
+        std::size_t control;
+    };
+    std::vector<WayOutFound> m_wayOuts;
 };
 
 }

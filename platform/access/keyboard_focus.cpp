@@ -87,14 +87,9 @@ KeyOutcome KeyboardFocus::press(AccessKey key, KeyModifiers modifiers, AccessVie
             finger.putBack();
             break;
         }
-        // The topmost way out is the one a tap reaches, drawn over the rest.
-        const AccessControl* wayOut = nullptr;
-        for (const AccessControl& control : view.controls)
-            if (control.wayOut && !control.covered)
-                wayOut = &control;
-        if (!wayOut)
+        if (!view.wayOut)
             return KeyOutcome::Unused;
-        finger.activate(wayOut->id);
+        finger.activate(*view.wayOut);
         break;
     }
     case AccessKey::S:

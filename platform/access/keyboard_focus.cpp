@@ -67,6 +67,11 @@ KeyOutcome KeyboardFocus::press(AccessKey key, KeyModifiers modifiers, AccessVie
         break;
     case AccessKey::Enter:
     case AccessKey::Space: {
+        // The held solved level is what the player sees: a tap anywhere ends the hold.
+        if (view.holding && !finger.carried()) {
+            finger.tapAt(kScreenSize * 0.5f);
+            break;
+        }
         const AccessControl* focused = m_focus ? view.control(*m_focus) : nullptr;
         if (!focused)
             break;
@@ -122,8 +127,9 @@ void KeyboardFocus::moveInOrder(const AccessView& view, int step)
     }
 }
 
-// The nearest control whose centre lies that way, counting what lies off to the
-// side twice over, so a keypad's arrow goes to the next key in the row or column.
+// The nearest control whose centre lies that way (within a wide wedge), counting
+// what lies off to the side twice over, so a keypad's arrow goes to the next key
+// in the row or column. With nothing that way the focus stays.
 void KeyboardFocus::moveToward(const AccessView& view, Vec2 direction)
 {
     const AccessControl* from = m_focus ? view.control(*m_focus) : nullptr;
@@ -142,6 +148,8 @@ void KeyboardFocus::moveToward(const AccessView& view, Vec2 direction)
         if (ahead <= 1)
             continue;
         const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+        if (aside > 2 * ahead)
+            continue; // more off to the side than that way
         const float score = ahead + 2 * aside;
         if (score < bestScore) {
             bestScore = score;

@@ -20,7 +20,8 @@ enum class KeyOutcome { Used, Unused };
 //   Tab and Shift+Tab  the next and the previous control in reading order, round
 //                      and round; controls something covers are passed over;
 //   the arrows         the nearest control that way, by their centres;
-//   Enter, Space       a tap on the focused control; on a Draggable, it is picked
+//   Enter, Space       a tap on the focused control (while a solved level is held,
+//                      a tap on the screen, which ends the hold); on a Draggable, it is picked
 //                      up and the focus goes on over the places it may go (every
 //                      other control), where Enter drops it, and on itself puts it back;
 //   Escape             puts back what is carried, else presses the topmost way out

@@ -25,6 +25,11 @@ void StandInFinger::activate(ObjectId control)
     m_requests.push_back({ Request::Kind::Activate, control });
 }
 
+void StandInFinger::tapAt(Vec2 point)
+{
+    m_requests.push_back({ Request::Kind::TapAt, {}, point });
+}
+
 void StandInFinger::pickUp(ObjectId control)
 {
     if (m_carriedAfterRequests)
@@ -112,14 +117,18 @@ void StandInFinger::plan(World& world, const Request& request)
         planDrop(world, request.control);
         return;
     }
+    if (request.kind == Request::Kind::TapAt) {
+        m_steps.push_back({ { Step::Kind::Down, request.at } });
+        m_steps.push_back({ { Step::Kind::Up, request.at } });
+        return;
+    }
     const GameObject* object = world.resolve(request.control);
     if (!object || !object->activeInHierarchy())
         return;
     const Vec2 at = placeOf(world, *object, m_order).point;
     m_position = at;
     if (request.kind == Request::Kind::Activate) {
-        m_steps.push_back({ { Step::Kind::Down, at } });
-        m_steps.push_back({ { Step::Kind::Up, at } });
+        plan(world, { Request::Kind::TapAt, {}, at });
         return;
     }
     // Past the threshold and straight back within one frame: the drag begins, and

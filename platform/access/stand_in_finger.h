@@ -36,6 +36,8 @@ public:
     static constexpr int kCarryFrames = 10;
 
     void activate(ObjectId control);
+    // A tap at a point of the logical screen, whatever is there.
+    void tapAt(Vec2 point);
     // Something already picked up is put back first.
     void pickUp(ObjectId control);
     // Nothing happens when nothing is picked up.
@@ -56,9 +58,10 @@ public:
 
 private:
     struct Request {
-        enum class Kind { Activate, PickUp, DropOn, PutBack, Shake };
+        enum class Kind { Activate, TapAt, PickUp, DropOn, PutBack, Shake };
         Kind kind;
-        ObjectId control;
+        ObjectId control {};
+        Vec2 at {};
     };
     struct Step {
         enum class Kind { Down, Move, Up, Cancel, Shake };

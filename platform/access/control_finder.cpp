@@ -49,11 +49,19 @@ std::string firstText(const GameObject& object)
     return {};
 }
 
+// A sign on its own ("+", "−") shows what a button does to a number, but said aloud
+// it is no name for the button.
+bool isBareSign(std::string_view text)
+{
+    static constexpr std::string_view kSigns[] { "+", "-", "\u2212", "\u00d7", "\u00f7", "=" };
+    return std::find(std::begin(kSigns), std::end(kSigns), text) != std::end(kSigns);
+}
+
 std::string buttonLabel(const GameObject& object)
 {
     std::string label;
     collectTexts(object, label);
-    if (!label.empty())
+    if (!label.empty() && !isBareSign(label))
         return label;
     constexpr std::string_view kSuffix = " Button";
     std::string_view name = object.name();

@@ -28,7 +28,7 @@ ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& 
 // Finds what the screen offers, by one walk over the scene in the order it is
 // drawn (see DrawList): switched-off objects and fully faded groups are left out.
 //   - a button is a control, a Key when its label is one character; its label is
-//     its texts, or its name less " Button" when it has none;
+//     its texts, or its name less " Button" when it has none or only a sign ("+");
 //   - a picture with a drag handler is Draggable, with a drop handler a
 //     DropPlace, with a pointer-down handler a Picture;
 //   - an emoji picture not inside another control is a Picture too: a tap on it

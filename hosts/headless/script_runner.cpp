@@ -478,7 +478,7 @@ void ScriptRunner::expect(const ScriptLine& line)
         if (found != w[2])
             fail(line, "expected the focus on " + quote(w[2]) + ", found it on " + quote(found));
     } else if (what == "announced") {
-        expectAnnounced(line);
+        expectInOrder(line, m_announced, m_announcedCursor, "the announcement");
     } else if (what == "children") {
         int active = 0;
         for (const GameObject* child : target(line, w[2]).children())
@@ -524,41 +524,31 @@ void ScriptRunner::pressKey(ScriptKey key)
         frames(1);
 }
 
-// Announcements are matched in order, like log lines.
-void ScriptRunner::expectAnnounced(const ScriptLine& line)
+// Links, shared texts and announcements are matched in order, like log lines: each
+// expectation looks from just after the one matched before it.
+void ScriptRunner::expectInOrder(const ScriptLine& line, const std::vector<std::string>& seen, std::size_t& cursor, const std::string& what)
 {
-    for (std::size_t index = m_announcedCursor; index < m_announced.size(); ++index) {
-        if (m_announced[index] == line.words[2]) {
-            m_announcedCursor = index + 1;
-            return;
-        }
-    }
-    std::string since;
-    for (std::size_t index = m_announcedCursor; index < m_announced.size(); ++index)
-        since += "\n    " + quote(m_announced[index]);
-    fail(line, "expected the announcement " + quote(line.words[2]) + (since.empty() ? ", found none since the last one expected" : "; since the last one expected:" + since));
-}
-
-// Links and shared texts are matched in order, like log lines: each expectation
-// looks from just after the one matched before it.
-void ScriptRunner::expectRecorded(const ScriptLine& line)
-{
-    const auto* recorded = dynamic_cast<const RecordedLinks*>(&m_engine.links());
-    if (!recorded)
-        bad(line, "this run does not record its links");
-    const bool link = line.words[1] == "link";
-    const std::vector<std::string>& requests = link ? recorded->opened() : recorded->shared();
-    std::size_t& cursor = link ? m_linkCursor : m_sharedCursor;
-    for (std::size_t index = cursor; index < requests.size(); ++index) {
-        if (requests[index] == line.words[2]) {
+    for (std::size_t index = cursor; index < seen.size(); ++index) {
+        if (seen[index] == line.words[2]) {
             cursor = index + 1;
             return;
         }
     }
     std::string since;
-    for (std::size_t index = cursor; index < requests.size(); ++index)
-        since += "\n    " + quote(requests[index]);
-    fail(line, std::string(link ? "expected the link " : "expected the shared text ") + quote(line.words[2]) + (since.empty() ? ", found none since the last one expected" : "; since the last one expected:" + since));
+    for (std::size_t index = cursor; index < seen.size(); ++index)
+        since += "\n    " + quote(seen[index]);
+    fail(line, "expected " + what + " " + quote(line.words[2]) + (since.empty() ? ", found none since the last one expected" : "; since the last one expected:" + since));
+}
+
+void ScriptRunner::expectRecorded(const ScriptLine& line)
+{
+    const auto* recorded = dynamic_cast<const RecordedLinks*>(&m_engine.links());
+    if (!recorded)
+        bad(line, "this run does not record its links");
+    if (line.words[1] == "link")
+        expectInOrder(line, recorded->opened(), m_linkCursor, "the link");
+    else
+        expectInOrder(line, recorded->shared(), m_sharedCursor, "the shared text");
 }
 
 void ScriptRunner::print(const ScriptLine& line)

@@ -78,7 +78,7 @@ private:
     void print(const ScriptLine& line);
     void expectRecorded(const ScriptLine& line);
     void pressKey(ScriptKey key);
-    void expectAnnounced(const ScriptLine& line);
+    void expectInOrder(const ScriptLine& line, const std::vector<std::string>& seen, std::size_t& cursor, const std::string& what);
     // The simulated ad network's commands, in ad_commands.cpp.
     void adCommand(const ScriptLine& line);
     void expectAd(const ScriptLine& line);

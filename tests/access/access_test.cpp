@@ -16,20 +16,6 @@ namespace {
 using nlohmann::json;
 using Record = std::vector<std::string>;
 
-class Counter : public Behaviour {
-public:
-    static constexpr ContentName kTypeName = "Counter";
-    static void describe(ClassBuilder<Counter>& d) { d.operation("bump", &Counter::bump); }
-    int bumps = 0;
-    void bump() { ++bumps; }
-};
-
-class DropCatcher : public Behaviour, public DropHandler {
-public:
-    static constexpr ContentName kTypeName = "DropCatcher";
-    void onDrop(const PointerEvent& event) override { note(owner(), "drop of " + (event.pointerDrag ? event.pointerDrag->name() : std::string("nothing"))); }
-};
-
 // Follows the finger, letting it through while dragged so the drop reaches beneath.
 class Dragger : public Behaviour, public PointerDownHandler, public DragHandler {
 public:

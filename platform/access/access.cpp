@@ -8,7 +8,7 @@ namespace sidethink {
 void Access::update(const World& world, const Effects& effects, const Input& input, std::string_view scene)
 {
     m_view.scene = scene;
-    m_finder.find(world, m_names, m_view);
+    m_finder.find(world, m_names, m_finger.carriedNow(), m_view);
     m_announcements.collect(world, effects, m_names, m_view);
     m_view.listensForShake = input.accelerationReadThisFrame();
     m_view.holding = effects.holding();

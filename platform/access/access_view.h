@@ -27,7 +27,8 @@ struct AccessControl {
     // and never another object's, so a host may keep it across frames.
     ObjectId id;
     ControlRole role = ControlRole::Button;
-    // A button's texts, else the picture's name in the scene.
+    // A button's texts, else the picture's name in the scene (also for a picture
+    // that is a button, so the answer does not stand out by its kind).
     std::string label;
     // On the 1080x1920 logical screen, y up (origin at the bottom left).
     Rect rect;
@@ -37,6 +38,7 @@ struct AccessControl {
     bool enabled = true;
     // Something drawn over every part of it takes a tap first (an open box, a
     // full-screen advert); a tap on it reaches that instead, as a finger's would.
+    // Never what is carried, which lets taps through while it rides with the finger.
     bool covered = false;
     // It closes the box or screen it is on (see WayOut); Escape presses it.
     bool wayOut = false;
@@ -58,6 +60,11 @@ struct AccessView {
     std::string hint;
     // The points balance as the screen shows it; empty where it is not shown.
     std::string points;
+    // Where those three are drawn (logical screen, y up), for a host that lays
+    // them out where the player would find them.
+    Rect questionRect;
+    Rect hintRect;
+    Rect pointsRect;
     // Everything that can be worked, in reading order: top to bottom, left to right.
     std::vector<AccessControl> controls;
     // The other labels, in reading order.

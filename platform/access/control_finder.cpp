@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/placed_objects.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 #include <algorithm>
@@ -26,6 +27,14 @@ std::size_t characters(std::string_view text)
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// What a press or a drag on the object reaches it through.
+bool takesInput(const GameObject& object)
+{
+    return object.component<Button>() || hasHandler<DragHandler>(object) || hasHandler<DropHandler>(object) || hasHandler<PointerDownHandler>(object);
+}
+
+// The texts shown on a control, leaving out those of the controls inside it (the
+// picture in a cell).
 void collectTexts(const GameObject& object, std::string& out)
 {
     if (!object.activeSelf())
@@ -36,7 +45,18 @@ void collectTexts(const GameObject& object, std::string& out)
         out += text->text;
     }
     for (const GameObject* child : object.children())
-        collectTexts(*child, out);
+        if (!takesInput(*child))
+            collectTexts(*child, out);
+}
+
+const GameObject* findInside(const GameObject& object, std::string_view name)
+{
+    if (object.name() == name)
+        return &object;
+    for (const GameObject* child : object.children())
+        if (const GameObject* found = findInside(*child, name))
+            return found;
+    return nullptr;
 }
 
 std::string firstText(const GameObject& object)
@@ -57,8 +77,12 @@ bool isBareSign(std::string_view text)
     return std::find(std::begin(kSigns), std::end(kSigns), text) != std::end(kSigns);
 }
 
-std::string buttonLabel(const GameObject& object)
+// What the control shows in words (the points card says what its number is), else
+// its name less " Button".
+std::string labelOf(const GameObject& object, std::string_view pointsName)
 {
+    if (const GameObject* points = findInside(object, pointsName))
+        return firstText(*points) + " points";
     std::string label;
     collectTexts(object, label);
     if (!label.empty() && !isBareSign(label))
@@ -76,10 +100,55 @@ bool isEmojiPicture(const GameObject& object)
     return image && image->sprite.starts_with("emoji:");
 }
 
+bool showsEmojiPicture(const GameObject& object)
+{
+    return isEmojiPicture(object) || std::any_of(object.children().begin(), object.children().end(), [](const GameObject* child) { return child->activeSelf() && !takesInput(*child) && showsEmojiPicture(*child); });
+}
+
+// A button that shows a picture among pictures that are no buttons (those that
+// only wobble): a card of the puzzle, not one of the screen's buttons.
+bool isPictureAmongPictures(const GameObject& object)
+{
+    if (!showsEmojiPicture(object) || !object.parent())
+        return false;
+    return std::any_of(object.parent()->children().begin(), object.parent()->children().end(), [&](const GameObject* sibling) {
+        return sibling != &object && !sibling->component<Button>() && (hasHandler<PointerDownHandler>(*sibling) || showsEmojiPicture(*sibling));
+    });
+}
+
+Vec2 sizeOf(const GameObject& object)
+{
+    return object.ui().rect ? object.ui().rect->size() : Vec2 {};
+}
+
+// A keypad's key: a button of one character among buttons of its size that are all
+// of one character (the cards of a puzzle that bear numbers of any length are not).
+bool isKey(const GameObject& object, std::string_view label)
+{
+    if (characters(label) != 1)
+        return false;
+    const GameObject* parent = object.parent();
+    if (!parent)
+        return true;
+    const Vec2 size = sizeOf(object);
+    for (const GameObject* sibling : parent->children()) {
+        const Text* text = sibling->componentInChildren<Text>();
+        if (sibling->component<Button>() && sizeOf(*sibling) == size && (!text || characters(text->text) != 1))
+            return false;
+    }
+    return true;
+}
+
 std::optional<ControlRole> roleOf(const GameObject& object, bool insideControl, std::string_view label)
 {
-    if (object.component<Button>())
-        return characters(label) == 1 ? ControlRole::Key : ControlRole::Button;
+    if (object.component<Button>()) {
+        // A picture of the puzzle that is a button, such as the answer among
+        // pictures that only wobble, is a picture like the rest: its kind must not
+        // give it away.
+        if (isPictureAmongPictures(object))
+            return ControlRole::Picture;
+        return isKey(object, label) ? ControlRole::Key : ControlRole::Button;
+    }
     if (hasHandler<DragHandler>(object))
         return ControlRole::Draggable;
     if (hasHandler<DropHandler>(object))
@@ -139,13 +208,14 @@ struct ControlFinder::Walk {
     std::uint32_t layer = 0;
 };
 
-void ControlFinder::find(const World& world, const AccessNames& names, AccessView& view)
+void ControlFinder::find(const World& world, const AccessNames& names, std::optional<ObjectId> carried, AccessView& view)
 {
     view.controls.clear();
     view.texts.clear();
     view.question.clear();
     view.hint.clear();
     view.points.clear();
+    view.questionRect = view.hintRect = view.pointsRect = {};
     view.wayOut.reset();
     m_drawIndex.clear();
     m_controlObjects.clear();
@@ -166,7 +236,7 @@ void ControlFinder::find(const World& world, const AccessNames& names, AccessVie
         const auto beneath = [&](const GameObject* hit) { return passesTaps && drawnBelow(hit, object); };
         const ControlPlace place = placeOf(world, object, m_hitOrder, beneath);
         view.controls[i].tapPoint = place.point;
-        view.controls[i].covered = !place.reachable;
+        view.controls[i].covered = !place.reachable && view.controls[i].id != carried;
     }
     // The box on top is the one to close: the way out in the topmost layer that a
     // tap reaches, the first of them drawn when it has several ("Back to the level"
@@ -203,7 +273,7 @@ void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFra
     m_drawIndex[object.id().index] = walk.drawn++;
 
     const Button* button = object.component<Button>();
-    const std::string label = button ? buttonLabel(object) : object.name();
+    const std::string label = labelOf(object, walk.names.points);
     const std::optional<ControlRole> role = frame.hasRect ? roleOf(object, insideControl, label) : std::nullopt;
     if (role) {
         const bool wayOut = object.component<WayOut>() != nullptr;
@@ -216,12 +286,15 @@ void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFra
     const std::string& name = object.name();
     if (name == walk.names.points) {
         walk.view.points = firstText(object);
+        walk.view.pointsRect = frame.rect;
     } else if (insideControl || role) {
         // a control's own texts are its label
     } else if (name == walk.names.question && walk.view.question.empty()) {
         walk.view.question = firstText(object);
+        walk.view.questionRect = frame.rect;
     } else if (name == walk.names.hint && walk.view.hint.empty()) {
         walk.view.hint = firstText(object);
+        walk.view.hintRect = frame.rect;
     } else if (ui.text && frame.hasRect && !ui.text->text.empty() && ui.text->color.a > 0) {
         walk.view.texts.push_back({ object.id(), ui.text->text, frame.rect });
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace sidethink {
@@ -27,12 +28,18 @@ ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& 
 
 // Finds what the screen offers, by one walk over the scene in the order it is
 // drawn (see DrawList): switched-off objects and fully faded groups are left out.
-//   - a button is a control, a Key when its label is one character; its label is
-//     its texts, or its name less " Button" when it has none or only a sign ("+");
+//   - a button is a Button, or a Key when it and the buttons of its size beside it
+//     bear one character each (a keypad);
+//   - a button that is or shows an emoji picture among pictures that are no
+//     buttons is a Picture, like those beside it that only wobble: its kind must
+//     not give the answer away;
 //   - a picture with a drag handler is Draggable, with a drop handler a
 //     DropPlace, with a pointer-down handler a Picture;
 //   - an emoji picture not inside another control is a Picture too: a tap on it
 //     goes where a finger's would, to it or through it;
+//   - a control's label is the texts it shows (not those of the controls inside
+//     it), or its name less " Button" when it shows none or only a sign ("+");
+//     the points card's is the points ("75 points");
 //   - what lies inside a control belongs to it, unless it is a control itself
 //     (a picture in a cell);
 //   - the other labels are texts, but for the question, the hint and the points;
@@ -42,7 +49,8 @@ ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& 
 // left to right; a row holds what lies level with its first.
 class ControlFinder {
 public:
-    void find(const World& world, const AccessNames& names, AccessView& view);
+    // What is `carried` rides with the finger and is never counted covered.
+    void find(const World& world, const AccessNames& names, std::optional<ObjectId> carried, AccessView& view);
 
 private:
     struct Walk;

@@ -10,9 +10,12 @@ namespace sidethink {
 
 namespace {
 
-std::uint64_t key(ObjectId id)
+template<typename Item>
+Item& nextOf(std::vector<Item>& items, std::size_t& used)
 {
-    return (std::uint64_t(id.generation) << 32) | id.index;
+    if (used == items.size())
+        items.emplace_back();
+    return items[used++];
 }
 
 // "+10" and "-25" are points; other rising texts are said as they are.
@@ -23,17 +26,20 @@ std::string pointsNews(const std::string& text)
     return signedNumber ? text + " points" : text;
 }
 
-std::optional<std::string> wordsFor(const Effects::Active& effect)
+bool saysSomething(Effects::Kind kind)
+{
+    return kind == Effects::Kind::RightAnswer || kind == Effects::Kind::Wobble || kind == Effects::Kind::RisingText;
+}
+
+std::string wordsFor(const Effects::Active& effect)
 {
     switch (effect.kind) {
     case Effects::Kind::RightAnswer:
         return "Solved";
     case Effects::Kind::Wobble:
         return "Not that one";
-    case Effects::Kind::RisingText:
-        return pointsNews(effect.text);
     default:
-        return std::nullopt;
+        return pointsNews(effect.text);
     }
 }
 
@@ -56,37 +62,46 @@ void Announcements::collect(const World& world, const Effects& effects, const Ac
 // wobble started again on the same picture).
 void Announcements::collectEffects(const Effects& effects, AccessView& view)
 {
-    m_nowSeen.clear();
+    std::size_t seenNow = 0;
     for (const Effects::Active& effect : effects.active()) {
-        const std::optional<std::string> words = wordsFor(effect);
-        if (!words || effects.waitsUnseen(effect))
+        if (!saysSomething(effect.kind) || effects.waitsUnseen(effect))
             continue;
-        const Seen seen { effect.kind, effect.object.id(), effect.at, effect.text, effect.screen, effect.age };
         const bool known = std::any_of(m_effects.begin(), m_effects.end(), [&](const Seen& before) {
-            return before.kind == seen.kind && before.object == seen.object && before.at == seen.at && before.text == seen.text && before.screen == seen.screen
-                && before.age <= seen.age;
+            return before.kind == effect.kind && before.object == effect.object.id() && before.at == effect.at && before.text == effect.text
+                && before.screen == effect.screen && before.age <= effect.age;
         });
         if (!known)
-            addOnce(view.announcements, *words);
-        m_nowSeen.push_back(seen);
+            addOnce(view.announcements, wordsFor(effect));
+        Seen& seen = nextOf(m_nowSeen, seenNow);
+        seen.kind = effect.kind;
+        seen.object = effect.object.id();
+        seen.at = effect.at;
+        seen.text.assign(effect.text);
+        seen.screen = effect.screen;
+        seen.age = effect.age;
     }
+    m_nowSeen.resize(seenNow);
     std::swap(m_effects, m_nowSeen);
 }
 
 void Announcements::collectTexts(const World& world, const AccessNames& names, AccessView& view)
 {
-    m_nowTexts.clear();
-    for (const AccessText& text : view.texts)
-        m_nowTexts.emplace(key(text.id), text.text);
+    std::size_t shownNow = 0;
+    for (const AccessText& text : view.texts) {
+        Shown& shown = nextOf(m_nowTexts, shownNow);
+        shown.id = text.id;
+        shown.text.assign(text.text);
+    }
+    m_nowTexts.resize(shownNow);
     if (view.scene != m_scene) {
-        m_scene = view.scene;
+        m_scene.assign(view.scene);
         if (const GameObject* heading = world.findByName(names.heading); heading && heading->activeInHierarchy())
             if (const Text* label = heading->ui().text; label && !label->text.empty())
                 addOnce(view.announcements, label->text);
     } else {
         for (const AccessText& text : view.texts) {
-            const auto before = m_texts.find(key(text.id));
-            if (before == m_texts.end() || before->second != text.text)
+            const auto before = std::find_if(m_texts.begin(), m_texts.end(), [&](const Shown& shown) { return shown.id == text.id; });
+            if (before == m_texts.end() || before->text != text.text)
                 addOnce(view.announcements, text.text);
         }
     }

@@ -5,7 +5,6 @@
 #include "platform/feel/effects.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace sidethink {
@@ -37,11 +36,17 @@ private:
     void collectEffects(const Effects& effects, AccessView& view);
     void collectTexts(const World& world, const AccessNames& names, AccessView& view);
 
+    struct Shown {
+        ObjectId id;
+        std::string text;
+    };
+
+    // This frame's and the last frame's, swapped each frame so their storage is kept.
     std::vector<Seen> m_effects;
     std::vector<Seen> m_nowSeen;
     std::string m_scene;
-    std::unordered_map<std::uint64_t, std::string> m_texts;
-    std::unordered_map<std::uint64_t, std::string> m_nowTexts;
+    std::vector<Shown> m_texts;
+    std::vector<Shown> m_nowTexts;
 };
 
 }

@@ -59,12 +59,12 @@ const GameObject* findInside(const GameObject& object, std::string_view name)
     return nullptr;
 }
 
-std::string firstText(const GameObject& object)
+std::string_view firstText(const GameObject& object)
 {
     if (const Text* text = object.ui().text; text && !text->text.empty())
         return text->text;
     for (const GameObject* child : object.children())
-        if (std::string found = firstText(*child); !found.empty())
+        if (const std::string_view found = firstText(*child); !found.empty())
             return found;
     return {};
 }
@@ -79,19 +79,21 @@ bool isBareSign(std::string_view text)
 
 // What the control shows in words (the points card says what its number is), else
 // its name less " Button".
-std::string labelOf(const GameObject& object, std::string_view pointsName)
+void labelOf(const GameObject& object, std::string_view pointsName, std::string& label)
 {
-    if (const GameObject* points = findInside(object, pointsName))
-        return firstText(*points) + " points";
-    std::string label;
+    label.clear();
+    if (const GameObject* points = findInside(object, pointsName)) {
+        label.append(firstText(*points)).append(" points");
+        return;
+    }
     collectTexts(object, label);
     if (!label.empty() && !isBareSign(label))
-        return label;
+        return;
     constexpr std::string_view kSuffix = " Button";
     std::string_view name = object.name();
     if (name.ends_with(kSuffix))
         name.remove_suffix(kSuffix.size());
-    return std::string(name);
+    label.assign(name);
 }
 
 bool isEmojiPicture(const GameObject& object)
@@ -170,35 +172,46 @@ bool catchesAnything(const GameObject& object)
     return std::any_of(object.children().begin(), object.children().end(), [](const GameObject* child) { return catchesAnything(*child); });
 }
 
+// A stable sort that needs no buffer: a screen holds a few dozen items at most, and
+// a frame should not allocate.
+template<typename Item, typename Before>
+void insertionSort(typename std::vector<Item>::iterator first, typename std::vector<Item>::iterator last, Before before)
+{
+    for (auto it = first; it != last; ++it)
+        for (auto back = it; back != first && before(*back, *(back - 1)); --back)
+            std::iter_swap(back, back - 1);
+}
+
 // Rows from the top of the screen (y up), each left to right.
 template<typename Item>
 void putInReadingOrder(std::vector<Item>& items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rect.centre().y > b.rect.centre().y; });
+    insertionSort<Item>(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rect.centre().y > b.rect.centre().y; });
     for (std::size_t start = 0; start < items.size();) {
         const Rect& first = items[start].rect;
         std::size_t end = start + 1;
         while (end < items.size() && items[end].rect.centre().y >= first.min.y)
             ++end;
-        std::stable_sort(items.begin() + std::ptrdiff_t(start), items.begin() + std::ptrdiff_t(end), [](const Item& a, const Item& b) { return a.rect.centre().x < b.rect.centre().x; });
+        insertionSort<Item>(items.begin() + std::ptrdiff_t(start), items.begin() + std::ptrdiff_t(end), [](const Item& a, const Item& b) { return a.rect.centre().x < b.rect.centre().x; });
         start = end;
     }
 }
 
+// The next item of a list filled afresh each frame, reusing what the last frame
+// left there (a label's storage with it).
+template<typename Item>
+Item& nextOf(std::vector<Item>& items, std::size_t& used)
+{
+    if (used == items.size())
+        items.emplace_back();
+    return items[used++];
 }
 
-ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& order, const std::function<bool(const GameObject* hit)>& reaches)
+}
+
+ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& order)
 {
-    const Rect rect = frameOf(object).rect;
-    // The centre first, then a ring of points well inside the edges.
-    static constexpr std::array<Vec2, 9> kSpots { { { 0.5f, 0.5f }, { 0.5f, 0.75f }, { 0.5f, 0.25f }, { 0.25f, 0.5f }, { 0.75f, 0.5f }, { 0.25f, 0.75f }, { 0.75f, 0.75f }, { 0.25f, 0.25f }, { 0.75f, 0.25f } } };
-    for (const Vec2 spot : kSpots) {
-        const Vec2 point = rect.min + rect.size() * spot;
-        const GameObject* hit = hitTest(world, point, order);
-        if ((hit && isInside(*hit, &object)) || (reaches && reaches(hit)))
-            return { point, true };
-    }
-    return { rect.centre(), false };
+    return placeWhere(world, object, order, [](const GameObject*) { return false; });
 }
 
 struct ControlFinder::Walk {
@@ -206,18 +219,18 @@ struct ControlFinder::Walk {
     AccessView& view;
     std::uint32_t drawn = 0;
     std::uint32_t layer = 0;
+    std::size_t controls = 0;
+    std::size_t texts = 0;
 };
 
 void ControlFinder::find(const World& world, const AccessNames& names, std::optional<ObjectId> carried, AccessView& view)
 {
-    view.controls.clear();
-    view.texts.clear();
     view.question.clear();
     view.hint.clear();
     view.points.clear();
     view.questionRect = view.hintRect = view.pointsRect = {};
     view.wayOut.reset();
-    m_drawIndex.clear();
+    std::fill(m_drawIndex.begin(), m_drawIndex.end(), kNotDrawn);
     m_controlObjects.clear();
     m_wayOuts.clear();
 
@@ -227,6 +240,8 @@ void ControlFinder::find(const World& world, const AccessNames& names, std::opti
         visit(*layer, start.parentFrame, start.alpha, false, walk);
         ++walk.layer;
     }
+    view.controls.resize(walk.controls);
+    view.texts.resize(walk.texts);
 
     for (std::size_t i = 0; i < view.controls.size(); ++i) {
         const GameObject& object = *m_controlObjects[i];
@@ -234,7 +249,7 @@ void ControlFinder::find(const World& world, const AccessNames& names, std::opti
         // what a finger on it reaches too: it is covered only by what lies over it.
         const bool passesTaps = !catchesAnything(object);
         const auto beneath = [&](const GameObject* hit) { return passesTaps && drawnBelow(hit, object); };
-        const ControlPlace place = placeOf(world, object, m_hitOrder, beneath);
+        const ControlPlace place = placeWhere(world, object, m_hitOrder, beneath);
         view.controls[i].tapPoint = place.point;
         view.controls[i].covered = !place.reachable && view.controls[i].id != carried;
     }
@@ -251,13 +266,19 @@ void ControlFinder::find(const World& world, const AccessNames& names, std::opti
     putInReadingOrder(view.texts);
 }
 
+std::uint32_t ControlFinder::drawIndexOf(const GameObject& object) const
+{
+    const std::uint32_t slot = object.id().index;
+    return slot < m_drawIndex.size() ? m_drawIndex[slot] : kNotDrawn;
+}
+
 bool ControlFinder::drawnBelow(const GameObject* hit, const GameObject& object) const
 {
     if (!hit)
         return true;
-    const auto hitIndex = m_drawIndex.find(hit->id().index);
-    const auto objectIndex = m_drawIndex.find(object.id().index);
-    return hitIndex != m_drawIndex.end() && objectIndex != m_drawIndex.end() && hitIndex->second < objectIndex->second;
+    const std::uint32_t hitIndex = drawIndexOf(*hit);
+    const std::uint32_t objectIndex = drawIndexOf(object);
+    return hitIndex != kNotDrawn && objectIndex != kNotDrawn && hitIndex < objectIndex;
 }
 
 void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFrame, float alpha, bool insideControl, Walk& walk)
@@ -270,33 +291,50 @@ void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFra
     if (alpha <= 0)
         return;
     const LayoutFrame frame = childFrame(parentFrame, object);
-    m_drawIndex[object.id().index] = walk.drawn++;
+    const std::uint32_t slot = object.id().index;
+    if (slot >= m_drawIndex.size())
+        m_drawIndex.resize(slot + 1, kNotDrawn);
+    m_drawIndex[slot] = walk.drawn++;
 
     const Button* button = object.component<Button>();
-    const std::string label = labelOf(object, walk.names.points);
-    const std::optional<ControlRole> role = frame.hasRect ? roleOf(object, insideControl, label) : std::nullopt;
+    std::optional<ControlRole> role;
+    if (frame.hasRect && (takesInput(object) || (!insideControl && isEmojiPicture(object)))) {
+        labelOf(object, walk.names.points, m_label);
+        role = roleOf(object, insideControl, m_label);
+    }
     if (role) {
         const bool wayOut = object.component<WayOut>() != nullptr;
         if (wayOut)
-            m_wayOuts.push_back({ walk.layer, walk.view.controls.size() });
-        walk.view.controls.push_back({ object.id(), *role, label, frame.rect, {}, !button || button->interactable, false, wayOut });
+            m_wayOuts.push_back({ walk.layer, walk.controls });
+        AccessControl& control = nextOf(walk.view.controls, walk.controls);
+        control.id = object.id();
+        control.role = *role;
+        control.label.assign(m_label);
+        control.rect = frame.rect;
+        control.tapPoint = {};
+        control.enabled = !button || button->interactable;
+        control.covered = false;
+        control.wayOut = wayOut;
         m_controlObjects.push_back(&object);
     }
 
     const std::string& name = object.name();
     if (name == walk.names.points) {
-        walk.view.points = firstText(object);
+        walk.view.points.assign(firstText(object));
         walk.view.pointsRect = frame.rect;
     } else if (insideControl || role) {
         // a control's own texts are its label
     } else if (name == walk.names.question && walk.view.question.empty()) {
-        walk.view.question = firstText(object);
+        walk.view.question.assign(firstText(object));
         walk.view.questionRect = frame.rect;
     } else if (name == walk.names.hint && walk.view.hint.empty()) {
-        walk.view.hint = firstText(object);
+        walk.view.hint.assign(firstText(object));
         walk.view.hintRect = frame.rect;
     } else if (ui.text && frame.hasRect && !ui.text->text.empty() && ui.text->color.a > 0) {
-        walk.view.texts.push_back({ object.id(), ui.text->text, frame.rect });
+        AccessText& text = nextOf(walk.view.texts, walk.texts);
+        text.id = object.id();
+        text.text.assign(ui.text->text);
+        text.rect = frame.rect;
     }
 
     for (const GameObject* child : object.children())

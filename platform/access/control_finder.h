@@ -5,10 +5,16 @@
 #include "platform/core/vector.h"
 #include "platform/ui/canvas_order.h"
 
+#include "platform/input/hit_test.h"
+#include "platform/ui/layout_frame.h"
+#include "platform/ui/placed_objects.h"
+
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <limits>
 #include <optional>
-#include <unordered_map>
+#include <string>
+#include <vector>
 
 namespace sidethink {
 
@@ -22,9 +28,25 @@ struct ControlPlace {
 };
 
 // The object's centre when a tap there reaches it (hit-testing lands on it or on
-// something inside it, or `reaches` says the hit will do), else the first of a few
-// points spread over its rectangle that does; the centre when none does.
-ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& order, const std::function<bool(const GameObject* hit)>& reaches = {});
+// something inside it, or `reaches(hit)` says the hit will do), else the first of
+// a few points spread over its rectangle that does; the centre when none does.
+template<typename Reaches>
+ControlPlace placeWhere(const World& world, const GameObject& object, CanvasOrder& order, Reaches&& reaches)
+{
+    const Rect rect = frameOf(object).rect;
+    // The centre first, then a ring of points well inside the edges.
+    static constexpr std::array<Vec2, 9> kSpots { { { 0.5f, 0.5f }, { 0.5f, 0.75f }, { 0.5f, 0.25f }, { 0.25f, 0.5f }, { 0.75f, 0.5f }, { 0.25f, 0.75f }, { 0.75f, 0.75f }, { 0.25f, 0.25f }, { 0.75f, 0.25f } } };
+    for (const Vec2 spot : kSpots) {
+        const Vec2 point = rect.min + rect.size() * spot;
+        const GameObject* hit = hitTest(world, point, order);
+        if ((hit && isInside(*hit, &object)) || reaches(hit))
+            return { point, true };
+    }
+    return { rect.centre(), false };
+}
+
+// The same, reaching the object only by a hit on it or inside it.
+ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& order);
 
 // Finds what the screen offers, by one walk over the scene in the order it is
 // drawn (see DrawList): switched-off objects and fully faded groups are left out.
@@ -54,13 +76,17 @@ public:
 
 private:
     struct Walk;
-    void visit(const GameObject& object, const struct LayoutFrame& parentFrame, float alpha, bool insideControl, Walk& walk);
+    void visit(const GameObject& object, const LayoutFrame& parentFrame, float alpha, bool insideControl, Walk& walk);
     bool drawnBelow(const GameObject* hit, const GameObject& object) const;
+    std::uint32_t drawIndexOf(const GameObject& object) const;
+
+    static constexpr std::uint32_t kNotDrawn = std::numeric_limits<std::uint32_t>::max();
 
     CanvasOrder m_order;
     CanvasOrder m_hitOrder;
-    // Each object's place in the drawing order, for what lies over what.
-    std::unordered_map<std::uint32_t, std::uint32_t> m_drawIndex;
+    // Each object's place in the drawing order, by its slot, for what lies over what.
+    std::vector<std::uint32_t> m_drawIndex;
+    std::string m_label;
     std::vector<const GameObject*> m_controlObjects;
     struct WayOutFound {
         std::uint32_t layer;

@@ -97,14 +97,7 @@ struct Board {
         game.frame();
     }
     // What the UI objects heard.
-    static Record heard()
-    {
-        Record kept;
-        for (std::string& line : std::exchange(callRecord(), {}))
-            if (!line.starts_with("Brain "))
-                kept.push_back(std::move(line));
-        return kept;
-    }
+    static Record heard() { return takeCallsExceptOf("Brain"); }
 
     TestGame game;
 };

@@ -108,14 +108,7 @@ struct Board {
     int bumps() { return game.object("Brain").component<Counter>()->bumps; }
     Dragger& tile() { return *game.object("Tile").component<Dragger>(); }
     // What the UI objects heard, without the Brain's every-frame callbacks.
-    static Record uiRecord()
-    {
-        Record kept;
-        for (std::string& line : std::exchange(callRecord(), {}))
-            if (!line.starts_with("Brain "))
-                kept.push_back(std::move(line));
-        return kept;
-    }
+    static Record uiRecord() { return takeCallsExceptOf("Brain"); }
 
     TestGame game;
 };

@@ -26,6 +26,9 @@ namespace sidethink::enginetest {
 // "<object name> <what happened>". Fixtures clear it; one test runs at a time.
 std::vector<std::string>& callRecord();
 void note(const GameObject& object, std::string_view what);
+// Takes what was noted since the last take, leaving out what the object of that
+// name heard (a brain's every-frame callbacks).
+std::vector<std::string> takeCallsExceptOf(std::string_view objectName);
 
 // Notes each lifecycle callback of its object, and every scene load while the
 // object lives, so tests can compare the whole order with what they expect.

@@ -64,4 +64,16 @@ BENCHMARK(shakeLevelFrame);
 void appleLevelFrame(benchmark::State& state) { levelFrame(state, "Level 12"); }
 BENCHMARK(appleLevelFrame);
 
+// Target: under 50 µs, no allocation. The screen in words, made at every frame's
+// draw step: level 8's fifteen pictures and cells, each hit-tested for where a tap
+// reaches it, with the top bar's buttons.
+void accessViewOfLevel8(benchmark::State& state)
+{
+    LevelScene level("Level 8");
+    Engine& engine = *level.engine;
+    countFrameAllocations(state, [&] { engine.access().update(engine.world(), engine.effects(), engine.input(), engine.scenes().activeScene()); });
+    state.counters["controls"] = static_cast<double>(engine.access().view().controls.size());
+}
+BENCHMARK(accessViewOfLevel8);
+
 }

@@ -1,5 +1,6 @@
 #include "hosts/headless/script_runner.h"
 
+#include "hosts/headless/access_commands.h"
 #include "hosts/headless/ad_commands.h"
 #include "hosts/headless/effect_commands.h"
 #include "hosts/headless/recorded_links.h"
@@ -42,7 +43,7 @@ bool parseNumber(const std::string& word, double& value)
 std::string quote(const std::string& text) { return "\"" + text + "\""; }
 
 // The shape of each command: its words after the command name, and what each must be.
-enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Sound, Effect };
+enum class Word { Number, Count, Target, Text, Key, YesNo, Literal, Fill, AdShown, Slot, Sound, Effect, KeyName };
 
 struct CommandShape {
     std::vector<std::string> name;
@@ -65,6 +66,7 @@ const std::vector<CommandShape>& shapes()
         { { "touch", "move" }, { Word::Number, Word::Number } },
         { { "touch", "up" }, {} },
         { { "accel" }, { Word::Number, Word::Number, Word::Number } },
+        { { "key" }, { Word::KeyName } },
         { { "set", "pref" }, { Word::Key, Word::Count } },
         { { "set", "fill" }, { Word::Target, Word::Number } },
         { { "expect", "scene" }, { Word::Text } },
@@ -79,12 +81,15 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "children" }, { Word::Target, Word::Count } },
         { { "expect", "log" }, { Word::Text } },
         { { "expect", "no-log" }, { Word::Text } },
+        { { "expect", "focus" }, { Word::Text } },
+        { { "expect", "announced" }, { Word::Text } },
         { { "expect", "sound" }, { Word::Sound } },
         { { "expect", "no-sound" }, { Word::Sound } },
         { { "print", "tree" }, {} },
         { { "print", "screen" }, {} },
         { { "print", "prefs" }, {} },
         { { "print", "log" }, {} },
+        { { "print", "access" }, {} },
         { { "ad", "close" }, {} },
         { { "ad", "watch" }, {} },
         { { "ad", "fill" }, { Word::Fill } },
@@ -136,6 +141,8 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
     startWithoutAdFill(engine);
     engine.setRenderer([this](const FrameOutput& frame) {
         m_screen.take(frame.commands);
+        if (frame.access)
+            m_announced.insert(m_announced.end(), frame.access->announcements.begin(), frame.access->announcements.end());
         if (m_alsoDrawn)
             m_alsoDrawn(frame);
     });
@@ -219,6 +226,10 @@ void ScriptRunner::check(const ScriptLine& line) const
         case Word::Effect:
             if (!parseEffectKind(word))
                 bad(line, quote(word) + " is not an effect: right-answer, ripple, wobble, rising-text, confetti, counter, ease-in or fade");
+            break;
+        case Word::KeyName:
+            if (!parseScriptKey(word))
+                bad(line, "expected a key, " + std::string(kScriptKeyNames) + ", found " + quote(word));
             break;
         case Word::Key:
         case Word::Target:
@@ -392,6 +403,8 @@ void ScriptRunner::execute(const ScriptLine& line)
         frames(1);
     } else if (command == "accel") {
         m_engine.input().setAcceleration({ static_cast<float>(numberOf(w[1])), static_cast<float>(numberOf(w[2])), static_cast<float>(numberOf(w[3])) });
+    } else if (command == "key") {
+        pressKey(*parseScriptKey(w[1]));
     } else if (command == "set" && w[1] == "pref") {
         m_engine.prefs().set(w[2], integerOf(w[3]));
     } else if (command == "set") {
@@ -460,6 +473,12 @@ void ScriptRunner::expect(const ScriptLine& line)
         }
     } else if (what == "link" || what == "shared") {
         expectRecorded(line);
+    } else if (what == "focus") {
+        const std::string found = focusedLabel(m_engine.access().view());
+        if (found != w[2])
+            fail(line, "expected the focus on " + quote(w[2]) + ", found it on " + quote(found));
+    } else if (what == "announced") {
+        expectInOrder(line, m_announced, m_announcedCursor, "the announcement");
     } else if (what == "children") {
         int active = 0;
         for (const GameObject* child : target(line, w[2]).children())
@@ -493,26 +512,43 @@ void ScriptRunner::expect(const ScriptLine& line)
     }
 }
 
-// Links and shared texts are matched in order, like log lines: each expectation
-// looks from just after the one matched before it.
-void ScriptRunner::expectRecorded(const ScriptLine& line)
+// A key goes to the game with the last frame's view; one frame runs, then as many
+// as the stand-in finger needs to carry out what the key asked (a tap's release,
+// a carry to its place). An Escape the game does not use would quit the window;
+// here it does nothing.
+void ScriptRunner::pressKey(ScriptKey key)
 {
-    const auto* recorded = dynamic_cast<const RecordedLinks*>(&m_engine.links());
-    if (!recorded)
-        bad(line, "this run does not record its links");
-    const bool link = line.words[1] == "link";
-    const std::vector<std::string>& requests = link ? recorded->opened() : recorded->shared();
-    std::size_t& cursor = link ? m_linkCursor : m_sharedCursor;
-    for (std::size_t index = cursor; index < requests.size(); ++index) {
-        if (requests[index] == line.words[2]) {
+    m_engine.access().key(key.key, key.modifiers);
+    frames(1);
+    while (m_engine.access().busy())
+        frames(1);
+}
+
+// Links, shared texts and announcements are matched in order, like log lines: each
+// expectation looks from just after the one matched before it.
+void ScriptRunner::expectInOrder(const ScriptLine& line, const std::vector<std::string>& seen, std::size_t& cursor, const std::string& what)
+{
+    for (std::size_t index = cursor; index < seen.size(); ++index) {
+        if (seen[index] == line.words[2]) {
             cursor = index + 1;
             return;
         }
     }
     std::string since;
-    for (std::size_t index = cursor; index < requests.size(); ++index)
-        since += "\n    " + quote(requests[index]);
-    fail(line, std::string(link ? "expected the link " : "expected the shared text ") + quote(line.words[2]) + (since.empty() ? ", found none since the last one expected" : "; since the last one expected:" + since));
+    for (std::size_t index = cursor; index < seen.size(); ++index)
+        since += "\n    " + quote(seen[index]);
+    fail(line, "expected " + what + " " + quote(line.words[2]) + (since.empty() ? ", found none since the last one expected" : "; since the last one expected:" + since));
+}
+
+void ScriptRunner::expectRecorded(const ScriptLine& line)
+{
+    const auto* recorded = dynamic_cast<const RecordedLinks*>(&m_engine.links());
+    if (!recorded)
+        bad(line, "this run does not record its links");
+    if (line.words[1] == "link")
+        expectInOrder(line, recorded->opened(), m_linkCursor, "the link");
+    else
+        expectInOrder(line, recorded->shared(), m_sharedCursor, "the shared text");
 }
 
 void ScriptRunner::print(const ScriptLine& line)
@@ -522,6 +558,8 @@ void ScriptRunner::print(const ScriptLine& line)
         printTree(m_engine.world(), m_engine.scenes().activeScene(), m_out);
     else if (what == "screen")
         printScreen(m_screen.commands(), m_engine.scenes().activeScene(), m_engine.prefs().get("points"), m_out);
+    else if (what == "access")
+        printAccess(m_engine.access().view(), m_out);
     else if (what == "prefs")
         for (auto& [key, value] : m_engine.prefs().values())
             m_out << key << " = " << value << "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/headless/access_commands.h"
 #include "hosts/headless/heard_sounds.h"
 #include "hosts/headless/script.h"
 #include "platform/core/vector.h"
@@ -76,6 +77,8 @@ private:
     void expect(const ScriptLine& line);
     void print(const ScriptLine& line);
     void expectRecorded(const ScriptLine& line);
+    void pressKey(ScriptKey key);
+    void expectInOrder(const ScriptLine& line, const std::vector<std::string>& seen, std::size_t& cursor, const std::string& what);
     // The simulated ad network's commands, in ad_commands.cpp.
     void adCommand(const ScriptLine& line);
     void expectAd(const ScriptLine& line);
@@ -107,6 +110,9 @@ private:
     DrawSnapshot m_screen;
     std::function<void(const FrameOutput&)> m_alsoDrawn;
     std::size_t m_soundCursor = 0;
+    // Every announcement the frames made, for `expect announced`.
+    std::vector<std::string> m_announced;
+    std::size_t m_announcedCursor = 0;
     bool m_touching = false;
     Vec2 m_touchPosition;
 };

@@ -1,5 +1,6 @@
 #include "platform/ads/test_ad_screen.h"
 
+#include "platform/access/way_out.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/world.h"
@@ -149,6 +150,7 @@ void TestAdScreen::build(World& world)
     label(world, "Test Interstitial Message", interstitialPanel, middle, "Tap the advert to visit the advertiser", 44, kMuted);
     GameObject& interstitialClose = picture(world, "Test Interstitial Close", interstitial, close, kCloseColour, "shape:circle");
     connect(interstitialClose, &TestAdScreenActions::closeTapped);
+    interstitialClose.addComponent<WayOut>();
     label(world, "Test Interstitial Close Mark", interstitialClose, kFullScreen, "X", 80, kInk);
     interstitial.setActive(false);
 
@@ -160,6 +162,7 @@ void TestAdScreen::build(World& world)
     // still to watch beside it, so the player knows what closing now gives up.
     GameObject& rewardedClose = picture(world, "Test Rewarded Close", rewarded, close, kCloseColour, "shape:circle");
     connect(rewardedClose, &TestAdScreenActions::closeTapped);
+    rewardedClose.addComponent<WayOut>();
     label(world, "Test Rewarded Close Mark", rewardedClose, kFullScreen, "X", 80, kInk);
     const Placement besideClose { { 1, 1 }, { 1, 1 }, { 1, 1 }, { 560, 140 }, { -200, -40 } };
     GameObject& countdown = label(world, "Test Rewarded Countdown", rewarded, besideClose, "", 52, kCloseColour);

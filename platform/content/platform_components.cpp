@@ -1,5 +1,6 @@
 #include "platform/content/platform_components.h"
 
+#include "platform/access/way_out.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/ui/animation.h"
 #include "platform/media/sound_source.h"
@@ -25,6 +26,7 @@ void registerPlatformComponents(ComponentRegistry& registry)
     registry.add<Animation>();
     registry.add<BoxCollider2D>();
     registry.add<Rigidbody2D>();
+    registry.add<WayOut>();
 }
 
 }

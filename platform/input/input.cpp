@@ -71,6 +71,12 @@ void Input::beginFrame()
 
     m_pointerFrame.clear();
     m_pointerFrame.swap(m_pointerQueue);
+
+    if (m_shakeQueued)
+        m_shake.start();
+    m_shakeQueued = false;
+    m_shakeReading = m_shake.shaking() ? std::optional(m_shake.nextReading()) : std::nullopt;
+    m_accelerationRead = false;
 }
 
 }

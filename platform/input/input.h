@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/core/vector.h"
+#include "platform/input/shake_gesture.h"
+
+#include <optional>
 
 #include <cstdint>
 #include <string>
@@ -49,6 +52,10 @@ public:
     void touchCancel(std::int32_t id);
     // In units of standard gravity, device axes; a phone lying face up reads (0, 0, -1).
     void setAcceleration(Vec3 acceleration) { m_acceleration = acceleration; }
+    // A shake made for the player who cannot shake the device (a key, a screen
+    // reader's action): from the next frame on the accelerometer reads the swing a
+    // shaken phone gives for a few frames, over whatever the host feeds in.
+    void queueShake() { m_shakeQueued = true; }
     // A host without an accelerometer says how a shake is made on it instead, in
     // words for the player ("press S"); empty where the device itself is shaken.
     void setShakeStandIn(std::string howToShake) { m_shakeStandIn = std::move(howToShake); }
@@ -56,7 +63,15 @@ public:
     // Game side.
     const std::vector<Touch>& touches() const { return m_touches; }
     std::size_t touchCount() const { return m_touches.size(); }
-    Vec3 acceleration() const { return m_acceleration; }
+    // Reading it tells the frame that the scene listens for a shake.
+    Vec3 acceleration() const
+    {
+        m_accelerationRead = true;
+        return m_shakeReading.value_or(m_acceleration);
+    }
+    // Whether anything read the accelerometer since this frame's input step: a
+    // scene that listens for a shake reads it every frame.
+    bool accelerationReadThisFrame() const { return m_accelerationRead; }
     Vec2 pointerPosition() const { return m_pointerPosition; }
     const std::string& shakeStandIn() const { return m_shakeStandIn; }
 
@@ -78,6 +93,10 @@ private:
     std::vector<TouchChange> m_touchQueue;
     std::vector<Touch> m_touches;
     Vec3 m_acceleration { 0, 0, -1 };
+    bool m_shakeQueued = false;
+    ShakeGesture m_shake;
+    std::optional<Vec3> m_shakeReading;
+    mutable bool m_accelerationRead = false;
     Vec2 m_pointerPosition;
     std::string m_shakeStandIn;
 };

@@ -1,6 +1,7 @@
 #include "platform/input/pointer_router.h"
 
 #include "platform/behaviour/behaviour.h"
+#include "platform/input/handler_lookup.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -11,25 +12,6 @@
 namespace sidethink {
 
 namespace {
-
-// A handler counts only while its behaviour's object is in the scene.
-template<typename Handler>
-bool hasHandler(const GameObject& object)
-{
-    for (auto& component : object.components())
-        if (dynamic_cast<Handler*>(component.get()))
-            return true;
-    return false;
-}
-
-template<typename Handler>
-GameObject* firstWithHandler(GameObject* hit)
-{
-    for (GameObject* object = hit; object; object = object->parent())
-        if (hasHandler<Handler>(*object))
-            return object;
-    return nullptr;
-}
 
 // Every handler on the object hears the event, in component order. Handlers may
 // switch objects off, so each is checked just before its turn.

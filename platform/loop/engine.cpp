@@ -16,6 +16,7 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_random(definition.seed)
     , m_world(this)
     , m_scenes([this](std::string_view name) { return sceneExists(name); }, log)
+    , m_access(std::move(definition.accessNames))
     , m_effects(content.feel())
 {
     if (definition.links)
@@ -42,16 +43,18 @@ void Engine::start()
 //     told, then the scene-start callbacks run. Loading first means nothing of the
 //     old scene sees the new one, or the other way round.
 //  2. Work posted from other threads (the ad network), so it runs like any callback.
-//  3. Input: finger phases advance and pointer events reach the UI objects (not
-//     those of a press on a held picture, which only ends the hold).
+//  3. Input: what a key or a screen reader asked of the stand-in finger goes in
+//     with the host's events, finger phases advance and pointer events reach the
+//     UI objects (not those of a press on a held picture, which only ends the hold).
 //  4. Physics: the fixed steps this frame's time holds, then the trigger entries
 //     they found (see platform/physics/physics.h), after input has moved things.
 //  5. Per-frame callbacks (scene-start callbacks first for behaviours new since then).
 //  6. Timed sequences whose wait for seconds or for the next frame is over.
 //  7. After-update callbacks, which see what every per-frame callback did.
 //  8. The passing effects move on, then the draw step: the frame's output (what
-//     the screen shows, the sounds asked for until now, the music's volume) is
-//     made and handed to the host's renderer.
+//     the screen shows, with the keyboard's focus ring, the same in words, the
+//     sounds asked for until now, the music's volume) is made and handed to the
+//     host's renderer.
 //  9. Sequences waiting for the end of the frame.
 // 10. Removals asked for during the frame, so no list is changed while it is walked.
 void Engine::runFrame(double deltaSeconds)
@@ -62,6 +65,7 @@ void Engine::runFrame(double deltaSeconds)
     applySceneLoad();
     m_mainThread.runPosted();
 
+    m_access.feedInput(m_world, m_input);
     m_input.beginFrame();
     keepPointerFromHeldPicture();
     m_pointer.deliver(m_world, m_input, m_world.clock().time, m_effects);
@@ -98,7 +102,9 @@ void Engine::runFrame(double deltaSeconds)
 
 void Engine::makeOutput()
 {
-    m_output.commands = m_screen.build(m_world, m_effects);
+    m_access.update(m_world, m_effects, m_input, m_scenes.activeScene());
+    m_output.commands = m_access.withFocusRing(m_screen.build(m_world, m_effects));
+    m_output.access = &m_access.view();
     m_output.moving = m_effects.anyShowing();
     m_output.musicVolume = m_musicVolume.current(m_world);
     m_sounds.clear();

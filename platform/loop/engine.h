@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/access/access.h"
 #include "platform/ads/ad_network.h"
 #include "platform/ads/simulated_ad_config.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -49,6 +50,8 @@ struct EngineDefinition {
     // never starts, so the game runs without adverts.
     std::optional<SimulatedAdConfig> simulatedAds {};
     AdPace adPace = AdPace::GameTime;
+    // The objects the screen's words are read from (the question, the points).
+    AccessNames accessNames {};
 };
 
 // The engine: the world of scene objects and the services behaviours use, driven
@@ -72,6 +75,9 @@ public:
     const SceneManager& scenes() const { return m_scenes; }
     Input& input() { return m_input; }
     PointerRouter& pointer() { return m_pointer; }
+    // The game in words, and the ways to play it without a finger.
+    Access& access() { return m_access; }
+    const Access& access() const { return m_access; }
     PreferenceStore& prefs() { return m_prefs; }
     Log& log() { return m_log; }
     Random& random() { return m_random; }
@@ -120,6 +126,7 @@ private:
     SceneManager m_scenes;
     Input m_input;
     PointerRouter m_pointer;
+    Access m_access;
     Physics m_physics;
     MainThreadQueue m_mainThread;
     Effects m_effects;

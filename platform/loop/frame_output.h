@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/access/access_view.h"
 #include "platform/media/sounds_to_play.h"
 #include "platform/ui/draw_list.h"
 
@@ -25,6 +26,9 @@ struct FrameOutput {
     std::span<const SoundToPlay> sounds;
     // How loud the music plays, from 0 to 1.
     float musicVolume = 1;
+    // The same screen in words: its controls in reading order, its question, hint
+    // and points, and what changed this frame. The engine's; valid until the next frame.
+    const AccessView* access = nullptr;
 };
 
 }

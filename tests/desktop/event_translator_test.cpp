@@ -253,6 +253,37 @@ TEST_F(EventTranslatorTest, TheSKeyShakesThenTheReadingRests)
     EXPECT_EQ(engine.input().acceleration(), (Vec3 { 0, 0, -1 }));
 }
 
+SDL_Event keyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, bool repeat = false)
+{
+    SDL_Event event {};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+// The keyboard plays without the mouse: Tab brings the focus to the button and
+// Enter taps it, through the same hit-testing as a click; a held Enter taps once.
+TEST(EventTranslatorKeys, TabAndEnterTapTheButton)
+{
+    ButtonWorld run;
+    EventTranslator keys(run.engine.input(), &run.engine.access());
+    EXPECT_EQ(keys.handle(keyDown(SDLK_TAB), 1.0), HostRequest::None);
+    run.engine.runFrame(1.0 / 60);
+    ASSERT_TRUE(run.engine.access().view().focus);
+    EXPECT_EQ(keys.handle(keyDown(SDLK_RETURN), 1.1), HostRequest::None);
+    keys.handle(keyDown(SDLK_RETURN, KMOD_NONE, true), 1.2);
+    for (int frame = 0; frame < 5; ++frame)
+        run.engine.runFrame(1.0 / 60);
+    int clicks = 0;
+    for (std::size_t i = 0; i < run.log.lineCount(); ++i)
+        clicks += run.log.line(i) && *run.log.line(i) == "clicked" ? 1 : 0;
+    EXPECT_EQ(clicks, 1);
+    // Nothing is open to close: Escape quits.
+    EXPECT_EQ(keys.handle(keyDown(SDLK_ESCAPE), 1.3), HostRequest::Quit);
+}
+
 TEST_F(EventTranslatorTest, ClosingAndEscapeAskToQuit)
 {
     SDL_Event quit {};

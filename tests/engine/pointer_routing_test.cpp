@@ -17,22 +17,6 @@ namespace {
 using nlohmann::json;
 using Record = std::vector<std::string>;
 
-class Counter : public Behaviour {
-public:
-    static constexpr ContentName kTypeName = "Counter";
-
-    static void describe(ClassBuilder<Counter>& d) { d.operation("bump", &Counter::bump); }
-    int bumps = 0;
-    void bump() { ++bumps; }
-};
-
-class DropCatcher : public Behaviour, public DropHandler {
-public:
-    static constexpr ContentName kTypeName = "DropCatcher";
-
-    void onDrop(const PointerEvent& event) override { note(owner(), "drop of " + (event.pointerDrag ? event.pointerDrag->name() : std::string("nothing"))); }
-};
-
 std::string movement(Vec2 delta)
 {
     return std::to_string(std::lround(delta.x)) + " " + std::to_string(std::lround(delta.y));
@@ -124,14 +108,7 @@ struct Board {
     int bumps() { return game.object("Brain").component<Counter>()->bumps; }
     Dragger& tile() { return *game.object("Tile").component<Dragger>(); }
     // What the UI objects heard, without the Brain's every-frame callbacks.
-    static Record uiRecord()
-    {
-        Record kept;
-        for (std::string& line : std::exchange(callRecord(), {}))
-            if (!line.starts_with("Brain "))
-                kept.push_back(std::move(line));
-        return kept;
-    }
+    static Record uiRecord() { return takeCallsExceptOf("Brain"); }
 
     TestGame game;
 };

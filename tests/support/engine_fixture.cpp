@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace sidethink::enginetest {
 
@@ -21,6 +22,16 @@ std::vector<std::string>& callRecord()
 void note(const GameObject& object, std::string_view what)
 {
     callRecord().push_back(object.name() + " " + std::string(what));
+}
+
+std::vector<std::string> takeCallsExceptOf(std::string_view objectName)
+{
+    const std::string prefix = std::string(objectName) + " ";
+    std::vector<std::string> kept;
+    for (std::string& line : std::exchange(callRecord(), {}))
+        if (!line.starts_with(prefix))
+            kept.push_back(std::move(line));
+    return kept;
 }
 
 void Recorder::onCreated()

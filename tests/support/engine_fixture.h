@@ -4,7 +4,9 @@
 
 #include "platform/behaviour/behaviour.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/behaviour/class_builder.h"
 #include "platform/content/content_library.h"
+#include "platform/input/pointer_handlers.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
@@ -24,6 +26,9 @@ namespace sidethink::enginetest {
 // "<object name> <what happened>". Fixtures clear it; one test runs at a time.
 std::vector<std::string>& callRecord();
 void note(const GameObject& object, std::string_view what);
+// Takes what was noted since the last take, leaving out what the object of that
+// name heard (a brain's every-frame callbacks).
+std::vector<std::string> takeCallsExceptOf(std::string_view objectName);
 
 // Notes each lifecycle callback of its object, and every scene load while the
 // object lives, so tests can compare the whole order with what they expect.
@@ -38,6 +43,24 @@ public:
     void onFrame() override { note(owner(), "frame"); }
     void onLateFrame() override { note(owner(), "late frame"); }
     void onRemoved() override { note(owner(), "removed"); }
+};
+
+// Counts the presses of a button bound to its operation "bump".
+class Counter : public Behaviour {
+public:
+    static constexpr ContentName kTypeName = "Counter";
+
+    static void describe(ClassBuilder<Counter>& d) { d.operation("bump", &Counter::bump); }
+    int bumps = 0;
+    void bump() { ++bumps; }
+};
+
+// Notes every drop on its object as "<name> drop of <dragged object>".
+class DropCatcher : public Behaviour, public DropHandler {
+public:
+    static constexpr ContentName kTypeName = "DropCatcher";
+
+    void onDrop(const PointerEvent& event) override { note(owner(), "drop of " + (event.pointerDrag ? event.pointerDrag->name() : std::string("nothing"))); }
 };
 
 // Adds a behaviour made through the registry, so it has its class: copies, button

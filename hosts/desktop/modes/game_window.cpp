@@ -186,7 +186,7 @@ GameWindow::GameWindow(Opened opened, const ContentLoader& loader, PreferenceSto
         EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &m_links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
     if (!m_accelerometer->present())
         m_game->input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
-    m_translator.emplace(m_game->input());
+    m_translator.emplace(m_game->input(), &m_game->access());
     m_game->setRenderer([this](const FrameOutput& frame) { drawFrame(frame); });
     m_game->start();
     if (options.frames)

@@ -1,5 +1,6 @@
 #include "hosts/desktop/window/event_translator.h"
 
+#include "platform/access/access.h"
 #include "platform/core/vector.h"
 #include "platform/input/input.h"
 
@@ -43,21 +44,7 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
             cancelAll();
         return HostRequest::None;
     case SDL_KEYDOWN:
-        if (event.key.repeat)
-            return HostRequest::None;
-        switch (event.key.keysym.sym) {
-        case SDLK_s:
-            m_shake.startShake();
-            return HostRequest::None;
-        case SDLK_f:
-            return HostRequest::ToggleFrameRate;
-        case SDLK_ESCAPE:
-            return HostRequest::Quit;
-        case SDLK_q:
-            return (event.key.keysym.mod & KMOD_CTRL) ? HostRequest::Quit : HostRequest::None;
-        default:
-            return HostRequest::None;
-        }
+        return key(event.key);
     case SDL_MOUSEBUTTONDOWN:
         // A finger on a touch screen also sends mouse events; the finger events carry it.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
@@ -95,6 +82,50 @@ HostRequest EventTranslator::handle(const SDL_Event& event, double seconds)
         m_shake.sensed(Vec3 { -data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY, -data[2] / SDL_STANDARD_GRAVITY });
         return HostRequest::None;
     }
+    default:
+        return HostRequest::None;
+    }
+}
+
+HostRequest EventTranslator::key(const SDL_KeyboardEvent& event)
+{
+    const SDL_Keycode code = event.keysym.sym;
+    // A held Tab or arrow goes on moving the focus; a held Enter taps only once.
+    const bool moves = code == SDLK_TAB || code == SDLK_UP || code == SDLK_DOWN || code == SDLK_LEFT || code == SDLK_RIGHT;
+    if (event.repeat && !moves)
+        return HostRequest::None;
+    const KeyModifiers modifiers = (event.keysym.mod & KMOD_SHIFT) ? KeyModifiers::Shift : KeyModifiers::None;
+    const auto toGame = [&](AccessKey key) {
+        if (m_access)
+            m_access->key(key, modifiers);
+        return HostRequest::None;
+    };
+    switch (code) {
+    case SDLK_s:
+        m_shake.startShake();
+        return HostRequest::None;
+    case SDLK_f:
+        return HostRequest::ToggleFrameRate;
+    case SDLK_ESCAPE:
+        // A box open closes first; with none, Escape quits.
+        return m_access && m_access->key(AccessKey::Escape, modifiers) == KeyOutcome::Used ? HostRequest::None : HostRequest::Quit;
+    case SDLK_q:
+        return (event.keysym.mod & KMOD_CTRL) ? HostRequest::Quit : HostRequest::None;
+    case SDLK_TAB:
+        return toGame(AccessKey::Tab);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return toGame(AccessKey::Enter);
+    case SDLK_SPACE:
+        return toGame(AccessKey::Space);
+    case SDLK_UP:
+        return toGame(AccessKey::Up);
+    case SDLK_DOWN:
+        return toGame(AccessKey::Down);
+    case SDLK_LEFT:
+        return toGame(AccessKey::Left);
+    case SDLK_RIGHT:
+        return toGame(AccessKey::Right);
     default:
         return HostRequest::None;
     }

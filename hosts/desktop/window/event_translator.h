@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace sidethink {
+class Access;
 class Input;
 }
 
@@ -22,11 +23,14 @@ enum class HostRequest { None, Quit, ToggleFrameRate };
 // contacts (Input::contactDown and the rest: pointer events and a touch at once),
 // each with a small id of its own: the first contact gets 0, so a desktop mouse
 // drives touch 0 just as a phone's first finger does. Shaking comes from the S key
-// or a fast back-and-forth flick of the mouse.
+// or a fast back-and-forth flick of the mouse. With the game's keyboard (`access`),
+// Tab, Shift+Tab and the arrows move its focus, Enter and Space tap, and Escape
+// closes a box before it quits (see KeyboardFocus).
 class EventTranslator {
 public:
-    explicit EventTranslator(Input& input)
+    explicit EventTranslator(Input& input, Access* access = nullptr)
         : m_input(input)
+        , m_access(access)
     {
     }
 
@@ -57,12 +61,14 @@ private:
         friend auto operator<=>(const Source&, const Source&) = default;
     };
 
+    HostRequest key(const SDL_KeyboardEvent& event);
     std::int32_t claimId() const;
     void press(Source source, Vec2 logical);
     void move(Source source, Vec2 logical);
     void release(Source source, Vec2 logical);
 
     Input& m_input;
+    Access* m_access;
     Vec2 m_windowSize { 1, 1 };
     Vec2 m_outputSize { 1, 1 };
     Letterbox m_box = fitLetterbox({ 1, 1 });

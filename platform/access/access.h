@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/access/access_names.h"
+#include "platform/access/access_view.h"
+#include "platform/access/announcements.h"
+#include "platform/access/control_finder.h"
+#include "platform/access/keyboard_focus.h"
+#include "platform/access/stand_in_finger.h"
+#include "platform/ui/draw_list.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace sidethink {
+
+class Effects;
+class Input;
+class World;
+
+// The game for a player who cannot see the screen or touch it: each frame, what
+// the screen offers in words (AccessView), and the ways to work it without a
+// finger. Every way goes through the same contact a finger makes, so hit-testing,
+// the pointer's capture, drags and drops, a covering advert and a held picture
+// treat it exactly as they treat a finger.
+class Access {
+public:
+    explicit Access(AccessNames names = {})
+        : m_names(std::move(names))
+    {
+    }
+
+    // Host side. Each is queued and carried out from the next frame's input step
+    // on, one after another (see StandInFinger for the frames each takes).
+    // A tap on the control; while something is carried, a drop on it.
+    void activate(ObjectId control) { m_finger.activate(control); }
+    // Picks the control up, as a finger that presses on it and starts a drag.
+    void pickUp(ObjectId control) { m_finger.pickUp(control); }
+    // Carries what was picked up onto the place and lets go there.
+    void dropOn(ObjectId place) { m_finger.dropOn(place); }
+    // Lets go of what is carried without dropping it anywhere: a lost press.
+    void putBack() { m_finger.putBack(); }
+    // A shake, as the accelerometer reads a shaken phone.
+    void shake() { m_finger.shake(); }
+
+    // The keyboard, on the view of the last frame (see KeyboardFocus).
+    KeyOutcome key(AccessKey key, KeyModifiers modifiers = KeyModifiers::None) { return m_keyboard.press(key, modifiers, m_view, m_finger); }
+
+    // Whether the stand-in finger has something asked of it still to carry out.
+    bool busy() const { return m_finger.busy(); }
+
+    // The last frame's view; valid until the next draw step.
+    const AccessView& view() const { return m_view; }
+
+    // Engine side. At the input step, before the input's frame begins: the next
+    // steps of what was asked go in as contact events.
+    void feedInput(World& world, Input& input) { m_finger.feed(world, input); }
+    // At the draw step: the view of what the frame shows.
+    void update(const World& world, const Effects& effects, const Input& input, std::string_view scene);
+    // The screen's commands with the keyboard's focus ring over them; the same
+    // commands when nothing has the focus. Valid until the next call.
+    std::span<const DrawCommand> withFocusRing(std::span<const DrawCommand> screen);
+
+private:
+    AccessNames m_names;
+    ControlFinder m_finder;
+    Announcements m_announcements;
+    StandInFinger m_finger;
+    KeyboardFocus m_keyboard;
+    AccessView m_view;
+    std::vector<DrawCommand> m_withRing;
+};
+
+}

@@ -21,8 +21,10 @@ const char* const kUsage = R"(usage:
       check every content file and report all errors
   sidethink --help | --version
 
-Every mode takes --verbose: the debug log on the terminal too. The window game
-keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
+Every mode takes --verbose: the debug log on the terminal too, and
+--reduced-motion: still marks for the bursts, shakes and confetti, and a short
+fade (as SIDETHINK_REDUCED_MOTION=1 does; Settings switches it for the run).
+The window game keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
 (by default ~/.local/state/sidethink/), and the emoji pictures it has drawn in
 $XDG_CACHE_HOME/sidethink/emoji/ (by default ~/.cache/sidethink/emoji/).
 )";
@@ -48,6 +50,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         }
         if (word == "--verbose") {
             options.verbose = true;
+        } else if (word == "--reduced-motion") {
+            options.reducedMotion = true;
         } else if (word == "--headless") {
             headless = true;
         } else if (word == "--check-content") {

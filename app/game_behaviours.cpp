@@ -51,6 +51,7 @@
 #include "screens/hint_button.h"
 #include "screens/level_layout_check.h"
 #include "screens/level_select.h"
+#include "screens/motion_switch.h"
 #include "screens/music_switch_look.h"
 #include "screens/settings_screen.h"
 #include "screens/sharing.h"
@@ -85,6 +86,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
 
     // Settings: the music switch and the follow and share rewards.
     registry.add<settingsHandler>();
+    registry.add<MotionSwitch>();
     registry.add<MusicSwitchLook>();
     registry.add<sharing>([&settings] {
         return std::make_unique<sharing>(sharing::Links { settings.instagramLink, settings.facebookLink, settings.shareText() });

@@ -18,6 +18,7 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_scenes([this](std::string_view name) { return sceneExists(name); }, log)
     , m_effects(content.feel())
 {
+    m_effects.setMotion(definition.motion);
     if (definition.links)
         m_links = definition.links;
     content.buildTemplates(m_world);

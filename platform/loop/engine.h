@@ -49,6 +49,9 @@ struct EngineDefinition {
     // never starts, so the game runs without adverts.
     std::optional<SimulatedAdConfig> simulatedAds {};
     AdPace adPace = AdPace::GameTime;
+    // How much the feedback moves, as the host's own setting asks (the browser's
+    // reduced-motion preference, the window's flag); Settings may change it for the run.
+    Motion motion = Motion::Full;
 };
 
 // The engine: the world of scene objects and the services behaviours use, driven

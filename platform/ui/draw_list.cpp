@@ -57,12 +57,15 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
     if (alpha <= 0)
         return;
     const std::int32_t outerClip = m_clip;
+    // Still draws every object in its place, as its clip would leave it.
     if (m_clipMode == Clips::Shown) {
         alpha *= showPlayingClip(object, frame);
-    } else if (std::optional<ClipInPicture> playing = playingClip(object, frame)) {
-        playing->outer = outerClip;
-        m_clip = static_cast<std::int32_t>(m_clips.size());
-        m_clips.push_back(*playing);
+    } else if (m_clipMode == Clips::Kept) {
+        if (std::optional<ClipInPicture> playing = playingClip(object, frame)) {
+            playing->outer = outerClip;
+            m_clip = static_cast<std::int32_t>(m_clips.size());
+            m_clips.push_back(*playing);
+        }
     }
     if (frame.hasRect) {
         if (ui.image)

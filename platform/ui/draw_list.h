@@ -63,6 +63,10 @@ struct DrawCommand {
     // A layer's picture: a new number whenever what it holds is new.
     std::uint32_t layer = 0;
 
+    // What a still feedback mark stands for, in a word, for whoever reads the list
+    // rather than sees it ("tick", "cross"); empty for everything else.
+    std::string_view mark;
+
     // In a picture kept with its clips (ClipsKept), the innermost clip that moves
     // this command, as an index into the list's clips; -1 for none.
     std::int32_t clip = -1;
@@ -88,7 +92,9 @@ enum class DrawnRoots { All, SceneOnly };
 // Whether playing animation clips are drawn where they show their objects now, or
 // kept beside the commands (each command in its object's own place, naming its
 // clip) for a picture that goes on moving after its objects have gone.
-enum class Clips { Shown, Kept };
+// Still: each object drawn in its place, as its clip would leave it, for a player
+// who asked for less motion.
+enum class Clips { Shown, Kept, Still };
 
 // What the screen shows, bottom first, found by one walk that every host shares:
 // the canvases in CanvasOrder (which the hit test walks the other way round),

@@ -36,6 +36,8 @@ struct WindowOptions {
     // Why the store keeps nothing, when its folder could not be used: the player
     // is told on the terminal and on the screen.
     std::optional<FileFailure> progressKeptNothing;
+    // Less motion, as the player asked.
+    Motion motion = Motion::Full;
 };
 
 // Plays the game in a resizable portrait window until it is closed. The content is

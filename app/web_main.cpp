@@ -147,6 +147,14 @@ EMSCRIPTEN_KEEPALIVE void web_no_sound_device()
         g_game->engine->soundEffects().reportNoSoundDevice();
 }
 
+// The browser asks for less motion (prefers-reduced-motion), at the start and
+// whenever the player changes it; Settings may change it again for the run.
+EMSCRIPTEN_KEEPALIVE void web_reduced_motion(int reduced)
+{
+    if (g_game)
+        g_game->engine->effects().setMotion(reduced ? Motion::Reduced : Motion::Full);
+}
+
 // The first tap has let the page make sound.
 EMSCRIPTEN_KEEPALIVE void web_sound_allowed(int sampleRate)
 {

@@ -207,6 +207,12 @@
       if (!a || a.x === null) return;
       Module._web_motion(-a.x / standardGravity, -a.y / standardGravity, -a.z / standardGravity);
     });
+    // The browser's own wish for less motion, followed when the player changes it.
+    if (window.matchMedia) {
+      const lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+      Module._web_reduced_motion(lessMotion.matches ? 1 : 0);
+      lessMotion.addEventListener('change', function (event) { Module._web_reduced_motion(event.matches ? 1 : 0); });
+    }
     // The simulated ad network's answers come by this timer; a page has no second thread.
     setInterval(function () { Module._web_advert_timer(); }, 50);
     requestAnimationFrame(frame);

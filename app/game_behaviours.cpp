@@ -41,6 +41,7 @@
 #include "levels/shared/wrong_answer.h"
 #include "levels/wrong_answer_check.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/contrast_check.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/platform_components.h"
 #include "screens/between_levels_button.h"
@@ -167,6 +168,7 @@ void registerGame(ContentLoader& loader, const Settings& settings)
     loader.addCheck(checkLevelLayout);
     loader.addCheck(checkLevelOverlaps);
     loader.addCheck(checkWrongAnswers);
+    loader.addCheck(checkTextContrast);
 }
 
 }

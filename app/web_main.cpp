@@ -155,6 +155,14 @@ EMSCRIPTEN_KEEPALIVE void web_reduced_motion(int reduced)
         g_game->engine->effects().setMotion(reduced ? Motion::Reduced : Motion::Full);
 }
 
+// The browser's text size: its root font size over the usual 16 px, from 1 to 2,
+// at the start and whenever the page sees it change.
+EMSCRIPTEN_KEEPALIVE void web_text_size(float scale)
+{
+    if (g_game)
+        g_game->engine->setTextScale(std::clamp(scale, 1.0f, 2.0f));
+}
+
 // The first tap has let the page make sound.
 EMSCRIPTEN_KEEPALIVE void web_sound_allowed(int sampleRate)
 {

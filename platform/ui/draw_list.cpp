@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text_fit.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ void DrawList::addLabel(const GameObject& object, const Text& text, std::string_
         return;
     DrawCommand& command = add(DrawCommand::Kind::Label, object, frame, { text.color.r, text.color.g, text.color.b, opacity });
     command.text = shown;
-    command.fontSize = text.fontSize * frame.scale;
+    command.fontSize = fittedFontSize(shown, text.fontSize * frame.scale, m_textScale, frame.rect.size(), text.bold, text.wrap);
     command.bold = text.bold;
     command.alignment = text.alignment;
     command.wrap = text.wrap;

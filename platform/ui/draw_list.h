@@ -108,6 +108,8 @@ public:
     std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All, Clips clips = Clips::Shown);
     // The clips the last build kept (Clips::Kept), which its commands index.
     std::span<const ClipInPicture> clips() const { return m_clips; }
+    // Labels set larger by this factor, 1 to 2, as far as each still fits its box.
+    void setTextScale(float scale) { m_textScale = scale; }
     // Puts a command over what is already listed.
     void append(const DrawCommand& command) { m_commands.push_back(command); }
     // Moves the commands from `from` up to `to` to the top, above those appended since.
@@ -127,6 +129,7 @@ private:
     CanvasOrder m_canvasOrder;
     std::vector<DrawCommand> m_commands;
     Clips m_clipMode = Clips::Shown;
+    float m_textScale = 1;
     std::vector<ClipInPicture> m_clips;
     // The clip that moves the object being listed, while Clips::Kept.
     std::int32_t m_clip = -1;

@@ -38,6 +38,8 @@ struct WindowOptions {
     std::optional<FileFailure> progressKeptNothing;
     // Less motion, as the player asked.
     Motion motion = Motion::Full;
+    // Larger text, 1 to 2.
+    float textScale = 1;
 };
 
 // Plays the game in a resizable portrait window until it is closed. The content is

@@ -21,8 +21,11 @@ const char* const kUsage = R"(usage:
       check every content file and report all errors
   sidethink --help | --version
 
-Every mode takes --verbose: the debug log on the terminal too. The window game
-keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
+Every mode takes --verbose: the debug log on the terminal too, and
+--reduced-motion: still marks for the bursts, shakes and confetti, and a short
+fade (as SIDETHINK_REDUCED_MOTION=1 does; Settings switches it for the run), and
+--text-size PERCENT: labels up to 200 % larger, each as far as it fits its box.
+The window game keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
 (by default ~/.local/state/sidethink/), and the emoji pictures it has drawn in
 $XDG_CACHE_HOME/sidethink/emoji/ (by default ~/.cache/sidethink/emoji/).
 )";
@@ -48,6 +51,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         }
         if (word == "--verbose") {
             options.verbose = true;
+        } else if (word == "--reduced-motion") {
+            options.reducedMotion = true;
+        } else if (word == "--text-size") {
+            if (auto* text = value("a percentage")) {
+                unsigned percent = 0;
+                auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), percent);
+                if (error != std::errc() || end != text->data() + text->size() || percent < 100 || percent > 200)
+                    parsed.error = "--text-size needs a percentage from 100 to 200, not \"" + *text + "\"";
+                else
+                    options.textScale = static_cast<float>(percent) / 100;
+            }
         } else if (word == "--headless") {
             headless = true;
         } else if (word == "--check-content") {

@@ -22,6 +22,10 @@ struct CommandLine {
     bool showFps = false;
     // Every debug-log line on the terminal too, not only what the player needs.
     bool verbose = false;
+    // Less motion: --reduced-motion, or SIDETHINK_REDUCED_MOTION set to anything but 0.
+    bool reducedMotion = false;
+    // Larger text: --text-size PERCENT, from 100 to 200.
+    float textScale = 1;
     std::optional<std::uint64_t> frames;
     // --screenshot SCENE FILE and --contact-sheet FILE.
     std::string screenshotScene;

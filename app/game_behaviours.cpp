@@ -41,6 +41,7 @@
 #include "levels/shared/wrong_answer.h"
 #include "levels/wrong_answer_check.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/contrast_check.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/platform_components.h"
 #include "screens/between_levels_button.h"
@@ -51,6 +52,7 @@
 #include "screens/hint_button.h"
 #include "screens/level_layout_check.h"
 #include "screens/level_select.h"
+#include "screens/motion_switch.h"
 #include "screens/music_switch_look.h"
 #include "screens/settings_screen.h"
 #include "screens/sharing.h"
@@ -85,6 +87,7 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
 
     // Settings: the music switch and the follow and share rewards.
     registry.add<settingsHandler>();
+    registry.add<MotionSwitch>();
     registry.add<MusicSwitchLook>();
     registry.add<sharing>([&settings] {
         return std::make_unique<sharing>(sharing::Links { settings.instagramLink, settings.facebookLink, settings.shareText() });
@@ -165,6 +168,7 @@ void registerGame(ContentLoader& loader, const Settings& settings)
     loader.addCheck(checkLevelLayout);
     loader.addCheck(checkLevelOverlaps);
     loader.addCheck(checkWrongAnswers);
+    loader.addCheck(checkTextContrast);
 }
 
 }

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <string_view>
 
 using namespace sidethink;
 
@@ -100,6 +101,14 @@ desktop::EmojiArt emojiArt()
     return desktop::EmojiArt(defaultContentFolder({ runningExecutable().value_or(std::filesystem::path()), SIDETHINK_EMOJI_FROM_BINARY, SIDETHINK_BUILD_EMOJI_DIR }));
 }
 
+// Less motion, as the player asked on the command line or in the environment.
+Motion motionAsked(const CommandLine& options)
+{
+    const char* asked = std::getenv("SIDETHINK_REDUCED_MOTION");
+    const bool byEnvironment = asked && *asked && std::string_view(asked) != "0";
+    return options.reducedMotion || byEnvironment ? Motion::Reduced : Motion::Full;
+}
+
 // `drawn`, when given, sees every frame the run draws.
 ExitStatus runHeadless(const CommandLine& options, const ContentLibrary& content, const Settings& settings, Log& log,
     const std::function<void(const Engine&, const FrameOutput&)>& drawn = {})
@@ -119,7 +128,7 @@ ExitStatus runHeadless(const CommandLine& options, const ContentLibrary& content
     headless::RecordedLinks links(log);
     // The network moves with game time, so a seed gives the same adverts every run;
     // the default settings, not the player's file, so every machine sees the same ones.
-    Engine engine(content, log, { .prefs = std::move(*prefs), .seed = seed, .links = &links, .simulatedAds = settings.testAds, .adPace = AdPace::GameTime });
+    Engine engine(content, log, { .prefs = std::move(*prefs), .seed = seed, .links = &links, .simulatedAds = settings.testAds, .adPace = AdPace::GameTime, .motion = motionAsked(options), .textScale = options.textScale });
     engine.start();
     const auto& interstitials = settings.adUnits.interstitials;
     headless::ScriptRunner runner(engine, options.script->filename().string(), std::cout, { interstitials.begin(), interstitials.end() });
@@ -175,7 +184,7 @@ ExitStatus run(const CommandLine& options)
         std::optional<FileFailure> keptNothing;
         if (opened->outcome == OpenedStore::Outcome::MemoryOnly)
             keptNothing = opened->problem;
-        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, loader.folder() / "icon" / "sidethink-128.bmp", emojiArt(), std::move(keptNothing) };
+        desktop::WindowOptions window { options.showFps, options.frames, std::random_device {}(), settings.testAds, loader.folder() / "icon" / "sidethink-128.bmp", emojiArt(), std::move(keptNothing), motionAsked(options), options.textScale };
         return desktop::playInWindow(loader, std::move(opened->store), log, window);
     }
     // A check, and the contact sheet, which shows every scene, read and check

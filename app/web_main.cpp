@@ -147,6 +147,22 @@ EMSCRIPTEN_KEEPALIVE void web_no_sound_device()
         g_game->engine->soundEffects().reportNoSoundDevice();
 }
 
+// The browser asks for less motion (prefers-reduced-motion), at the start and
+// whenever the player changes it; Settings may change it again for the run.
+EMSCRIPTEN_KEEPALIVE void web_reduced_motion(int reduced)
+{
+    if (g_game)
+        g_game->engine->effects().setMotion(reduced ? Motion::Reduced : Motion::Full);
+}
+
+// The browser's text size: its root font size over the usual 16 px, from 1 to 2,
+// at the start and whenever the page sees it change.
+EMSCRIPTEN_KEEPALIVE void web_text_size(float scale)
+{
+    if (g_game)
+        g_game->engine->setTextScale(std::clamp(scale, 1.0f, 2.0f));
+}
+
 // The first tap has let the page make sound.
 EMSCRIPTEN_KEEPALIVE void web_sound_allowed(int sampleRate)
 {

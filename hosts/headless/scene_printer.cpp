@@ -54,13 +54,16 @@ struct SeenItem {
 };
 
 // What a command shows in words: a label's text, quoted, or an emoji picture's
-// emoji; nothing for plain pictures and the feedback's shapes.
+// emoji, a still mark's name in brackets; nothing for plain pictures and the
+// feedback's other shapes.
 void addSeen(const DrawCommand& command, std::vector<SeenItem>& seen)
 {
     if (command.kind == DrawCommand::Kind::Label)
         seen.push_back({ command.rect.centre(), "\"" + std::string(command.text) + "\"" });
     else if (command.kind == DrawCommand::Kind::Picture && command.sprite == SpriteKind::Emoji)
         seen.push_back({ command.rect.centre(), std::string(command.emoji) });
+    else if (!command.mark.empty())
+        seen.push_back({ command.rect.centre(), "[" + std::string(command.mark) + "]" });
 }
 
 // Top of the screen first (its origin is at the bottom), then left to right;

@@ -13,6 +13,7 @@
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <cmath>
@@ -100,6 +101,7 @@ const std::vector<CommandShape>& shapes()
         { { "expect", "effect-on" }, { Word::Effect, Word::Target } },
         { { "expect", "effect-text" }, { Word::Text } },
         { { "expect", "counter" }, { Word::Target, Word::Count, Word::Count } },
+        { { "expect", "mark" }, { Word::Text, Word::Count } },
     };
     return known;
 }
@@ -192,7 +194,7 @@ void ScriptRunner::check(const ScriptLine& line) const
                 bad(line, quote(word) + " is not a 32-bit integer");
             if (shape->name[0] == "frames" && integer < 0)
                 bad(line, "a number of frames cannot be negative");
-            if (shape->name.back() == "effect" && integer < 0)
+            if ((shape->name.back() == "effect" || shape->name.back() == "mark") && integer < 0)
                 bad(line, "a number of effects cannot be negative");
             break;
         case Word::Text:
@@ -491,6 +493,11 @@ void ScriptRunner::expect(const ScriptLine& line)
         expectSound(line);
     } else if (what.starts_with("effect") || what == "counter") {
         expectEffect(line);
+    } else if (what == "mark") {
+        const auto commands = m_screen.commands();
+        const auto found = std::count_if(commands.begin(), commands.end(), [&](const DrawCommand& command) { return command.mark == w[2]; });
+        if (found != integerOf(w[3]))
+            fail(line, "expected " + w[3] + " still mark(s) " + quote(w[2]) + " on the screen, found " + std::to_string(found));
     } else if (what == "log" || what == "no-log") {
         const Log& log = m_engine.log();
         std::size_t matched = log.lineCount();

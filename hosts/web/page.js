@@ -207,6 +207,21 @@
       if (!a || a.x === null) return;
       Module._web_motion(-a.x / standardGravity, -a.y / standardGravity, -a.z / standardGravity);
     });
+    // The browser's own wish for less motion, followed when the player changes it.
+    if (window.matchMedia) {
+      const lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+      Module._web_reduced_motion(lessMotion.matches ? 1 : 0);
+      lessMotion.addEventListener('change', function (event) { Module._web_reduced_motion(event.matches ? 1 : 0); });
+    }
+    // The browser's text size, as its root font size over the usual 16 px, looked at
+    // again when the page is resized or comes back into sight (where a change shows).
+    function followTextSize() {
+      const root = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+      Module._web_text_size(Math.min(2, Math.max(1, root / 16)));
+    }
+    followTextSize();
+    window.addEventListener('resize', followTextSize);
+    document.addEventListener('visibilitychange', followTextSize);
     // The simulated ad network's answers come by this timer; a page has no second thread.
     setInterval(function () { Module._web_advert_timer(); }, 50);
     requestAnimationFrame(frame);

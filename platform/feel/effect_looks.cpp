@@ -31,17 +31,22 @@ std::span<const ObjectLook> EffectLooks::gather(const Effects& effects)
         if (!object)
             continue;
         const float t = active.progress();
+        // Still effects leave the object as it is: a counter shows its number at
+        // once, a caption its place; a refused label keeps showing what was refused
+        // under its cross, and a pressed button darkens without sinking.
+        if (active.still && active.kind != Effects::Kind::Press && !(active.kind == Effects::Kind::Wobble && !active.text.empty()))
+            continue;
         ObjectLook look;
         look.object = object;
         switch (active.kind) {
         case Effects::Kind::Wobble:
-            look.offset.x = settings.wobble.distance * dampedSwing(t, settings.wobble.swings);
+            look.offset.x = active.still ? 0 : settings.wobble.distance * dampedSwing(t, settings.wobble.swings);
             look.text = active.text;
             break;
         case Effects::Kind::Press: {
             // In and back out again, deepest a third of the way through.
             const float in = t < 1.0f / 3 ? t * 3 : (1 - t) * 1.5f;
-            look.offset.y = -settings.press.depth * in;
+            look.offset.y = active.still ? 0 : -settings.press.depth * in;
             look.shade = 1 - (1 - settings.press.shade) * in;
             break;
         }

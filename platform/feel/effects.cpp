@@ -1,6 +1,7 @@
 #include "platform/feel/effects.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/layout_frame.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +14,14 @@ Effects::Active& Effects::add(Kind kind, float seconds)
     active.kind = kind;
     active.seconds = seconds;
     active.screen = m_screen;
+    active.still = m_motion == Motion::Reduced;
     return active;
+}
+
+float Effects::fadeSeconds() const
+{
+    const float seconds = std::max(m_settings.fade.seconds, 0.0f);
+    return m_motion == Motion::Reduced ? std::min(seconds, std::max(m_settings.fade.reducedSeconds, 0.0f)) : seconds;
 }
 
 void Effects::press(const GameObject& button)
@@ -45,7 +53,7 @@ void Effects::endHold()
         if (active.kind != Kind::Fade || !(active.age < active.held))
             continue;
         active.held = active.age;
-        active.seconds = active.age + m_settings.fade.seconds;
+        active.seconds = active.age + fadeSeconds();
     }
 }
 
@@ -64,14 +72,18 @@ bool Effects::onLastPicture(const Active& effect) const
 
 void Effects::wobble(const GameObject& object)
 {
-    add(Kind::Wobble, m_settings.wobble.seconds).object = object.ref();
+    wobble(object, {});
 }
 
+// Where a still cross marks a refused picture or entry: on its top right corner,
+// so the picture itself stays in sight.
 void Effects::wobble(const GameObject& label, std::string shownText)
 {
     Active& active = add(Kind::Wobble, m_settings.wobble.seconds);
     active.object = label.ref();
     active.text = std::move(shownText);
+    const LayoutFrame frame = frameOf(label);
+    active.at = frame.hasRect ? frame.rect.max : frame.origin;
 }
 
 void Effects::countTo(const GameObject& label, std::int64_t from, std::int64_t to)
@@ -99,7 +111,7 @@ void Effects::fadeFrom(std::span<const DrawCommand> lastPicture, std::span<const
 {
     std::erase_if(m_active, [](const Active& active) { return active.kind == Kind::Fade; });
     const float held = std::exchange(m_holdAsked, false) ? std::max(m_settings.hold.seconds, 0.0f) : 0.0f;
-    const float seconds = held + std::max(m_settings.fade.seconds, 0.0f);
+    const float seconds = held + fadeSeconds();
     // Confetti celebrates the screen it fell on: leaving it, the shower fades out
     // with that screen's picture rather than raining on the next one.
     for (Active& active : m_active)

@@ -23,6 +23,14 @@ class World;
 // Whether a full-screen advert hides the game from the player this frame.
 enum class ScreenCovered { No, Yes };
 
+// How much the feedback moves. Reduced is for a player who asked for less motion
+// (the host's own setting, or Settings for the session): the fade is shortened,
+// the burst and the wobble become a still tick or cross, the confetti lies still,
+// counters jump to their number, captions and rising texts show in their places,
+// and animation clips show their objects where they end. Decided here once, so
+// every host shows the same.
+enum class Motion { Full, Reduced };
+
 class Effects {
 public:
     enum class Kind { RightAnswer, Ripple, Wobble, RisingText, Confetti, Counter, EaseIn, Fade, Press };
@@ -33,6 +41,10 @@ public:
     }
 
     const FeelSettings& settings() const { return m_settings; }
+
+    // Effects started from now on move as `motion` says; those showing finish as they began.
+    void setMotion(Motion motion) { m_motion = motion; }
+    Motion motion() const { return m_motion; }
 
     // A burst of ticks where a right answer was tapped or dropped (logical screen, y up).
     void rightAnswer(Vec2 at) { add(Kind::RightAnswer, m_settings.rightAnswer.seconds).at = at; }
@@ -97,6 +109,8 @@ public:
         std::uint32_t screen = 0;
         // A fade's first seconds, for which its picture is held at full strength.
         float held = 0;
+        // Started with reduced motion: drawn as a still mark, not moving.
+        bool still = false;
 
         // How far it has run, from 0 to 1.
         float progress() const { return seconds > 0 ? age / seconds : 1; }
@@ -124,6 +138,7 @@ public:
 
 private:
     Active& add(Kind kind, float seconds);
+    float fadeSeconds() const;
     static bool isPointsNews(Kind kind) { return kind == Kind::Counter || kind == Kind::RisingText; }
     const Active* fade() const;
     // Whether an effect waits, unseen and not ageing, behind a full-screen advert or,
@@ -142,6 +157,7 @@ private:
     std::uint32_t m_screen = 0;
     std::uint32_t m_pictureScreen = 0;
     bool m_holdAsked = false;
+    Motion m_motion = Motion::Full;
 };
 
 }

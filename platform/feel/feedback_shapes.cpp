@@ -2,6 +2,7 @@
 
 #include "platform/feel/easing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -22,6 +23,9 @@ constexpr std::array<Color, 4> kConfettiColours { {
     { 0x33 / 255.0f, 0xBF / 255.0f, 0x59 / 255.0f, 1 },
 } };
 constexpr Color kPanel { 1, 1, 1, 1 };
+// The game's text colour: the cross of a refused answer and the edge of a still
+// mark's disc, so it shows on a white panel as well as on the backdrop.
+constexpr Color kInk { 0x1E / 255.0f, 0x2A / 255.0f, 0x3A / 255.0f, 1 };
 
 Color faded(Color colour, float alpha) { return { colour.r, colour.g, colour.b, colour.a * alpha }; }
 
@@ -58,9 +62,51 @@ float draw(std::uint32_t seed, std::uint32_t piece, std::uint32_t trait)
     return float(x >> 40) / float(1u << 24);
 }
 
+// A still mark: a white disc of `radius` edged in ink at `at`, kept on the screen,
+// named for whoever reads the list. Returns its centre.
+Vec2 addMarkDisc(Vec2 at, float radius, std::string_view mark, DrawList& list)
+{
+    const Vec2 centre { std::clamp(at.x, radius, kScreenSize.x - radius), std::clamp(at.y, radius, kScreenSize.y - radius) };
+    DrawCommand disc = shape(DrawCommand::Kind::Disc, around(centre, { 2 * radius, 2 * radius }), kPanel);
+    disc.mark = mark;
+    list.append(disc);
+    DrawCommand edge = shape(DrawCommand::Kind::Ring, around(centre, { 2 * radius, 2 * radius }), kInk);
+    edge.thickness = radius * 0.12f;
+    list.append(edge);
+    return centre;
+}
+
+void addTick(Vec2 centre, float size, Color colour, DrawList& list)
+{
+    const float width = size * 0.28f;
+    const Vec2 corner = centre + Vec2 { -0.15f, -0.35f } * size;
+    list.append(stroke(centre + Vec2 { -0.55f, 0.0f } * size, corner, width, colour));
+    list.append(stroke(corner, centre + Vec2 { 0.55f, 0.4f } * size, width, colour));
+}
+
+// With less motion a right answer is a tick on a still disc, and nothing flies.
+void addStillTick(const Effects::Active& effect, const FeelSettings::Burst& burst, DrawList& list)
+{
+    const float size = burst.size * 1.4f;
+    addTick(addMarkDisc(effect.at, size, "tick", list), size, burst.color, list);
+}
+
+// With less motion a refused picture is not shaken: a still cross sits on its corner.
+void addStillCross(const Effects::Active& effect, const FeelSettings::Burst& burst, DrawList& list)
+{
+    const float size = burst.size * 1.1f;
+    const Vec2 centre = addMarkDisc(effect.at, size, "cross", list);
+    const float arm = size * 0.45f;
+    const float width = size * 0.24f;
+    list.append(stroke(centre + Vec2 { -arm, -arm }, centre + Vec2 { arm, arm }, width, kInk));
+    list.append(stroke(centre + Vec2 { -arm, arm }, centre + Vec2 { arm, -arm }, width, kInk));
+}
+
 // Sparks fly out from the point while a tick on a white disc pops up in the middle.
 void addBurst(const Effects::Active& effect, const FeelSettings::Burst& burst, DrawList& list)
 {
+    if (effect.still)
+        return addStillTick(effect, burst, list);
     const float t = effect.progress();
     const float alpha = fadeOut(t);
     const Color colour = faded(burst.color, alpha);
@@ -75,16 +121,14 @@ void addBurst(const Effects::Active& effect, const FeelSettings::Burst& burst, D
     if (!(size > 0))
         return;
     list.append(shape(DrawCommand::Kind::Disc, around(effect.at, { 2 * size, 2 * size }), faded(kPanel, alpha)));
-    const float width = size * 0.28f;
-    const Vec2 corner = effect.at + Vec2 { -0.15f, -0.35f } * size;
-    list.append(stroke(effect.at + Vec2 { -0.55f, 0.0f } * size, corner, width, colour));
-    list.append(stroke(corner, effect.at + Vec2 { 0.55f, 0.4f } * size, width, colour));
+    addTick(effect.at, size, colour, list);
 }
 
 void addRipple(const Effects::Active& effect, const FeelSettings::Ripple& ripple, DrawList& list)
 {
-    const float t = effect.progress();
-    const float radius = ripple.radius * (0.35f + 0.65f * easeOut(t));
+    // Still, the ring shows at its full size until it goes.
+    const float t = effect.still ? 0 : effect.progress();
+    const float radius = ripple.radius * (effect.still ? 1 : 0.35f + 0.65f * easeOut(t));
     DrawCommand ring = shape(DrawCommand::Kind::Ring, around(effect.at, { 2 * radius, 2 * radius }), faded(ripple.color, 1 - t));
     ring.thickness = ripple.thickness;
     list.append(ring);
@@ -92,9 +136,10 @@ void addRipple(const Effects::Active& effect, const FeelSettings::Ripple& ripple
 
 void addRisingText(const Effects::Active& effect, const FeelSettings::Rising& rising, DrawList& list)
 {
+    // Still, it shows where it would have risen to, until it goes.
     const float t = effect.progress();
-    const Vec2 at = effect.at + Vec2 { 0, rising.distance * easeOut(t) };
-    DrawCommand label = shape(DrawCommand::Kind::Label, around(at, { 10 * rising.fontSize, 1.6f * rising.fontSize }), faded(rising.color, fadeOut(t)));
+    const Vec2 at = effect.at + Vec2 { 0, rising.distance * (effect.still ? 1 : easeOut(t)) };
+    DrawCommand label = shape(DrawCommand::Kind::Label, around(at, { 10 * rising.fontSize, 1.6f * rising.fontSize }), faded(rising.color, effect.still ? 1 : fadeOut(t)));
     label.text = effect.text;
     label.fontSize = rising.fontSize;
     label.bold = true;
@@ -104,8 +149,27 @@ void addRisingText(const Effects::Active& effect, const FeelSettings::Rising& ri
 
 // Pieces fall from above the screen at their own speeds, drifting from side to side
 // and turning over (their width runs through zero as a card's does when it flips).
+// With less motion the pieces lie still down the screen's two sides, clear of what
+// the screen says, until the shower would have ended.
+void addStillConfetti(const Effects::Active& effect, const FeelSettings::Confetti& confetti, DrawList& list)
+{
+    constexpr float kSide = 110;
+    for (int index = 0; index < confetti.pieces; ++index) {
+        const auto piece = std::uint32_t(index);
+        const auto trait = [&](std::uint32_t which) { return draw(effect.seed, piece, which); };
+        const float inset = confetti.size + trait(4) * (kSide - 2 * confetti.size);
+        const Vec2 at { trait(10) < 0.5f ? inset : kScreenSize.x - inset, confetti.size + trait(1) * (kScreenSize.y - 2 * confetti.size) };
+        DrawCommand bit = shape(DrawCommand::Kind::Bar, around(at, { confetti.size, confetti.size * 0.6f }),
+            kConfettiColours[std::size_t(trait(7) * kConfettiColours.size()) % kConfettiColours.size()]);
+        bit.angle = kTurn * trait(8);
+        list.append(bit);
+    }
+}
+
 void addConfetti(const Effects::Active& effect, const FeelSettings::Confetti& confetti, DrawList& list)
 {
+    if (effect.still)
+        return addStillConfetti(effect, confetti, list);
     const float age = effect.age;
     const float alpha = std::min(1.0f, 4 * (1 - effect.progress()));
     for (int index = 0; index < confetti.pieces; ++index) {
@@ -144,6 +208,9 @@ void addFeedbackShapes(const Effects::Active& effect, const FeelSettings& settin
         addConfetti(effect, settings.confetti, list);
         break;
     case Effects::Kind::Wobble:
+        if (effect.still)
+            addStillCross(effect, settings.rightAnswer, list);
+        break;
     case Effects::Kind::Press:
     case Effects::Kind::Counter:
     case Effects::Kind::EaseIn:

@@ -13,6 +13,8 @@ struct FeelSettings {
     // The old scene's last picture fading out over the new one.
     struct Fade {
         float seconds = 0.3f;
+        // For a player who asked for less motion: a quick change, barely a fade.
+        float reducedSeconds = 0.1f;
     } fade;
 
     // A solved level's last picture, held in sight with its burst before it fades:

@@ -23,7 +23,8 @@ std::size_t firstKeptCommand(std::span<const DrawCommand> commands)
 
 std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Effects& effects)
 {
-    m_list.build(world, m_looks.gather(effects));
+    const bool still = effects.motion() == Motion::Reduced;
+    m_list.build(world, m_looks.gather(effects), DrawnRoots::All, still ? Clips::Still : Clips::Shown);
     for (const Effects::Active& effect : effects.active()) {
         if (effect.kind != Effects::Kind::Fade)
             continue;
@@ -42,7 +43,7 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
         // Clips caught playing go on as they would have.
         const std::span<const ClipInPicture> clips = effects.fadePictureClips();
         for (DrawCommand command : effects.fadePicture()) {
-            if (command.clip >= 0)
+            if (command.clip >= 0 && !still)
                 showClipInPicture(command, command.clip, clips, effects.fadePictureAge());
             m_list.append(command);
         }

@@ -21,6 +21,8 @@ class ScreenDrawList {
 public:
     // Valid until the world or the effects next change.
     std::span<const DrawCommand> build(const World& world, const Effects& effects);
+    // Labels set larger, as the player asked (see DrawList::setTextScale).
+    void setTextScale(float scale) { m_list.setTextScale(scale); }
 
 private:
     EffectLooks m_looks;

@@ -19,6 +19,8 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
     , m_access(std::move(definition.accessNames))
     , m_effects(content.feel())
 {
+    m_effects.setMotion(definition.motion);
+    setTextScale(definition.textScale);
     if (definition.links)
         m_links = definition.links;
     content.buildTemplates(m_world);
@@ -27,6 +29,12 @@ Engine::Engine(const ContentLibrary& content, Log& log, EngineDefinition definit
         constexpr std::uint64_t kAdStream = 0xad5eed0fad5eed0full;
         m_adNetwork = std::make_unique<SimulatedAdNetwork>(adNetworkHost(), *definition.simulatedAds, definition.adPace, definition.seed ^ kAdStream);
     }
+}
+
+void Engine::setTextScale(float scale)
+{
+    m_screen.setTextScale(scale);
+    m_lastPicture.setTextScale(scale);
 }
 
 Engine::~Engine() = default;

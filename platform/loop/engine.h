@@ -52,6 +52,11 @@ struct EngineDefinition {
     AdPace adPace = AdPace::GameTime;
     // The objects the screen's words are read from (the question, the points).
     AccessNames accessNames {};
+    // How much the feedback moves, as the host's own setting asks (the browser's
+    // reduced-motion preference, the window's flag); Settings may change it for the run.
+    Motion motion = Motion::Full;
+    // Larger text, 1 to 2: the browser's text size, the window's flag.
+    float textScale = 1;
 };
 
 // The engine: the world of scene objects and the services behaviours use, driven
@@ -86,6 +91,8 @@ public:
     const ContentLibrary& content() const { return m_content; }
     // The passing feedback drawn over the scene, moved on once a frame before drawing.
     Effects& effects() { return m_effects; }
+    // Labels drawn larger by this factor, 1 to 2, each as far as it fits its box.
+    void setTextScale(float scale);
     const Effects& effects() const { return m_effects; }
     // The sound effects asked for and not yet handed out: the draw step takes them
     // into the frame's output, and those asked after it go with the next frame.

@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text_fit.h"
 
 #include <algorithm>
 
@@ -57,12 +58,15 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
     if (alpha <= 0)
         return;
     const std::int32_t outerClip = m_clip;
+    // Still draws every object in its place, as its clip would leave it.
     if (m_clipMode == Clips::Shown) {
         alpha *= showPlayingClip(object, frame);
-    } else if (std::optional<ClipInPicture> playing = playingClip(object, frame)) {
-        playing->outer = outerClip;
-        m_clip = static_cast<std::int32_t>(m_clips.size());
-        m_clips.push_back(*playing);
+    } else if (m_clipMode == Clips::Kept) {
+        if (std::optional<ClipInPicture> playing = playingClip(object, frame)) {
+            playing->outer = outerClip;
+            m_clip = static_cast<std::int32_t>(m_clips.size());
+            m_clips.push_back(*playing);
+        }
     }
     if (frame.hasRect) {
         if (ui.image)
@@ -109,7 +113,7 @@ void DrawList::addLabel(const GameObject& object, const Text& text, std::string_
         return;
     DrawCommand& command = add(DrawCommand::Kind::Label, object, frame, { text.color.r, text.color.g, text.color.b, opacity });
     command.text = shown;
-    command.fontSize = text.fontSize * frame.scale;
+    command.fontSize = fittedFontSize(shown, text.fontSize * frame.scale, m_textScale, frame.rect.size(), text.bold, text.wrap);
     command.bold = text.bold;
     command.alignment = text.alignment;
     command.wrap = text.wrap;

@@ -63,6 +63,10 @@ struct DrawCommand {
     // A layer's picture: a new number whenever what it holds is new.
     std::uint32_t layer = 0;
 
+    // What a still feedback mark stands for, in a word, for whoever reads the list
+    // rather than sees it ("tick", "cross"); empty for everything else.
+    std::string_view mark;
+
     // In a picture kept with its clips (ClipsKept), the innermost clip that moves
     // this command, as an index into the list's clips; -1 for none.
     std::int32_t clip = -1;
@@ -88,7 +92,9 @@ enum class DrawnRoots { All, SceneOnly };
 // Whether playing animation clips are drawn where they show their objects now, or
 // kept beside the commands (each command in its object's own place, naming its
 // clip) for a picture that goes on moving after its objects have gone.
-enum class Clips { Shown, Kept };
+// Still: each object drawn in its place, as its clip would leave it, for a player
+// who asked for less motion.
+enum class Clips { Shown, Kept, Still };
 
 // What the screen shows, bottom first, found by one walk that every host shares:
 // the canvases in CanvasOrder (which the hit test walks the other way round),
@@ -102,6 +108,8 @@ public:
     std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All, Clips clips = Clips::Shown);
     // The clips the last build kept (Clips::Kept), which its commands index.
     std::span<const ClipInPicture> clips() const { return m_clips; }
+    // Labels set larger by this factor, 1 to 2, as far as each still fits its box.
+    void setTextScale(float scale) { m_textScale = scale; }
     // Puts a command over what is already listed.
     void append(const DrawCommand& command) { m_commands.push_back(command); }
     // Moves the commands from `from` up to `to` to the top, above those appended since.
@@ -121,6 +129,7 @@ private:
     CanvasOrder m_canvasOrder;
     std::vector<DrawCommand> m_commands;
     Clips m_clipMode = Clips::Shown;
+    float m_textScale = 1;
     std::vector<ClipInPicture> m_clips;
     // The clip that moves the object being listed, while Clips::Kept.
     std::int32_t m_clip = -1;

@@ -158,6 +158,68 @@ TEST_F(ScreenDrawListTest, ARefusedEntryShakesWithItsOldTextUntilTheShakeEnds)
     EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const DrawCommand& command) { return command.kind == DrawCommand::Kind::Label && command.text == "39"; }));
 }
 
+// With less motion nothing moves from one frame to the next: the card is not shaken
+// but carries a still cross, the counter shows its number, the caption its place,
+// the right answer is a tick on a still disc and the confetti lies still; the
+// objects are drawn where they are, and the marks are named for whoever reads the list.
+TEST_F(ScreenDrawListTest, WithLessMotionEveryEffectIsStill)
+{
+    Effects& effects = engine.effects();
+    effects.setMotion(Motion::Reduced);
+    DrawList plain;
+    const std::vector<DrawCommand> unmoved(plain.build(engine.world()).begin(), plain.build(engine.world()).end());
+    effects.wobble(object("Card"));
+    effects.countTo(object("Count"), 100, 120);
+    effects.easeIn(object("Caption"));
+    effects.rightAnswer({ 540, 900 });
+    effects.ripple({ 300, 400 });
+    effects.risingText("+10", { 800, 1700 });
+    effects.confetti();
+    effects.advance(0.05);
+    const std::span<const DrawCommand> early = list.build(engine.world(), effects);
+    const std::vector<DrawCommand> first(early.begin(), early.end());
+    effects.advance(0.25);
+    const std::span<const DrawCommand> later = list.build(engine.world(), effects);
+    ASSERT_EQ(later.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(later[i].rect.min, first[i].rect.min) << i;
+        EXPECT_EQ(later[i].rect.max, first[i].rect.max) << i;
+        EXPECT_EQ(later[i].color, first[i].color) << i;
+        EXPECT_EQ(later[i].angle, first[i].angle) << i;
+    }
+    for (const DrawCommand& drawn : unmoved) {
+        EXPECT_EQ(drawnOf(later, drawn.object->name(), drawn.kind).rect.min, drawn.rect.min) << drawn.object->name();
+        EXPECT_EQ(drawnOf(later, drawn.object->name(), drawn.kind).color, drawn.color) << drawn.object->name();
+    }
+    EXPECT_EQ(drawnOf(later, "Count", DrawCommand::Kind::Label).text, "120");
+    const auto marked = [&](std::string_view mark) { return std::count_if(later.begin(), later.end(), [&](const DrawCommand& command) { return command.mark == mark; }); };
+    EXPECT_EQ(marked("tick"), 1);
+    EXPECT_EQ(marked("cross"), 1);
+
+    effects.setMotion(Motion::Full);
+    effects.wobble(object("Card"));
+    effects.advance(0.1);
+    EXPECT_GT(std::abs(drawnOf(list.build(engine.world(), effects), "Card", DrawCommand::Kind::Picture).rect.min.x - unmoved.front().rect.min.x), 1.0f) << "a shake started after the switch moves again";
+}
+
+// With less motion a scene change is a short fade, and a solved level is still held
+// in sight for as long as ever before it.
+TEST_F(ScreenDrawListTest, WithLessMotionTheFadeIsShortAndTheHoldStays)
+{
+    Effects& effects = engine.effects();
+    effects.setMotion(Motion::Reduced);
+    DrawList plain;
+    const std::vector<DrawCommand> picture(plain.build(engine.world()).begin(), plain.build(engine.world()).end());
+    const FeelSettings& feel = effects.settings();
+    ASSERT_LT(feel.fade.reducedSeconds, feel.fade.seconds);
+    effects.holdOnLeaving();
+    effects.fadeFrom(picture);
+    effects.advance(feel.hold.seconds * 0.99);
+    EXPECT_TRUE(effects.holding());
+    effects.advance(feel.hold.seconds * 0.01 + feel.fade.reducedSeconds * 1.01);
+    EXPECT_EQ(effects.showing(Effects::Kind::Fade), 0u);
+}
+
 // Bursts, ripples, rising texts and confetti are shapes of their own over the scene,
 // gone when their time is up.
 TEST_F(ScreenDrawListTest, FeedbackShapesShowOverTheSceneForTheirTime)

@@ -36,6 +36,10 @@ struct WindowOptions {
     // Why the store keeps nothing, when its folder could not be used: the player
     // is told on the terminal and on the screen.
     std::optional<FileFailure> progressKeptNothing;
+    // Less motion, as the player asked.
+    Motion motion = Motion::Full;
+    // Larger text, 1 to 2.
+    float textScale = 1;
 };
 
 // Plays the game in a resizable portrait window until it is closed. The content is

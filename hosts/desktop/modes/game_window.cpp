@@ -183,7 +183,7 @@ GameWindow::GameWindow(Opened opened, const ContentLoader& loader, PreferenceSto
     m_overlay.setFrameRateShown(options.showFrameRate);
 
     m_game = std::make_unique<Engine>(m_content, log,
-        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &m_links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime });
+        EngineDefinition { .prefs = std::move(prefs), .seed = options.seed, .links = &m_links, .simulatedAds = options.testAds, .adPace = AdPace::RealTime, .motion = options.motion, .textScale = options.textScale });
     if (!m_accelerometer->present())
         m_game->input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
     m_translator.emplace(m_game->input(), &m_game->access());

@@ -98,14 +98,17 @@ ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scen
 namespace {
 
 // A grid of small screens, each named under it, `count` of them, drawn by
-// `drawCell(index, drawer, box)` into its cell and named `nameOf(index)`.
+// `drawCell(index, drawer, box)` into its cell and named `nameOf(index)`. Cells are
+// `cellScale` times the usual size.
 template<typename DrawCell, typename NameOf>
-void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, const EmojiArt& art, const ContentLibrary* checked, DrawCell&& drawCell, NameOf&& nameOf)
+void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, const EmojiArt& art, const ContentLibrary* checked, DrawCell&& drawCell, NameOf&& nameOf, int cellScale = 1)
 {
+    const int cellWidth = cellScale * kCellWidth;
+    const int cellHeight = cellScale * kCellHeight;
     const int columns = std::min<int>(kSheetColumns, std::max<int>(1, static_cast<int>(count)));
     const int rows = std::max(1, static_cast<int>((count + columns - 1) / columns));
-    const int width = kGap + columns * (kCellWidth + kGap);
-    const int height = kGap + rows * (kCellHeight + kLabelHeight + kGap);
+    const int width = kGap + columns * (cellWidth + kGap);
+    const int height = kGap + rows * (cellHeight + kLabelHeight + kGap);
     SdlSystem::useOffscreenVideo();
     SdlSystem sdl(SDL_INIT_VIDEO);
     FontLibrary fonts(FontFiles::debian());
@@ -121,15 +124,15 @@ void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, co
     for (std::size_t i = 0; i < count; ++i) {
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        const float left = static_cast<float>(kGap + column * (kCellWidth + kGap));
-        const float top = static_cast<float>(kGap + row * (kCellHeight + kLabelHeight + kGap));
-        drawCell(i, drawer, fitLetterbox({ left, top }, { kCellWidth, kCellHeight }));
+        const float left = static_cast<float>(kGap + column * (cellWidth + kGap));
+        const float top = static_cast<float>(kGap + row * (cellHeight + kLabelHeight + kGap));
+        drawCell(i, drawer, fitLetterbox({ left, top }, { static_cast<float>(cellWidth), static_cast<float>(cellHeight) }));
         TextStyle style;
         style.pixelSize = 22;
         style.color = { 235, 235, 240, 255 };
-        style.wrapWidth = kCellWidth;
+        style.wrapWidth = cellWidth;
         const TextPicture name = drawer.label(nameOf(i), style);
-        drawer.drawPicture(name, left + static_cast<float>(kCellWidth - name.width) / 2, top + kCellHeight + 8, 1);
+        drawer.drawPicture(name, left + static_cast<float>(cellWidth - name.width) / 2, top + cellHeight + 8, 1);
         drawer.endFrame();
     }
     SDL_RenderFlush(picture.renderer());
@@ -193,7 +196,9 @@ ExitStatus saveHeldSheet(const std::vector<HeldMoment>& moments, const std::file
                 drawer.clear(box, area, commands);
                 drawer.draw(commands, box);
             },
-            [&](std::size_t i) { return moments[i].level; });
+            [&](std::size_t i) { return moments[i].level; },
+            // One moment alone is shown large enough to read.
+            moments.size() == 1 ? 2 : 1);
     } catch (const DesktopError& error) {
         return reportFailure(error);
     }

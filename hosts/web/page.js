@@ -199,6 +199,8 @@
       if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
       if (event.key === 's' || event.key === 'S') Module._web_shake_key();
     });
+    // A press on the accessible layer's buttons is the player's first touch as well.
+    document.getElementById('access').addEventListener('click', firstTap);
     document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     // Devices report the push that holds them up; the game reads gravity's pull,
     // a phone lying face up being (0, 0, -1).

@@ -60,6 +60,12 @@ async function openLevel(level) {
   await shows(`Level ${level}`);
   await closeAnyAdvert();
 }
+// The last presses of a level, and what a player hears and sees then.
+async function solvedBy(...presses) {
+  for (const name of presses) await press(name);
+  await hears('Solved');
+  await shows('Next Level');
+}
 async function closeAnyAdvert() {
   if (!await button('Test Interstitial Close').count()) return;
   await press('Test Interstitial Close');
@@ -108,10 +114,7 @@ const failures = await runCases([
     await press('Put the Speck back');
     await until('the dot put back', () => button('Pick up the Speck').isVisible());
     assert.equal(await heading('Level 2').count(), 1);
-    await press('Pick up the Speck');
-    await button('Put it on the Couple').press('Enter');
-    await hears('Solved');
-    await shows('Next Level');
+    await solvedBy('Pick up the Speck', 'Put it on the Couple');
   }],
 
   ['level 6, by a keypad: 3 is not it, 2 is', async () => {
@@ -121,26 +124,19 @@ const failures = await runCases([
     await press('3');
     await reads('paragraph: "3"');
     assert.equal(await heading('Level 6').count(), 1, 'the level was left on a 3');
-    await press('2');
-    await hears('Solved');
-    await shows('Next Level');
+    await solvedBy('2');
   }],
 
   ['level 8, by the cells: the cat is picked up off its cushion and put in the box', async () => {
     await openLevel(8);
     await reads('Give it the present it loves most.');
-    await press('Pick up the Cat');
-    await button('Put it on the Box').press('Enter');
-    await hears('Solved');
-    await shows('Next Level');
+    await solvedBy('Pick up the Cat', 'Put it on the Box');
   }],
 
   ['level 27, by a shake: the layer offers one, and it throws the dice', async () => {
     await openLevel(27);
     await reads('paragraph: Roll a double six.');
-    await press('Shake');
-    await hears('Solved');
-    await shows('Next Level');
+    await solvedBy('Shake');
   }],
 
   ['a still screen changes nothing in the layer from frame to frame', async () => {

@@ -18,6 +18,9 @@ float topOf(const Rect& rect) { return rect.max.y; }
 
 std::string idText(ObjectId id) { return std::to_string(id.index) + "." + std::to_string(id.generation); }
 
+// A text as a JSON string; a stray byte that is not UTF-8 is replaced, not refused.
+std::string jsonText(std::string_view text) { return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 }
 
 void WebAccess::follow(const AccessView& view, const Letterbox& box)
@@ -89,22 +92,20 @@ void WebAccess::gather(const AccessView& view)
 // {"scene", "question", "hint", "points": texts, empty where the screen has none;
 //  "shake": whether a shake does something here; "carried": the id of what is
 //  picked up, or ""; "items": [[id, role, label, enabled], ...]}. An id is the
-// object's "index.generation", which the page hands back to web_access_*.
+// object's "index.generation", which the page hands back to web_access_*. Written
+// out by hand around the library's quoting of each text: the page only parses it,
+// and a list of this shape costs the download less than the library's objects would.
 void WebAccess::sendList() const
 {
-    nlohmann::json items = nlohmann::json::array();
-    for (const Item& item : m_sent.items)
-        items.push_back({ idText(item.id), item.role, item.label, item.enabled ? 1 : 0 });
-    const nlohmann::json list {
-        { "scene", m_sent.scene },
-        { "question", m_sent.question },
-        { "hint", m_sent.hint },
-        { "points", m_sent.points },
-        { "shake", m_sent.listensForShake },
-        { "carried", m_sent.carried ? idText(*m_sent.carried) : std::string() },
-        { "items", std::move(items) },
-    };
-    const std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = "{\"scene\":" + jsonText(m_sent.scene) + ",\"question\":" + jsonText(m_sent.question) + ",\"hint\":" + jsonText(m_sent.hint)
+        + ",\"points\":" + jsonText(m_sent.points) + ",\"shake\":" + (m_sent.listensForShake ? "true" : "false")
+        + ",\"carried\":\"" + (m_sent.carried ? idText(*m_sent.carried) : std::string()) + "\",\"items\":[";
+    for (const Item& item : m_sent.items) {
+        if (&item != m_sent.items.data())
+            text += ',';
+        text += "[\"" + idText(item.id) + "\"," + jsonText(item.role) + "," + jsonText(item.label) + (item.enabled ? ",1]" : ",0]");
+    }
+    text += "]}";
     st_access_list(text.data(), static_cast<int>(text.size()));
 }
 

@@ -217,6 +217,15 @@ EMSCRIPTEN_KEEPALIVE void web_access_shake()
         g_game->engine->access().shake();
 }
 
+// The keyboard's Escape: what is carried is put back, else the box on top (a hint,
+// an offer, an advert) is closed by its way out, as in the window; a screen with
+// no box takes no Escape in a browser, where the page is not the game's to quit.
+EMSCRIPTEN_KEEPALIVE void web_access_escape()
+{
+    if (g_game)
+        static_cast<void>(g_game->engine->access().key(AccessKey::Escape));
+}
+
 // For the page's tests: the scene on screen.
 EMSCRIPTEN_KEEPALIVE const char* web_scene_name()
 {

@@ -198,6 +198,7 @@
     document.addEventListener('keydown', function (event) {
       if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
       if (event.key === 's' || event.key === 'S') Module._web_shake_key();
+      if (event.key === 'Escape') Module._web_access_escape();
     });
     // A press on the accessible layer's buttons is the player's first touch as well.
     document.getElementById('access').addEventListener('click', firstTap);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sidethink::web {
@@ -12,6 +13,9 @@ namespace {
 
 // A label's role in the list; a control's is its roleName().
 constexpr std::string_view kTextRole = "text";
+
+// Further off the logical screen than anything can be seen, in pixels.
+constexpr float kFarOff = 100000;
 
 // The top of a rectangle on the logical screen (y up): what reading order goes by.
 float topOf(const Rect& rect) { return rect.max.y; }
@@ -67,8 +71,9 @@ void WebAccess::gather(const AccessView& view)
         item.label = label;
         item.enabled = enabled;
         const Vec2 size = rect.size();
+        // Clamped far outside the screen, so a picture flung off it still rounds to a whole number.
         for (const float value : { rect.min.x, kScreenSize.y - rect.max.y, size.x, size.y })
-            m_nextPlaces.push_back(static_cast<std::int32_t>(std::lround(value)));
+            m_nextPlaces.push_back(static_cast<std::int32_t>(std::lround(std::clamp(value, -kFarOff, kFarOff))));
     };
     auto control = view.controls.begin();
     auto text = view.texts.begin();

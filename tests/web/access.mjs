@@ -139,6 +139,19 @@ const failures = await runCases([
     await solvedBy('Shake');
   }],
 
+  ['Escape puts back what is carried, and closes the hint box as its "Got it" does', async () => {
+    await openLevel(2);
+    await press('Pick up the Speck');
+    await until('the places to put it', () => button('Put it on the Couple').isVisible());
+    await page.keyboard.press('Escape');
+    await until('the dot put back', () => button('Pick up the Speck').isVisible());
+    await press('Hint 25');
+    await until('the hint box', () => button('Got it').isVisible());
+    await page.keyboard.press('Escape');
+    await until('the hint box closed', async () => !await button('Got it').count());
+    assert.equal(await heading('Level 2').count(), 1, 'Escape left the level');
+  }],
+
   ['a still screen changes nothing in the layer from frame to frame', async () => {
     await openLevel(6);
     await page.waitForTimeout(500);
@@ -204,7 +217,7 @@ const walkFailures = await runCases([
     await until('the hint box', () => button('Got it').isVisible());
     await look('the hint box on Level 1');
     await press('Got it');
-    await press('Skip 50');
+    await button(/^ant$/i).press('Enter');
     await shows('Next Level');
     await look('Next Level');
     await openLevel(2);
@@ -216,6 +229,6 @@ const walkFailures = await runCases([
 ]);
 
 report('web accessibility test', [...failures, ...walkFailures, ...(problems.length ? [`the page wrote errors: ${problems.join('; ')}`] : [])],
-  'levels 1 (a tap), 2 (a drag), 6 (a keypad), 8 (cells) and 27 (a shake) and the between-levels screen played with the accessibility tree only; a still screen leaves the layer alone; its buttons over their pictures; no unlabelled control on any scene');
+  'levels 1 (a tap), 2 (a drag), 6 (a keypad), 8 (cells) and 27 (a shake) and the between-levels screen played with the accessibility tree only; Escape puts back and closes the hint box; a still screen leaves the layer alone; its buttons over their pictures; no unlabelled control on any scene');
 await browser.close();
 server.close();

@@ -14,6 +14,10 @@ mergeInto(LibraryManager.library, {
     list: null,
     shown: null,
     labels: null,
+    // The element id of a button that went from under the focus while the screen
+    // stayed, and the button the focus was handed to then (see keepFocus).
+    returnTo: null,
+    handedTo: null,
 
     set: function (element, text) { if (element.textContent !== text) element.textContent = text; },
     // One of the layer's own elements, left out of the tree while it has no text.
@@ -58,15 +62,50 @@ mergeInto(LibraryManager.library, {
       const button = event.target.closest('button');
       if (!button || button.getAttribute('aria-disabled')) return;
       if (button.id === 'access-shake') return Module['_web_access_shake']();
+      // Once it is put down, the focus goes back to the picture (see keepFocus).
+      if (button.id === 'access-put-back' || button.dataset.act === 'drop') sidethinkAccess.handedTo = button;
       if (button.id === 'access-put-back') return Module['_web_access_put_back']();
       const id = button.id.slice('access-'.length).split('.').map(Number);
       const act = { tap: '_web_access_activate', pick: '_web_access_pick_up', drop: '_web_access_drop_on' }[button.dataset.act];
       Module[act](id[0], id[1]);
     },
 
+    // The focus stays with the player as the list changes. A button moved within
+    // the list loses it on the way: it is given back. When the focused button
+    // goes while the screen stays, the focus is handed on (from a picture just
+    // picked up to the first place it may go, else to the button now where it was)
+    // and the button is remembered: when it comes again while the focus is still
+    // where it was handed, or nowhere (a box that opened over it closes, the
+    // picture is put down), the focus comes back to it.
+    keepFocus: function (focused, focusedAt, newScene, pickedUp) {
+      const access = sidethinkAccess, box = document.getElementById('access-items');
+      if (newScene) access.returnTo = access.handedTo = null;
+      const back = access.returnTo && document.getElementById(access.returnTo);
+      const focusGone = focused && !focused.isConnected || focused && focused.hidden;
+      if (back) {
+        access.returnTo = null;
+        if (focusGone || focused === access.handedTo || focused === document.body) {
+          access.handedTo = null;
+          return back.focus({ preventScroll: true });
+        }
+      }
+      if (!focusGone) {
+        if (focused && focused !== document.activeElement) focused.focus({ preventScroll: true });
+        return;
+      }
+      if (focusedAt < 0 || newScene) return;
+      if (!access.returnTo) access.returnTo = focused.id;
+      const buttons = Array.prototype.filter.call(box.children, function (element) { return element.tagName === 'BUTTON'; });
+      const next = pickedUp ? buttons[0]
+        : buttons.find(function (element) { return Array.prototype.indexOf.call(box.children, element) >= focusedAt; }) || buttons[buttons.length - 1];
+      access.handedTo = next || null;
+      if (next) next.focus({ preventScroll: true });
+    },
+
     update: function (list) {
       const access = sidethinkAccess, before = access.list;
       const newScene = !before || before.scene !== list.scene;
+      const focused = document.activeElement;
       access.show('access-scene', list.scene);
       access.show('access-question', list.question);
       access.show('access-hint', list.hint);
@@ -79,7 +118,6 @@ mergeInto(LibraryManager.library, {
       if (newScene) document.getElementById('access-said').replaceChildren();
 
       const box = document.getElementById('access-items');
-      const focused = document.activeElement;
       const focusedAt = Array.prototype.indexOf.call(box.children, focused);
       const shown = new Map();
       if (newScene) access.labels = new Map();
@@ -97,17 +135,7 @@ mergeInto(LibraryManager.library, {
       access.shown = shown;
       access.list = list;
 
-      // A button moved within the list loses the focus on the way: it is given
-      // back. One that went while the screen stays hands it on: from a picture just
-      // picked up to the first place it may go, else to the button now where it was.
-      if (focused && focused.isConnected) {
-        if (focused !== document.activeElement) focused.focus({ preventScroll: true });
-      } else if (focusedAt >= 0 && !newScene) {
-        const buttons = Array.prototype.filter.call(box.children, function (element) { return element.tagName === 'BUTTON'; });
-        const next = list.carried && !(before && before.carried) ? buttons[0]
-          : Array.prototype.find.call(box.children, function (element, index) { return index >= focusedAt && element.tagName === 'BUTTON'; }) || buttons[buttons.length - 1];
-        if (next) next.focus({ preventScroll: true });
-      }
+      access.keepFocus(focused, focusedAt, newScene, list.carried && !(before && before.carried));
     },
   },
 

@@ -29,6 +29,15 @@ const said = page.getByRole('log', { name: 'What changed' });
 const screenText = () => page.getByRole('main').ariaSnapshot();
 const press = (name) => button(name).press('Enter');
 
+// Chromium's accessibility tree itself, and the name of what has the focus there.
+const tree = await page.context().newCDPSession(page);
+async function focusedName() {
+  const { nodes } = await tree.send('Accessibility.getFullAXTree');
+  // The page itself is focused too, round whatever has the focus within it.
+  const focused = nodes.filter((node) => node.role?.value !== 'RootWebArea' && node.properties?.some((property) => property.name === 'focused' && property.value.value));
+  return focused.at(-1)?.name?.value ?? '';
+}
+
 // Waits until `check` (which may throw) holds, as a player waits for the screen.
 async function until(what, check) {
   const end = Date.now() + timeout;
@@ -139,16 +148,22 @@ const failures = await runCases([
     await solvedBy('Shake');
   }],
 
-  ['Escape puts back what is carried, and closes the hint box as its "Got it" does', async () => {
+  ['the focus stays with the player: on to the places and back to the picture put down, into the hint box and back; Escape puts back and closes', async () => {
     await openLevel(2);
     await press('Pick up the Speck');
-    await until('the places to put it', () => button('Put it on the Couple').isVisible());
+    await until('the focus on the first place', async () => (await focusedName()).startsWith('Put it on the '));
     await page.keyboard.press('Escape');
-    await until('the dot put back', () => button('Pick up the Speck').isVisible());
+    await until('the focus back on the dot put back', async () => await focusedName() === 'Pick up the Speck');
+    await press('Pick up the Speck');
+    await press('Put it on the Cloud left');
+    await until('the focus back on the dot put down', async () => await focusedName() === 'Pick up the Speck');
+    await press('Pick up the Speck');
+    await press('Put the Speck back');
+    await until('the focus back on the dot put back', async () => await focusedName() === 'Pick up the Speck');
     await press('Hint 25');
-    await until('the hint box', () => button('Got it').isVisible());
+    await until('the focus in the hint box', async () => await focusedName() === 'Got it');
     await page.keyboard.press('Escape');
-    await until('the hint box closed', async () => !await button('Got it').count());
+    await until('the focus back on Hint', async () => await focusedName() === 'Hint 25');
     assert.equal(await heading('Level 2').count(), 1, 'Escape left the level');
   }],
 
@@ -180,7 +195,6 @@ const failures = await runCases([
 ]);
 
 // Every control in chromium's accessibility tree, and whether it has a name there.
-const tree = await page.context().newCDPSession(page);
 const interactive = new Set(['button', 'link', 'checkbox', 'radio', 'switch', 'slider', 'spinbutton', 'textbox', 'combobox', 'menuitem', 'tab', 'image', 'img']);
 async function unlabelled(where) {
   const { nodes } = await tree.send('Accessibility.getFullAXTree');
@@ -229,6 +243,6 @@ const walkFailures = await runCases([
 ]);
 
 report('web accessibility test', [...failures, ...walkFailures, ...(problems.length ? [`the page wrote errors: ${problems.join('; ')}`] : [])],
-  'levels 1 (a tap), 2 (a drag), 6 (a keypad), 8 (cells) and 27 (a shake) and the between-levels screen played with the accessibility tree only; Escape puts back and closes the hint box; a still screen leaves the layer alone; its buttons over their pictures; no unlabelled control on any scene');
+  'levels 1 (a tap), 2 (a drag), 6 (a keypad), 8 (cells) and 27 (a shake) and the between-levels screen played with the accessibility tree only; the focus kept with the player, and Escape, as the layer changes; a still screen leaves the layer alone; its buttons over their pictures; no unlabelled control on any scene');
 await browser.close();
 server.close();

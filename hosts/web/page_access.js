@@ -8,12 +8,13 @@
 // focused button keeps the focus.
 mergeInto(LibraryManager.library, {
   $sidethinkAccess: {
-    // The list last given; the layer's element for each of its items by id, and
-    // the labels of its controls by id (Maps made at the start: the library's
-    // objects are written out as plain text).
+    // The list last given, and the layer's element for each of its items by id
+    // (a Map made at the start: the library's objects are written out as plain text).
     list: null,
     shown: null,
-    labels: null,
+    // What st_access_places places, in its order: the question, the hint, the
+    // points, then the list's items (null for one not shown).
+    placed: [],
     // The element id of a button that went from under the focus while the screen
     // stayed, and the button the focus was handed to then (see keepFocus).
     returnTo: null,
@@ -25,16 +26,19 @@ mergeInto(LibraryManager.library, {
       const element = document.getElementById(id);
       if (text) sidethinkAccess.set(element, text);
       if (element.hidden !== !text) element.hidden = !text;
+      return element;
     },
+    byId: function (id) { return id ? document.getElementById('access-' + id) : null; },
 
     // What pressing an item's button does, and what it says: a picture that can be
     // carried is picked up; while one is carried, the pictures and places it may go
-    // are where it is put. The screen's buttons and keys are not offered then: a
-    // press there would only end the carrying.
+    // are where it is put, and the picture itself is put back. The screen's buttons
+    // and keys are not offered then: a press there would only end the carrying.
     buttonOf: function (item, carried) {
       const role = item[1], label = item[2];
       if (!carried) return role === 'draggable' ? ['pick', 'Pick up the ' + label] : ['tap', label];
-      if (item[0] === carried || role === 'button' || role === 'key') return null;
+      if (item[0] === carried) return ['back', 'Put the ' + label + ' back'];
+      if (role === 'button' || role === 'key') return null;
       return ['drop', 'Put it on the ' + label];
     },
     element: function (item, button) {
@@ -62,44 +66,54 @@ mergeInto(LibraryManager.library, {
       const button = event.target.closest('button');
       if (!button || button.getAttribute('aria-disabled')) return;
       if (button.id === 'access-shake') return Module['_web_access_shake']();
+      const act = button.dataset.act;
       // Once it is put down, the focus goes back to the picture (see keepFocus).
-      if (button.id === 'access-put-back' || button.dataset.act === 'drop') sidethinkAccess.handedTo = button;
-      if (button.id === 'access-put-back') return Module['_web_access_put_back']();
+      if (act === 'drop') sidethinkAccess.handedTo = button;
+      if (act === 'back') return Module['_web_access_put_back']();
       const id = button.id.slice('access-'.length).split('.').map(Number);
-      const act = { tap: '_web_access_activate', pick: '_web_access_pick_up', drop: '_web_access_drop_on' }[button.dataset.act];
-      Module[act](id[0], id[1]);
+      Module[{ tap: '_web_access_activate', pick: '_web_access_pick_up', drop: '_web_access_drop_on' }[act]](id[0], id[1]);
     },
 
     // The focus stays with the player as the list changes. A button moved within
-    // the list loses it on the way: it is given back. When the focused button
-    // goes while the screen stays, the focus is handed on (from a picture just
-    // picked up to the first place it may go, else to the button now where it was)
-    // and the button is remembered: when it comes again while the focus is still
-    // where it was handed, or nowhere (a box that opened over it closes, the
-    // picture is put down), the focus comes back to it.
-    keepFocus: function (focused, focusedAt, newScene, pickedUp) {
+    // the list loses it on the way: it is given back. A picture just picked up
+    // hands it to the first place it may go, and has it back once it is put down.
+    // When the focused button goes while the screen stays, the focus is handed on,
+    // to the button now where it was, and the button is remembered: when it comes
+    // again while the focus is still where it was handed, or nowhere (a box that
+    // opened over it closes), the focus comes back to it.
+    keepFocus: function (focused, focusedAt, newScene, before, list) {
       const access = sidethinkAccess, box = document.getElementById('access-items');
-      if (newScene) access.returnTo = access.handedTo = null;
-      const back = access.returnTo && document.getElementById(access.returnTo);
-      const focusGone = focused && !focused.isConnected || focused && focused.hidden;
-      if (back) {
-        access.returnTo = null;
-        if (focusGone || focused === access.handedTo || focused === document.body) {
-          access.handedTo = null;
-          return back.focus({ preventScroll: true });
-        }
-      }
-      if (!focusGone) {
-        if (focused && focused !== document.activeElement) focused.focus({ preventScroll: true });
+      const give = function (element) { if (element) element.focus({ preventScroll: true }); };
+      if (newScene) {
+        access.returnTo = access.handedTo = null;
         return;
       }
-      if (focusedAt < 0 || newScene) return;
-      if (!access.returnTo) access.returnTo = focused.id;
+      const gone = focused && !focused.isConnected;
+      const unfocused = gone || focused === document.body;
       const buttons = Array.prototype.filter.call(box.children, function (element) { return element.tagName === 'BUTTON'; });
-      const next = pickedUp ? buttons[0]
-        : buttons.find(function (element) { return Array.prototype.indexOf.call(box.children, element) >= focusedAt; }) || buttons[buttons.length - 1];
-      access.handedTo = next || null;
-      if (next) next.focus({ preventScroll: true });
+      const carried = access.byId(list.carried), wasCarried = before && access.byId(before.carried);
+      if (carried && !wasCarried && (unfocused || focused === carried)) {
+        access.handedTo = buttons.find(function (element) { return element !== carried; }) || null;
+        return give(access.handedTo);
+      }
+      if (wasCarried && !carried && wasCarried.isConnected && (unfocused || focused === access.handedTo || focused === wasCarried)) {
+        access.handedTo = null;
+        return give(wasCarried);
+      }
+      const back = access.returnTo && document.getElementById(access.returnTo);
+      if (back) {
+        access.returnTo = null;
+        if (unfocused || focused === access.handedTo) return give(back);
+      }
+      if (!gone) {
+        if (focused !== document.activeElement) give(focused);
+        return;
+      }
+      if (focusedAt < 0) return;
+      if (!access.returnTo) access.returnTo = focused.id;
+      access.handedTo = buttons.find(function (element) { return Array.prototype.indexOf.call(box.children, element) >= focusedAt; })
+        || buttons[buttons.length - 1] || null;
+      give(access.handedTo);
     },
 
     update: function (list) {
@@ -107,40 +121,39 @@ mergeInto(LibraryManager.library, {
       const newScene = !before || before.scene !== list.scene;
       const focused = document.activeElement;
       access.show('access-scene', list.scene);
-      access.show('access-question', list.question);
-      access.show('access-hint', list.hint);
-      access.show('access-points', list.points && list.points + ' points');
       access.show('access-shake', list.shake && 'Shake');
-      // What is carried may no longer be in the list (a picture on the move lets
-      // taps through); its label is the one it had when it was picked up.
-      access.show('access-put-back', list.carried && 'Put the ' + (access.labels.get(list.carried) || 'picture') + ' back');
+      // The balance in words, unless a control says it already (the points card).
+      const points = list.points && list.points + ' points';
+      const pointsSaid = list.items.some(function (item) { return item[1] !== 'text' && item[2] === points; });
+      access.placed = [access.show('access-question', list.question), access.show('access-hint', list.hint),
+        access.show('access-points', pointsSaid ? '' : points)];
       // What a new screen is about is said afresh; the last screen's lines go.
       if (newScene) document.getElementById('access-said').replaceChildren();
 
       const box = document.getElementById('access-items');
       const focusedAt = Array.prototype.indexOf.call(box.children, focused);
       const shown = new Map();
-      if (newScene) access.labels = new Map();
       let at = 0;
       for (const item of list.items) {
-        if (item[1] !== 'text') access.labels.set(item[0], item[2]);
         const button = item[1] === 'text' ? null : access.buttonOf(item, list.carried);
-        if (item[1] !== 'text' && !button) continue;
+        if (item[1] !== 'text' && !button) {
+          access.placed.push(null);
+          continue;
+        }
         const element = access.element(item, button);
         shown.set(item[0], element);
+        access.placed.push(element);
         if (box.children[at] !== element) box.insertBefore(element, box.children[at] || null);
         ++at;
       }
       access.shown.forEach(function (element, id) { if (shown.get(id) !== element) element.remove(); });
       access.shown = shown;
       access.list = list;
-
-      access.keepFocus(focused, focusedAt, newScene, list.carried && !(before && before.carried));
+      access.keepFocus(focused, focusedAt, newScene, before, list);
     },
   },
 
-  $sidethinkAccess__postset: "sidethinkAccess.shown = new Map(); sidethinkAccess.labels = new Map();"
-    + " document.getElementById('access').addEventListener('click', sidethinkAccess.press);",
+  $sidethinkAccess__postset: "sidethinkAccess.shown = new Map(); document.getElementById('access').addEventListener('click', sidethinkAccess.press);",
 
   st_access_screen: function (x, y, w, h) {
     const canvas = document.getElementById('screen');
@@ -154,10 +167,9 @@ mergeInto(LibraryManager.library, {
   },
   st_access_places__deps: ['$sidethinkAccess'],
   st_access_places: function (places, count) {
-    const access = sidethinkAccess, list = access.list;
-    if (!list) return;
-    for (let i = 0; i < list.items.length && 4 * i + 3 < count; ++i) {
-      const element = access.shown.get(list.items[i][0]);
+    const placed = sidethinkAccess.placed;
+    for (let i = 0; i < placed.length && 4 * i + 3 < count; ++i) {
+      const element = placed[i];
       if (!element) continue;
       const at = (places >> 2) + 4 * i;
       const place = 'left:' + HEAP32[at] + 'px;top:' + HEAP32[at + 1] + 'px;width:' + HEAP32[at + 2] + 'px;height:' + HEAP32[at + 3] + 'px';

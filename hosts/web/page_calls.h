@@ -45,8 +45,9 @@ void st_access_screen(float x, float y, float width, float height);
 // What the screen offers, as JSON (hosts/web/web_access.cpp says its fields): the
 // layer's elements are kept, made or removed to match it, in its order.
 void st_access_list(const char* json, int length);
-// Where each item of the last list lies on the logical screen, in whole pixels:
-// x, y from the top, width, height, four numbers an item.
+// Where the question, the hint, the points and then each item of the last list lie
+// on the logical screen, in whole pixels: x, y from the top, width, height, four
+// numbers each.
 void st_access_places(const std::int32_t* places, int count);
 // A line for the layer's polite live region: what just changed.
 void st_access_say(const char* text, int length);

@@ -48,6 +48,15 @@ void WebAccess::follow(const AccessView& view, const Letterbox& box)
         st_access_say(line.data(), static_cast<int>(line.size()));
 }
 
+// x, y from the top, width and height, clamped far outside the screen so that a
+// picture flung off it still rounds to a whole number.
+void WebAccess::place(const Rect& rect)
+{
+    const Vec2 size = rect.size();
+    for (const float value : { rect.min.x, kScreenSize.y - rect.max.y, size.x, size.y })
+        m_nextPlaces.push_back(static_cast<std::int32_t>(std::lround(std::clamp(value, -kFarOff, kFarOff))));
+}
+
 // The two lists are each in reading order already; merged by their tops, a label
 // above a control is read before it. A control something covers is left out: a
 // press on it would reach what covers it (an open box, an advert), which is in the
@@ -61,6 +70,8 @@ void WebAccess::gather(const AccessView& view)
     m_next.listensForShake = view.listensForShake;
     m_next.carried = view.carried;
     m_nextPlaces.clear();
+    for (const Rect& rect : { view.questionRect, view.hintRect, view.pointsRect })
+        place(rect);
     std::size_t count = 0;
     const auto add = [&](ObjectId id, std::string_view role, const std::string& label, bool enabled, const Rect& rect) {
         if (count == m_next.items.size())
@@ -70,10 +81,7 @@ void WebAccess::gather(const AccessView& view)
         item.role = role;
         item.label = label;
         item.enabled = enabled;
-        const Vec2 size = rect.size();
-        // Clamped far outside the screen, so a picture flung off it still rounds to a whole number.
-        for (const float value : { rect.min.x, kScreenSize.y - rect.max.y, size.x, size.y })
-            m_nextPlaces.push_back(static_cast<std::int32_t>(std::lround(std::clamp(value, -kFarOff, kFarOff))));
+        place(rect);
     };
     auto control = view.controls.begin();
     auto text = view.texts.begin();

@@ -47,10 +47,13 @@ private:
     // The controls and the labels in one reading order, from the top.
     void gather(const AccessView& view);
     void sendList() const;
+    // Adds where the rectangle lies to the next places.
+    void place(const Rect& rect);
 
     Said m_sent;
     Said m_next;
-    // x, y (from the top), width and height of each item, in whole logical pixels.
+    // x, y (from the top), width and height, in whole logical pixels, of the
+    // question, the hint and the points, then of each item.
     std::vector<std::int32_t> m_places;
     std::vector<std::int32_t> m_nextPlaces;
     Letterbox m_box { .scale = 0 };

@@ -75,10 +75,11 @@ async function solvedBy(...presses) {
   await hears('Solved');
   await shows('Next Level');
 }
+const advertClose = () => page.getByRole('button', { name: /^(X|Close)$/ });
 async function closeAnyAdvert() {
-  if (!await button('Test Interstitial Close').count()) return;
-  await press('Test Interstitial Close');
-  await until('the advert closed', async () => !await button('Test Interstitial Close').count());
+  if (!await advertClose().count()) return;
+  await advertClose().press('Enter');
+  await until('the advert closed', async () => !await advertClose().count());
 }
 // A solved level is held in sight a moment and the between-levels screen fades in:
 // a press on Continue before it takes presses is pressed again, as a player would.
@@ -97,11 +98,11 @@ const failures = await runCases([
   ['level 1, by a tap: the question and the animals are read, the elephant is not it, the ant is', async () => {
     await openLevel(1);
     await reads('paragraph: Tap the smallest animal.');
-    for (const animal of ['Elephant', 'Mouse', 'Cat']) assert.ok(await button(animal).count(), `no ${animal} to press`);
+    for (const animal of ['elephant', 'mouse', 'cat']) assert.ok(await button(animal).count(), `no ${animal} to press`);
     assert.equal(await button('Shake').count(), 0, 'a shake offered where nothing listens for one');
-    await press('Elephant');
+    await press('elephant');
     await hears('Not that one');
-    await button(/^ant$/i).press('Enter');
+    await press('ant');
     await hears('Solved');
   }],
 
@@ -182,11 +183,12 @@ const failures = await runCases([
     assert.equal(changes, 0, `${changes} changes to the layer over 60 frames of a still screen`);
   }],
 
-  ['the layer\'s buttons lie over the pictures they press, where a focus ring shows', async () => {
+  ['the layer\'s buttons lie over the pictures they press, where a focus ring shows, and the question where it is drawn', async () => {
     await openLevel(1);
-    for (const [name, object] of [['Elephant', 'Elephant'], ['Hint 25', 'Hint Button']]) {
-      const box = await button(name).boundingBox();
-      const drawn = await page.evaluate((found) => window.sidethinkTest.rect(found), object);
+    const question = page.getByRole('paragraph').filter({ hasText: 'Tap the smallest animal.' });
+    for (const [name, found, object] of [['elephant', button('elephant'), 'Elephant'], ['Hint 25', button('Hint 25'), 'Hint Button'], ['the question', question, 'Question']]) {
+      const box = await found.boundingBox();
+      const drawn = await page.evaluate((named) => window.sidethinkTest.rect(named), object);
       assert.ok(drawn, `no ${object} drawn`);
       for (const side of ['x', 'y', 'width', 'height'])
         assert.ok(Math.abs(box[side] - drawn[side]) <= 1.5, `${name}'s ${side}: ${box[side]} over a picture at ${drawn[side]}`);
@@ -231,7 +233,7 @@ const walkFailures = await runCases([
     await until('the hint box', () => button('Got it').isVisible());
     await look('the hint box on Level 1');
     await press('Got it');
-    await button(/^ant$/i).press('Enter');
+    await press('ant');
     await shows('Next Level');
     await look('Next Level');
     await openLevel(2);

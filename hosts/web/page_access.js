@@ -15,9 +15,10 @@ mergeInto(LibraryManager.library, {
     // What st_access_places places, in its order: the question, the hint, the
     // points, then the list's items (null for one not shown).
     placed: [],
-    // The element id of a button that went from under the focus while the screen
-    // stayed, and the button the focus was handed to then (see keepFocus).
-    returnTo: null,
+    // The element ids of the last few buttons that went from under the focus while
+    // the screen stayed, latest last, and the button the focus was handed to then
+    // (see keepFocus).
+    returnTo: [],
     handedTo: null,
 
     set: function (element, text) { if (element.textContent !== text) element.textContent = text; },
@@ -80,12 +81,15 @@ mergeInto(LibraryManager.library, {
     // When the focused button goes while the screen stays, the focus is handed on,
     // to the button now where it was, and the button is remembered: when it comes
     // again while the focus is still where it was handed, or nowhere (a box that
-    // opened over it closes), the focus comes back to it.
+    // opened over it closes, maybe a frame after its own button went), the focus
+    // comes back to it. A few are remembered, as one may never come again (a
+    // picture left lying over it).
     keepFocus: function (focused, focusedAt, newScene, before, list) {
       const access = sidethinkAccess, box = document.getElementById('access-items');
       const give = function (element) { if (element) element.focus({ preventScroll: true }); };
       if (newScene) {
-        access.returnTo = access.handedTo = null;
+        access.returnTo = [];
+        access.handedTo = null;
         return;
       }
       const gone = focused && !focused.isConnected;
@@ -100,9 +104,9 @@ mergeInto(LibraryManager.library, {
         access.handedTo = null;
         return give(wasCarried);
       }
-      const back = access.returnTo && document.getElementById(access.returnTo);
+      const back = access.returnTo.map(function (id) { return document.getElementById(id); }).filter(Boolean).pop();
       if (back) {
-        access.returnTo = null;
+        access.returnTo = [];
         if (unfocused || focused === access.handedTo) return give(back);
       }
       if (!gone) {
@@ -110,7 +114,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (focusedAt < 0) return;
-      if (!access.returnTo) access.returnTo = focused.id;
+      access.returnTo = access.returnTo.concat(focused.id).slice(-4);
       access.handedTo = buttons.find(function (element) { return Array.prototype.indexOf.call(box.children, element) >= focusedAt; })
         || buttons[buttons.length - 1] || null;
       give(access.handedTo);

@@ -1,5 +1,6 @@
 #include "ads/settings.h"
 #include "app/game_behaviours.h"
+#include "hosts/web/web_access.h"
 #include "hosts/web/web_drawer.h"
 #include "hosts/web/web_links.h"
 #include "hosts/web/web_music.h"
@@ -44,6 +45,7 @@ struct WebGame {
     web::WebLinks links { log };
     web::WebDrawer drawer;
     web::WebMusic music;
+    web::WebAccess access;
     Letterbox box = fitLetterbox({ 1, 1 });
     // A computer's browser has no accelerometer: S and a flick of the mouse shake.
     ShakeStandIn shake;
@@ -88,6 +90,8 @@ EMSCRIPTEN_KEEPALIVE void web_frame(double now, int width, int height)
     game.engine->runFrame(step);
     game.store.saveChanges(game.engine->prefs(), game.log);
     game.music.follow(game.engine->frameOutput());
+    if (const AccessView* view = game.engine->frameOutput().access)
+        game.access.follow(*view, game.box);
 }
 
 // A contact with the screen: 0 down, 1 moved, 2 up, 3 lost; at canvas pixels.
@@ -178,6 +182,48 @@ EMSCRIPTEN_KEEPALIVE void web_advert_timer()
         return;
     if (SimulatedAdNetwork* network = simulatedNetwork())
         network->runDueAnswers();
+}
+
+// The accessible layer's buttons (hosts/web/page_access.js): the object of that
+// id tapped, picked up, or what is carried dropped on it or put back, and a shake,
+// each through the same contact or accelerometer reading a player's would be.
+EMSCRIPTEN_KEEPALIVE void web_access_activate(std::uint32_t index, std::uint32_t generation)
+{
+    if (g_game)
+        g_game->engine->access().activate({ index, generation });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_access_pick_up(std::uint32_t index, std::uint32_t generation)
+{
+    if (g_game)
+        g_game->engine->access().pickUp({ index, generation });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_access_drop_on(std::uint32_t index, std::uint32_t generation)
+{
+    if (g_game)
+        g_game->engine->access().dropOn({ index, generation });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_access_put_back()
+{
+    if (g_game)
+        g_game->engine->access().putBack();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_access_shake()
+{
+    if (g_game)
+        g_game->engine->access().shake();
+}
+
+// The keyboard's Escape: what is carried is put back, else the box on top (a hint,
+// an offer, an advert) is closed by its way out, as in the window; a screen with
+// no box takes no Escape in a browser, where the page is not the game's to quit.
+EMSCRIPTEN_KEEPALIVE void web_access_escape()
+{
+    if (g_game)
+        static_cast<void>(g_game->engine->access().key(AccessKey::Escape));
 }
 
 // For the page's tests: the scene on screen.

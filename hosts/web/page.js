@@ -198,7 +198,10 @@
     document.addEventListener('keydown', function (event) {
       if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
       if (event.key === 's' || event.key === 'S') Module._web_shake_key();
+      if (event.key === 'Escape') Module._web_access_escape();
     });
+    // A press on the accessible layer's buttons is the player's first touch as well.
+    document.getElementById('access').addEventListener('click', firstTap);
     document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     // Devices report the push that holds them up; the game reads gravity's pull,
     // a phone lying face up being (0, 0, -1).

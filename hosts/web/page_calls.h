@@ -37,6 +37,21 @@ void st_label(const char* text, int length, float x, float y, float width, float
 void st_flat_shape(int shape, float centreX, float centreY, float width, float height, float thickness, float angle,
     float r, float g, float b, float a);
 
+// The accessible layer over the canvas (hosts/web/page_access.js), what a screen
+// reader, a keyboard or a switch plays with. The layer is the 1080x1920 logical
+// screen laid over the canvas where the screen is drawn: this is where, in canvas
+// pixels, as st_begin_frame has it.
+void st_access_screen(float x, float y, float width, float height);
+// What the screen offers, as JSON (hosts/web/web_access.cpp says its fields): the
+// layer's elements are kept, made or removed to match it, in its order.
+void st_access_list(const char* json, int length);
+// Where the question, the hint, the points and then each item of the last list lie
+// on the logical screen, in whole pixels: x, y from the top, width, height, four
+// numbers each.
+void st_access_places(const std::int32_t* places, int count);
+// A line for the layer's polite live region: what just changed.
+void st_access_say(const char* text, int length);
+
 // The browser's storage. False when the page may not use it at all (the player or
 // the browser switched site data off for it): nothing is read or kept then.
 int st_storage_usable();

@@ -36,14 +36,15 @@ target_link_libraries(sidethink PRIVATE sidethink_game)
 set_target_properties(sidethink PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 set(library ${CMAKE_SOURCE_DIR}/hosts/web/page_library.js)
 set(emoji_library ${CMAKE_SOURCE_DIR}/hosts/web/page_emoji.js)
-set_property(TARGET sidethink APPEND PROPERTY LINK_DEPENDS ${library} ${emoji_library})
+set(access_library ${CMAKE_SOURCE_DIR}/hosts/web/page_access.js)
+set_property(TARGET sidethink APPEND PROPERTY LINK_DEPENDS ${library} ${emoji_library} ${access_library})
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/scenes/* ${CMAKE_SOURCE_DIR}/content/templates/*)
 set_property(TARGET sidethink APPEND PROPERTY LINK_DEPENDS ${content_files} ${CMAKE_SOURCE_DIR}/content/game.json)
 target_link_options(sidethink PRIVATE ${web_flags}
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-  "SHELL:--js-library ${library}" "SHELL:--js-library ${emoji_library}"
+  "SHELL:--js-library ${library}" "SHELL:--js-library ${emoji_library}" "SHELL:--js-library ${access_library}"
   # Only what the game reads of its content: the scenes, the templates, the game file.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/game.json@/content/game.json"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/scenes@/content/scenes"

@@ -24,7 +24,8 @@ set(sidethink_compiled_alone
   tests/screens/modal_box_test.cpp          # kInLevel1
   tests/core/work_off_the_main_thread_test.cpp # Trail and Job
   platform/access/control_finder.cpp        # nextOf()
-  tests/engine/pointer_routing_test.cpp)    # Dragger and Board
+  tests/engine/pointer_routing_test.cpp     # Dragger and Board
+  tests/desktop/scene_drawer_test.cpp)      # kBackground and kBlack
 list(TRANSFORM sidethink_compiled_alone PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${sidethink_compiled_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

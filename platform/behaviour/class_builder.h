@@ -36,13 +36,11 @@ public:
     }
 
     template<typename T>
-    ClassBuilder& field(std::string name, T C::*member)
+    ClassBuilder& field(std::string_view name, T C::*member)
     {
-        FieldInfo info = describedField<T>(std::move(name));
-        info.access = &MemberFieldAccess<T>::steps;
+        FieldInfo& info = describedField<T>(name, MemberFieldAccess<T>::steps);
         info.classPart = &classPartOf<C>;
         info.offset = memberOffset(member);
-        m_class.addField(std::move(info));
         return *this;
     }
 
@@ -53,28 +51,23 @@ public:
     // the getter.
     template<typename T, typename Setter>
         requires std::is_invocable_r_v<std::string, Setter, C&, T>
-    ClassBuilder& field(std::string name, Setter setter)
+    ClassBuilder& field(std::string_view name, Setter setter)
     {
         static_assert(std::derived_from<C, BuiltinComponent<C>>, "a behaviour's setter field needs a getter too, or its copies lose the value");
         using Set = decltype(plainPointer(setter));
-        FieldInfo info = describedField<T>(std::move(name));
-        info.access = &kSetterSteps<T, Set>;
-        info.setter = StoredCall::of(plainPointer(setter));
-        m_class.addField(std::move(info));
+        describedField<T>(name, kSetterSteps<T, Set>).setter = StoredCall::of(plainPointer(setter));
         return *this;
     }
 
     template<typename T, typename Getter, typename Setter>
         requires std::is_invocable_r_v<T, Getter, const C&> && std::is_invocable_r_v<std::string, Setter, C&, T>
-    ClassBuilder& field(std::string name, Getter getter, Setter setter)
+    ClassBuilder& field(std::string_view name, Getter getter, Setter setter)
     {
         using Get = decltype(plainPointer(getter));
         using Set = decltype(plainPointer(setter));
-        FieldInfo info = describedField<T>(std::move(name));
-        info.access = &kGetterSetterSteps<T, Get, Set>;
+        FieldInfo& info = describedField<T>(name, kGetterSetterSteps<T, Get, Set>);
         info.getter = StoredCall::of(plainPointer(getter));
         info.setter = StoredCall::of(plainPointer(setter));
-        m_class.addField(std::move(info));
         return *this;
     }
 
@@ -132,19 +125,19 @@ public:
         return *this;
     }
 
-    ClassBuilder& operation(std::string name, void (C::*method)())
+    ClassBuilder& operation(std::string_view name, void (C::*method)())
     {
-        m_class.addOperation({ std::move(name), ArgumentKind::None, &callWithout, StoredCall::of(method) });
+        m_class.addOperation(name, ArgumentKind::None, &callWithout, StoredCall::of(method));
         return *this;
     }
-    ClassBuilder& operation(std::string name, void (C::*method)(std::int32_t))
+    ClassBuilder& operation(std::string_view name, void (C::*method)(std::int32_t))
     {
-        m_class.addOperation({ std::move(name), ArgumentKind::Int, &callWith<std::int32_t>, StoredCall::of(method) });
+        m_class.addOperation(name, ArgumentKind::Int, &callWith<std::int32_t>, StoredCall::of(method));
         return *this;
     }
-    ClassBuilder& operation(std::string name, void (C::*method)(const std::string&))
+    ClassBuilder& operation(std::string_view name, void (C::*method)(const std::string&))
     {
-        m_class.addOperation({ std::move(name), ArgumentKind::Text, &callWith<const std::string&>, StoredCall::of(method) });
+        m_class.addOperation(name, ArgumentKind::Text, &callWith<const std::string&>, StoredCall::of(method));
         return *this;
     }
 
@@ -165,12 +158,11 @@ public:
 private:
     bool isNumberField() { return m_class.lastField().kind == FieldKind::Int || m_class.lastField().kind == FieldKind::Float; }
 
+    // The class's new field, as the description goes on to fill it in.
     template<typename T>
-    static FieldInfo describedField(std::string name)
+    FieldInfo& describedField(std::string_view name, const FieldAccess& access)
     {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.kind = FieldTraits<T>::kind;
+        FieldInfo& info = m_class.addField(name, FieldTraits<T>::kind, access);
         if constexpr (FieldTraits<T>::kind == FieldKind::Component) {
             using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
             info.componentType = std::string(Target::kTypeName);

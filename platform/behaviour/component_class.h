@@ -62,12 +62,15 @@ struct FieldInfo {
     void remap(Component& target, const ReferenceRemap& remap) const { access->remap(*this, target, remap); }
 };
 
+// Calls a class's method, kept as `method`, of the signature it was written for.
+using OperationCall = void (*)(StoredCall method, Component&, const ButtonArgument&);
+
 // A public operation that a button can be bound to: the class's method, and the
 // call that knows its signature.
 struct OperationInfo {
     std::string name;
     ArgumentKind argument;
-    void (*call)(StoredCall method, Component&, const ButtonArgument&) = nullptr;
+    OperationCall call = nullptr;
     StoredCall method;
 
     void invoke(Component& target, const ButtonArgument& given) const { call(method, target, given); }
@@ -144,12 +147,14 @@ public:
     // loads; its file or the first scene must hold each one.
     const std::vector<std::string>& keptLookups() const { return m_keptLookups; }
 
-    void addField(FieldInfo field) { m_fields.push_back(std::move(field)); }
+    // A new field, named and of a kind, reached through `access`; the builder fills in
+    // the rest. Made here rather than in each description, which stays small.
+    FieldInfo& addField(std::string_view name, FieldKind kind, const FieldAccess& access);
     // The field added last, for the builder's modifiers.
     FieldInfo& lastField() { return m_fields.back(); }
     void addLookup(std::string name) { m_lookups.push_back(std::move(name)); }
     void addKeptLookup(std::string name) { m_keptLookups.push_back(std::move(name)); }
-    void addOperation(OperationInfo operation) { m_operations.push_back(std::move(operation)); }
+    void addOperation(std::string_view name, ArgumentKind argument, OperationCall call, StoredCall method);
     void addMessage(MessageInfo message) { m_messages.push_back(std::move(message)); }
 
     const AfterLoad& afterLoad() const { return m_afterLoad; }

@@ -6,11 +6,15 @@
 // background, to keep every drawing for offline play. Then a few fresh visits on a
 // phone's slow link (1.6 Mbit/s, 150 ms): the time to the first frame, what crossed
 // the wire before it, what the screen showed 300 ms in, and what was sent again for
-// the service worker.
-//   node bench/web_first_visit.mjs [SITE_FOLDER]
+// the service worker. Last, side by side with the floor (bench/web_floor.cpp, in the
+// build's floor/ beside the site), in turns: the time to the first frame and the
+// renderer's memory, each round's ratio (bench/web_beside_floor.mjs).
+//   node bench/web_first_visit.mjs [SITE_FOLDER] [ROUNDS]
 import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
 import { drawingSizes, firstVisitSizes, printSizes } from '../tests/web/first-visit.mjs';
 import { serve } from '../scripts/serve-web.mjs';
+import { besideFloor, summarise } from './web_beside_floor.mjs';
 import { countAnswers, earlyLookAt, slowLink, visitOnSlowLink } from '../tests/web/throttled-visit.mjs';
 
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
@@ -18,6 +22,9 @@ const { chromium } = require('playwright-core');
 const site = process.argv[2] || new URL('../build/web/site', import.meta.url).pathname;
 const visits = 5;
 const slowVisits = 3;
+const floorRounds = Number(process.argv[3] || 12);
+// The build writes the floor's page beside the site.
+const floorSite = join(dirname(resolve(site)), 'floor');
 
 const server = await serve(site);
 const answers = countAnswers(server);
@@ -48,6 +55,13 @@ try {
   for (let i = 0; i < slowVisits; ++i) slow.push(await visitOnSlowLink(browser, `http://127.0.0.1:${server.address().port}/`, answers));
 } finally {
   await browser.close();
+}
+const floorServer = await serve(floorSite);
+let beside;
+try {
+  beside = await besideFloor(`http://127.0.0.1:${server.address().port}/`, `http://127.0.0.1:${floorServer.address().port}/`, floorRounds);
+} finally {
+  floorServer.close();
   server.close();
 }
 
@@ -67,3 +81,4 @@ console.log(`on a slow link, crossed the wire before the first frame: ${slow.map
 for (const visit of slow)
   console.log(`on a slow link, the screen ${visit.early.at.toFixed(0)} ms in (looked at from ${earlyLookAt} ms): ${(100 * visit.early.inked).toFixed(1)} % of it inked, ${visit.early.gameRunning ? 'the game' : 'the loader'}`);
 console.log(`on a slow link, sent again for the service worker once the page had it: ${slow.map((v) => v.sentAgain).join(', ')} bytes`);
+for (const line of summarise(beside)) console.log(line);

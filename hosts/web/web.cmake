@@ -10,6 +10,10 @@
 # Instagram reward was stored under the link's address instead of its own key.
 set(web_flags -mtail-call -fwasm-exceptions)
 add_compile_options(${web_flags} -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
+# Optimised as one program at the link: the phone downloads 9 KB less of compiled
+# game (compressed), for a link that takes about 25 s on this machine.
+add_compile_options(-flto)
+add_link_options(-flto)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/hosts/web/compat)
 
 # The JSON library is headers only: the system's copy, seen alone, so none of the
@@ -114,4 +118,19 @@ add_custom_command(OUTPUT ${site_compressed}
   COMMAND ${CMAKE_COMMAND} -E touch ${site_compressed}
   DEPENDS ${service_worker} ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
   COMMENT "Compressing the site's files" VERBATIM)
-add_custom_target(site ALL DEPENDS ${site_compressed})
+
+# The benchmark's floor (bench/web_floor.cpp): a page that only draws one frame,
+# with the game's compiler flags, in floor/ beside the site, compressed as the site is.
+set(floor ${CMAKE_BINARY_DIR}/floor)
+add_executable(web_floor ${CMAKE_SOURCE_DIR}/bench/web_floor.cpp)
+set_target_properties(web_floor PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${floor})
+target_link_options(web_floor PRIVATE ${web_flags} -sENVIRONMENT=web)
+configure_file(${CMAKE_SOURCE_DIR}/bench/web_floor.html ${floor}/index.html COPYONLY)
+set(floor_compressed ${CMAKE_BINARY_DIR}/floor-compressed.stamp)
+add_custom_command(OUTPUT ${floor_compressed}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${floor} -DBROTLI=${BROTLI} -DGZIP=${GZIP} -P ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${floor_compressed}
+  DEPENDS web_floor ${CMAKE_SOURCE_DIR}/bench/web_floor.html ${CMAKE_SOURCE_DIR}/hosts/web/compress_site.cmake
+  COMMENT "Compressing the floor page's files" VERBATIM)
+
+add_custom_target(site ALL DEPENDS ${site_compressed} ${floor_compressed})

@@ -20,7 +20,7 @@ std::unique_ptr<Component> Behaviour::clone() const
     assert(m_class && "only behaviours made through the registry can be copied");
     auto copy = m_class->create();
     for (const FieldInfo& field : m_class->fields())
-        if (field.copy)
+        if (field.copies())
             field.copy(*this, *copy);
     return copy;
 }
@@ -30,7 +30,7 @@ void Behaviour::remapReferences(const ReferenceRemap& remap)
     if (!m_class)
         return;
     for (const FieldInfo& field : m_class->fields())
-        if (field.remap)
+        if (field.remaps())
             field.remap(*this, remap);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour/component_class.h"
+#include "platform/behaviour/field_access.h"
 #include "platform/behaviour/field_traits.h"
 #include "platform/scene/builtin_component.h"
 
@@ -8,8 +9,11 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace sidethink {
 
@@ -32,44 +36,38 @@ public:
     }
 
     template<typename T>
-    ClassBuilder& field(std::string name, T C::*member)
+    ClassBuilder& field(std::string_view name, T C::*member)
     {
-        using Traits = FieldTraits<T>;
-        FieldInfo info = describedField<T>(std::move(name));
-        info.set = [member](Component& target, FieldValue&& value) {
-            Traits::assign(static_cast<C&>(target).*member, std::move(value));
-            return std::string();
-        };
-        info.copy = [member](const Component& from, Component& to) { static_cast<C&>(to).*member = static_cast<const C&>(from).*member; };
-        info.remap = [member](Component& target, const ReferenceRemap& remap) { Traits::remap(static_cast<C&>(target).*member, remap); };
-        m_class.addField(std::move(info));
+        FieldInfo& info = describedField<T>(name, MemberFieldAccess<T>::steps);
+        info.classPart = &classPartOf<C>;
+        info.offset = memberOffset(member);
         return *this;
     }
 
     // A field set through the class's own setter, which may refuse a value with a
-    // reason. Only the engine's own components may leave out the getter, as they are
-    // copied whole; a behaviour is copied field by field, through the getter.
-    template<typename T>
-    ClassBuilder& field(std::string name, std::function<std::string(C&, T)> setter)
+    // reason: a member function, or a function (a lambda that captures nothing) of
+    // the component and the value. Only the engine's own components may leave out the
+    // getter, as they are copied whole; a behaviour is copied field by field, through
+    // the getter.
+    template<typename T, typename Setter>
+        requires std::is_invocable_r_v<std::string, Setter, C&, T>
+    ClassBuilder& field(std::string_view name, Setter setter)
     {
         static_assert(std::derived_from<C, BuiltinComponent<C>>, "a behaviour's setter field needs a getter too, or its copies lose the value");
-        m_class.addField(setterField<T>(std::move(name), std::move(setter)));
+        using Set = decltype(plainPointer(setter));
+        describedField<T>(name, kSetterSteps<T, Set>).setter = StoredCall::of(plainPointer(setter));
         return *this;
     }
 
-    template<typename T>
-    ClassBuilder& field(std::string name, std::function<T(const C&)> getter, std::function<std::string(C&, T)> setter)
+    template<typename T, typename Getter, typename Setter>
+        requires std::is_invocable_r_v<T, Getter, const C&> && std::is_invocable_r_v<std::string, Setter, C&, T>
+    ClassBuilder& field(std::string_view name, Getter getter, Setter setter)
     {
-        FieldInfo info = setterField<T>(std::move(name), setter);
-        // The original's value passed the setter once, so the copy's passes too.
-        info.copy = [getter, setter](const Component& from, Component& to) { setter(static_cast<C&>(to), getter(static_cast<const C&>(from))); };
-        if constexpr (refersToObjects(FieldTraits<T>::kind))
-            info.remap = [getter, setter](Component& target, const ReferenceRemap& remap) {
-                T value = getter(static_cast<const C&>(target));
-                FieldTraits<T>::remap(value, remap);
-                setter(static_cast<C&>(target), std::move(value));
-            };
-        m_class.addField(std::move(info));
+        using Get = decltype(plainPointer(getter));
+        using Set = decltype(plainPointer(setter));
+        FieldInfo& info = describedField<T>(name, kGetterSetterSteps<T, Get, Set>);
+        info.getter = StoredCall::of(plainPointer(getter));
+        info.setter = StoredCall::of(plainPointer(setter));
         return *this;
     }
 
@@ -80,13 +78,17 @@ public:
         return *this;
     }
 
-    // The field just named refuses values for which `problem` answers a text.
-    template<typename T>
-    ClassBuilder& check(std::function<std::string(const T&)> problem)
+    // The field just named refuses values for which `problem` answers a text: a
+    // function (or a lambda that captures nothing) of a T, or for a text field of any text.
+    template<typename T, typename Problem>
+    ClassBuilder& check(Problem problem)
     {
         FieldInfo& field = m_class.lastField();
         assert(field.kind == FieldTraits<T>::kind);
-        field.check = [problem = std::move(problem)](const FieldValue& value) { return problem(std::get<T>(value)); };
+        if constexpr (std::same_as<T, std::string> && std::is_convertible_v<Problem, std::string (*)(std::string_view)>)
+            field.check = FieldCheck::ofText(problem);
+        else
+            field.check = FieldCheck::of<T>(+problem);
         return *this;
     }
 
@@ -94,10 +96,7 @@ public:
     ClassBuilder& within(double lowest, double highest)
     {
         assert(isNumberField());
-        m_class.lastField().check = [lowest, highest](const FieldValue& value) {
-            const double number = numberIn(value);
-            return number >= lowest && number <= highest ? std::string() : "must lie in " + formatNumber(lowest) + ".." + formatNumber(highest);
-        };
+        m_class.lastField().check = FieldCheck::within(lowest, highest);
         return *this;
     }
 
@@ -105,9 +104,7 @@ public:
     ClassBuilder& above(double lowest)
     {
         assert(isNumberField());
-        m_class.lastField().check = [lowest](const FieldValue& value) {
-            return numberIn(value) > lowest ? std::string() : "must be above " + formatNumber(lowest);
-        };
+        m_class.lastField().check = FieldCheck::above(lowest);
         return *this;
     }
 
@@ -128,74 +125,107 @@ public:
         return *this;
     }
 
-    ClassBuilder& operation(std::string name, void (C::*method)())
+    ClassBuilder& operation(std::string_view name, void (C::*method)())
     {
-        m_class.addOperation({ std::move(name), ArgumentKind::None, [method](Component& target, const ButtonArgument&) { (static_cast<C&>(target).*method)(); } });
+        m_class.addOperation(name, ArgumentKind::None, &callWithout, StoredCall::of(method));
         return *this;
     }
-    ClassBuilder& operation(std::string name, void (C::*method)(std::int32_t))
+    ClassBuilder& operation(std::string_view name, void (C::*method)(std::int32_t))
     {
-        m_class.addOperation({ std::move(name), ArgumentKind::Int, [method](Component& target, const ButtonArgument& argument) {
-                                  (static_cast<C&>(target).*method)(std::get<std::int32_t>(argument));
-                              } });
+        m_class.addOperation(name, ArgumentKind::Int, &callWith<std::int32_t>, StoredCall::of(method));
         return *this;
     }
-    ClassBuilder& operation(std::string name, void (C::*method)(const std::string&))
+    ClassBuilder& operation(std::string_view name, void (C::*method)(const std::string&))
     {
-        m_class.addOperation({ std::move(name), ArgumentKind::Text, [method](Component& target, const ButtonArgument& argument) {
-                                  (static_cast<C&>(target).*method)(std::get<std::string>(argument));
-                              } });
+        m_class.addOperation(name, ArgumentKind::Text, &callWith<const std::string&>, StoredCall::of(method));
         return *this;
     }
 
     // Runs once the content file the component is in has set every reference.
     ClassBuilder& afterLoad(std::optional<LoadProblem> (C::*step)(const ComponentRegistry&))
     {
-        m_class.setAfterLoad([step](Component& target, const ComponentRegistry& registry) { return (static_cast<C&>(target).*step)(registry); });
+        m_class.setAfterLoad(AfterLoad(&takeStep, StoredCall::of(step)));
         return *this;
     }
 
     template<typename Arg>
     ClassBuilder& message(std::string name, void (C::*handler)(Arg&))
     {
-        m_class.addMessage({ std::move(name), std::type_index(typeid(Arg)), [handler](Component& target, void* argument) {
-                                (static_cast<C&>(target).*handler)(*static_cast<Arg*>(argument));
-                            } });
+        m_class.addMessage({ std::move(name), std::type_index(typeid(Arg)), &handOver<Arg>, StoredCall::of(handler) });
         return *this;
     }
 
 private:
     bool isNumberField() { return m_class.lastField().kind == FieldKind::Int || m_class.lastField().kind == FieldKind::Float; }
 
-    static constexpr bool refersToObjects(FieldKind kind)
-    {
-        return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
-    }
-
+    // The class's new field, as the description goes on to fill it in.
     template<typename T>
-    static FieldInfo describedField(std::string name)
+    FieldInfo& describedField(std::string_view name, const FieldAccess& access)
     {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.kind = FieldTraits<T>::kind;
+        FieldInfo& info = m_class.addField(name, FieldTraits<T>::kind, access);
         if constexpr (FieldTraits<T>::kind == FieldKind::Component) {
             using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
             info.componentType = std::string(Target::kTypeName);
-            info.acceptsComponent = [](const Component& candidate) { return dynamic_cast<const Target*>(&candidate) != nullptr; };
+            info.acceptsComponent = &isComponentOf<Target>;
         }
         return info;
     }
 
-    template<typename T>
-    static FieldInfo setterField(std::string name, std::function<std::string(C&, T)> setter)
+    // A member function pointer as it is; a function, or a lambda that captures
+    // nothing, as a pointer to a plain function.
+    template<typename Call>
+    static auto plainPointer(Call call)
     {
-        FieldInfo info = describedField<T>(std::move(name));
-        info.set = [setter](Component& target, FieldValue&& value) {
-            T read {};
-            FieldTraits<T>::assign(read, std::move(value));
-            return setter(static_cast<C&>(target), std::move(read));
-        };
-        return info;
+        if constexpr (std::is_member_function_pointer_v<Call>)
+            return call;
+        else
+            return +call;
+    }
+
+    template<typename T, typename Set>
+    static std::string setThrough(const FieldInfo& field, Component& target, FieldValue&& value)
+    {
+        T read {};
+        FieldTraits<T>::assign(read, std::move(value));
+        return std::invoke(field.setter.as<Set>(), static_cast<C&>(target), std::move(read));
+    }
+
+    // The original's value passed the setter once, so the copy's passes too.
+    template<typename T, typename Get, typename Set>
+    static void copyThrough(const FieldInfo& field, const Component& from, Component& to)
+    {
+        std::invoke(field.setter.as<Set>(), static_cast<C&>(to), std::invoke(field.getter.as<Get>(), static_cast<const C&>(from)));
+    }
+
+    template<typename T, typename Get, typename Set>
+    static void remapThrough(const FieldInfo& field, Component& target, const ReferenceRemap& remap)
+    {
+        T value = std::invoke(field.getter.as<Get>(), static_cast<const C&>(target));
+        FieldTraits<T>::remap(value, remap);
+        std::invoke(field.setter.as<Set>(), static_cast<C&>(target), std::move(value));
+    }
+
+    template<typename T, typename Set>
+    static constexpr FieldAccess kSetterSteps { &setThrough<T, Set> };
+    template<typename T, typename Get, typename Set>
+    static constexpr FieldAccess kGetterSetterSteps { &setThrough<T, Set>, &copyThrough<T, Get, Set>,
+        refersToObjects(FieldTraits<T>::kind) ? &remapThrough<T, Get, Set> : nullptr };
+
+    static void callWithout(StoredCall method, Component& target, const ButtonArgument&) { (static_cast<C&>(target).*method.as<void (C::*)()>())(); }
+    template<typename Arg>
+    static void callWith(StoredCall method, Component& target, const ButtonArgument& argument)
+    {
+        using Value = std::remove_cvref_t<Arg>;
+        (static_cast<C&>(target).*method.as<void (C::*)(Arg)>())(std::get<Value>(argument));
+    }
+    static std::optional<LoadProblem> takeStep(StoredCall step, Component& target, const ComponentRegistry& registry)
+    {
+        return (static_cast<C&>(target).*step.as<std::optional<LoadProblem> (C::*)(const ComponentRegistry&)>())(registry);
+    }
+    template<typename Arg>
+    static void handOver(StoredCall handler, Component& target, void* argument)
+    {
+        (static_cast<C&>(target).*handler.as<void (C::*)(Arg&)>())(*static_cast<Arg*>(argument));
     }
 
     ComponentClass& m_class;

@@ -14,6 +14,20 @@ std::unique_ptr<Component> ComponentClass::create() const
     return made;
 }
 
+FieldInfo& ComponentClass::addField(std::string_view name, FieldKind kind, const FieldAccess& access)
+{
+    FieldInfo& field = m_fields.emplace_back();
+    field.name = std::string(name);
+    field.kind = kind;
+    field.access = &access;
+    return field;
+}
+
+void ComponentClass::addOperation(std::string_view name, ArgumentKind argument, OperationCall call, StoredCall method)
+{
+    m_operations.push_back({ std::string(name), argument, call, method });
+}
+
 template<typename T>
 static const T* findNamed(const std::vector<T>& entries, std::string_view name)
 {

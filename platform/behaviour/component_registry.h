@@ -6,6 +6,7 @@
 #include "platform/behaviour/content_name.h"
 
 #include <concepts>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ public:
     ComponentClass& add()
     {
         static_assert(std::is_default_constructible_v<T>, "content-made components need a default constructor");
-        return add<T>([] { return std::make_unique<T>(); });
+        // A plain function: every class shares the one wrapper of its type.
+        return insert(describedClass<T>(&madeAfresh<T>));
     }
 
     // For a class whose objects are made with what the game gives them, such as its
@@ -39,16 +41,7 @@ public:
         requires std::is_invocable_r_v<std::unique_ptr<T>, Make>
     ComponentClass& add(Make make)
     {
-        std::string_view file;
-        if constexpr (std::same_as<std::remove_cv_t<decltype(T::kTypeName)>, ContentName>)
-            file = T::kTypeName.file;
-        auto described = std::make_unique<ComponentClass>(std::string(std::string_view(T::kTypeName)), file, std::type_index(typeid(T)),
-            [make] { return std::unique_ptr<Component>(make()); }, std::is_base_of_v<Behaviour, T>);
-        if constexpr (DescribedComponent<T>) {
-            ClassBuilder<T> builder(*described);
-            T::describe(builder);
-        }
-        return insert(std::move(described));
+        return insert(describedClass<T>([make] { return std::unique_ptr<Component>(make()); }));
     }
 
     const ComponentClass* find(std::string_view name) const;
@@ -59,6 +52,27 @@ public:
     const std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>>& classes() const { return m_classes; }
 
 private:
+    template<typename T>
+    static std::unique_ptr<Component> madeAfresh()
+    {
+        return std::make_unique<T>();
+    }
+
+    template<typename T>
+    static std::unique_ptr<ComponentClass> describedClass(std::function<std::unique_ptr<Component>()> factory)
+    {
+        std::string_view file;
+        if constexpr (std::same_as<std::remove_cv_t<decltype(T::kTypeName)>, ContentName>)
+            file = T::kTypeName.file;
+        auto described = std::make_unique<ComponentClass>(std::string(std::string_view(T::kTypeName)), file, std::type_index(typeid(T)), std::move(factory),
+            std::is_base_of_v<Behaviour, T>);
+        if constexpr (DescribedComponent<T>) {
+            ClassBuilder<T> builder(*described);
+            T::describe(builder);
+        }
+        return described;
+    }
+
     ComponentClass& insert(std::unique_ptr<ComponentClass> described);
 
     std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> m_classes;

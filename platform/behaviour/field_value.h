@@ -16,6 +16,13 @@ enum class FieldKind { Int, Float, Bool, Text, TextList, Color, Vec2, Vec3, Obje
 
 std::string_view fieldKindName(FieldKind kind);
 
+// Whether a field of this kind names objects, which a copy of its component must
+// point at the copies of.
+constexpr bool refersToObjects(FieldKind kind)
+{
+    return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
+}
+
 // A component on an object, as content names it for a component reference field.
 struct ComponentSlot {
     ObjectRef object;

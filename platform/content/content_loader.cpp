@@ -1,6 +1,8 @@
 #include "platform/content/content_loader.h"
 
-#include <iostream>
+#include "platform/log/log.h"
+
+#include <string>
 #include <utility>
 
 namespace sidethink {
@@ -86,9 +88,9 @@ void ContentLoader::readRestWhenAsked(ContentLibrary& started, EndOnInvalidConte
 void ContentLoader::report(const ContentErrors& errors, Found when) const
 {
     for (const ContentError& error : errors)
-        std::cerr << error.describe() << "\n";
-    std::cerr << "sidethink: the content in " << m_folder << " has " << errors.size() << " error(s); "
-              << (when == Found::AtTheStart ? "not starting" : "the game stops") << "\n";
+        writeStandardErrorLine(error.describe());
+    writeStandardErrorLine("sidethink: the content in \"" + m_folder.string() + "\" has " + std::to_string(errors.size()) + " error(s); "
+        + (when == Found::AtTheStart ? "not starting" : "the game stops"));
 }
 
 }

@@ -111,7 +111,7 @@ std::optional<ReferenceTarget> readTarget(const json& value)
 
 bool isReferenceKind(FieldKind kind)
 {
-    return kind == FieldKind::Object || kind == FieldKind::ObjectList || kind == FieldKind::Component;
+    return refersToObjects(kind);
 }
 
 Result<FieldValue> parsePlainValue(const json& value, FieldKind kind)

@@ -79,6 +79,12 @@ void Log::write(std::string_view line)
     add(line, m_playerScopes > 0 ? Audience::Player : Audience::Developer);
 }
 
+void writeStandardErrorLine(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
 void Log::tellPlayer(std::string_view line)
 {
     add(line, Audience::Player);
@@ -87,10 +93,8 @@ void Log::tellPlayer(std::string_view line)
 void Log::add(std::string_view line, Audience audience)
 {
     const bool toTerminal = m_terminal == TerminalLines::All || (m_terminal == TerminalLines::ForThePlayer && audience == Audience::Player);
-    if (toTerminal) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
-    }
+    if (toTerminal)
+        writeStandardErrorLine(line);
     if (m_file >= 0)
         writeLine(m_file, line);
     if (m_lines.size() == kRecordCapacity) {

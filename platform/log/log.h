@@ -92,6 +92,10 @@ private:
     std::filesystem::path m_unsettledName;
 };
 
+// One line on standard error, as a shown log writes it: for what must be said even
+// where no log is kept, such as content that stops the game.
+void writeStandardErrorLine(std::string_view line);
+
 // $XDG_STATE_HOME/sidethink/debug.log when XDG_STATE_HOME is an absolute path,
 // otherwise ~/.local/state/sidethink/debug.log: where the desktop game keeps the
 // debug log of its latest run.

@@ -14,14 +14,22 @@ namespace {
 
 using Record = std::vector<std::string>;
 
+// A part of a level piece laid out before its behaviour, with a field content sets:
+// the places of a class's fields count from the class's start, not its behaviour's.
+struct Counted {
+    virtual ~Counted() = default;
+    std::int32_t count = 0;
+};
+
 // A level piece wired to others, with every kind of reference content can set.
-class Wired : public Behaviour {
+class Wired : public Counted, public Behaviour {
 public:
     static constexpr ContentName kTypeName = "Wired";
 
     static void describe(ClassBuilder<Wired>& d)
     {
-        d.field("partner", &Wired::partner).field("crowd", &Wired::crowd).field("picture", &Wired::picture).field("count", &Wired::count).operation("poke", &Wired::poke);
+        d.field("partner", &Wired::partner).field("crowd", &Wired::crowd).field("picture", &Wired::picture).operation("poke", &Wired::poke);
+        d.field<std::int32_t>("count", &Wired::count);
         d.field<std::int32_t>("limit", &Wired::limit, &Wired::setLimit);
         d.field<ObjectRef>("leader", &Wired::leader, [](Wired& wired, ObjectRef leader) {
             wired.m_leader = leader;
@@ -32,7 +40,6 @@ public:
     ObjectRef partner;
     std::vector<ObjectRef> crowd;
     ComponentRef<Image> picture;
-    std::int32_t count = 0;
     int pokes = 0;
 
     void poke() { ++pokes; }

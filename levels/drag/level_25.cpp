@@ -1,5 +1,6 @@
 #include "levels/drag/level_25.h"
 
+#include "levels/shared/wrong_answer.h"
 #include "progress/progress.h"
 
 namespace sidethink {
@@ -9,6 +10,21 @@ namespace {
 constexpr double kUntilRatSeconds = 3.0;
 constexpr double kRatShownSeconds = 1.0;
 
+}
+
+void drag_level25::onDragEnd(const PointerEvent& event)
+{
+    DragFollower::onDragEnd(event);
+    GameObject* pan = cooker.get();
+    drop_level25* target = pan ? pan->component<drop_level25>() : nullptr;
+    if (target && !target->takeHotDrop())
+        sayNo(engine(), gameObject());
+}
+
+void drop_level25::onDropped(GameObject&)
+{
+    m_hotDrop = cookerOpen;
+    cooker();
 }
 
 void drop_level25::turnOnCooker()

@@ -5,15 +5,30 @@
 #include "platform/ui/animation.h"
 #include "platform/scene/object_ref.h"
 
+#include <utility>
+
 // The cooker level: food dropped on a cooker that is switched on draws the rat
 // out after a while, and that solves it. A drop on the cold cooker is forgotten.
 namespace sidethink {
 
+class drop_level25;
+
+// The cheese. Let go anywhere but on the hot cooker, it is told "no": nothing will
+// come for it there, and the player should not wait to find that out.
 class drag_level25 final : public DragFollower {
 public:
     static constexpr ContentName kTypeName = "drag_level25";
 
-    static void describe(ClassBuilder<drag_level25>& d) { describeFollower(d); }
+    static void describe(ClassBuilder<drag_level25>& d)
+    {
+        describeFollower(d);
+        d.field("cooker", &drag_level25::cooker);
+    }
+
+    // The cooker it may be dropped on; without one, no drop is answered.
+    ObjectRef cooker;
+
+    void onDragEnd(const PointerEvent& event) override;
 };
 
 class drop_level25 final : public DropTarget {
@@ -42,8 +57,14 @@ public:
     Sequence wait();
     void correct();
 
+    // Whether the release that just ended a drag dropped something on the hot
+    // cooker; asked once, by the dragged food, right after the drop.
+    bool takeHotDrop() { return std::exchange(m_hotDrop, false); }
+
 private:
-    void onDropped(GameObject&) override { cooker(); }
+    void onDropped(GameObject&) override;
+
+    bool m_hotDrop = false;
 };
 
 // Level 25's own script, which does nothing.

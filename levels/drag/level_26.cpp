@@ -1,11 +1,13 @@
 #include "levels/drag/level_26.h"
 
+#include "levels/shared/wrong_answer.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "progress/progress.h"
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 namespace sidethink {
 
@@ -33,23 +35,50 @@ void drag_drop_level2::onCreated()
     engine().log().write(gameObject().name() + "-" + shortestText(gameObject().worldPosition().z));
 }
 
+bool drag_drop_level2::inItsZone() const
+{
+    const std::string& name = gameObject().name();
+    const float x = gameObject().worldPosition().x;
+    if (name == "Cloud 1")
+        return x >= kCloud1FromX;
+    if (name == "Cloud 2")
+        return x <= kCloud2UpToX;
+    if (name == "Cloud 3")
+        return x >= kCloud3FromX;
+    return false;
+}
+
+namespace {
+
+// The key that remembers a cloud has been where it serves; empty for no cloud.
+std::string_view cloudFlag(const std::string& name)
+{
+    if (name == "Cloud 1")
+        return progress::kCloud1;
+    if (name == "Cloud 2")
+        return progress::kCloud2;
+    if (name == "Cloud 3")
+        return progress::kCloud3;
+    return {};
+}
+
+}
+
 // The flag is never written back to 0 here: a cloud dragged out of its zone again
 // has still been there.
 void drag_drop_level2::onFrame()
 {
-    const std::string& name = gameObject().name();
-    const float x = gameObject().worldPosition().x;
-    PreferenceStore& prefs = engine().prefs();
-    if (name == "Cloud 1") {
-        if (x >= kCloud1FromX)
-            prefs.set(progress::kCloud1, 1);
-    } else if (name == "Cloud 2") {
-        if (x <= kCloud2UpToX)
-            prefs.set(progress::kCloud2, 1);
-    } else if (name == "Cloud 3") {
-        if (x >= kCloud3FromX)
-            prefs.set(progress::kCloud3, 1);
-    }
+    const std::string_view flag = cloudFlag(gameObject().name());
+    if (!flag.empty() && inItsZone())
+        engine().prefs().set(flag, 1);
+}
+
+void drag_drop_level2::onDragEnd(const PointerEvent& event)
+{
+    DragFollower::onDragEnd(event);
+    const std::string_view flag = cloudFlag(gameObject().name());
+    if (!flag.empty() && !inItsZone() && engine().prefs().get(flag) != 1)
+        sayNo(engine(), gameObject());
 }
 
 void correctChecker_level2::onFrame()

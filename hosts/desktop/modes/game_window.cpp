@@ -274,6 +274,12 @@ bool GameWindow::frame()
         m_fingerprint.forget();
     m_shown = FrameShown::LeftAsItWas;
     m_game->runFrame(m_pacer.beginFrame());
+    // Which screen is up, in the debug log: for developers, and for the window's own
+    // tests, which wait on it rather than on the clock.
+    if (const std::string& scene = m_game->scenes().activeScene(); scene != m_sceneUp) {
+        m_sceneUp = scene;
+        m_log.write("scene: \"" + scene + "\" is up");
+    }
     if (const std::optional<std::string> notice = m_unsaved.check(m_game->prefs(), m_log))
         showNotice(*notice, UnsavedProgress::kNoticeSeconds, NoticePlace::Head);
     if (m_music)

@@ -18,6 +18,7 @@
 #include "platform/core/one_shot_work.h"
 #include "platform/core/result.h"
 
+#include <string>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -117,6 +118,8 @@ private:
     FrameShown m_shown = FrameShown::LeftAsItWas;
     std::optional<MusicPlayer> m_music;
     std::uint64_t m_frame = 0;
+    // The scene the debug log last said was up.
+    std::string m_sceneUp;
     FirstFrameTimes m_frameTimes;
 };
 

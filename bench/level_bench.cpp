@@ -71,6 +71,7 @@ void accessViewOfLevel8(benchmark::State& state)
 {
     LevelScene level("Level 8");
     Engine& engine = *level.engine;
+    engine.access().view(); // read, as a host that shows it does
     countFrameAllocations(state, [&] { engine.access().update(engine.world(), engine.effects(), engine.input(), engine.scenes().activeScene()); });
     state.counters["controls"] = static_cast<double>(engine.access().view().controls.size());
 }

@@ -1,17 +1,50 @@
 #include "platform/access/access.h"
+#include "platform/access/access_reader.h"
 
 #include "platform/feel/effects.h"
 #include "platform/input/input.h"
 
 namespace sidethink {
 
+const AccessView* AccessReader::read() const
+{
+    return m_access ? &m_access->view() : nullptr;
+}
+
+AccessView& Access::view()
+{
+    if (!m_read) {
+        m_read = true;
+        if (m_last.world) {
+            make(m_last);
+            // Read at the first frame, its news is news; read later, what was on
+            // the screen before anyone read it is no news.
+            if (m_last.unreadFrames > 1)
+                m_view.announcements.clear();
+        }
+    }
+    return m_view;
+}
+
 void Access::update(const World& world, const Effects& effects, const Input& input, std::string_view scene)
 {
-    m_view.scene = scene;
-    m_finder.find(world, m_names, m_finger.carriedNow(), m_view);
-    m_announcements.collect(world, effects, m_names, m_view);
-    m_view.listensForShake = input.accelerationReadThisFrame();
-    m_view.holding = effects.holding();
+    m_last.world = &world;
+    m_last.effects = &effects;
+    m_last.input = &input;
+    m_last.scene.assign(scene);
+    if (m_read)
+        make(m_last);
+    else if (m_last.unreadFrames < 2)
+        ++m_last.unreadFrames;
+}
+
+void Access::make(const Sources& sources)
+{
+    m_view.scene = sources.scene;
+    m_finder.find(*sources.world, m_names, m_finger.carriedNow(), m_view);
+    m_announcements.collect(*sources.world, *sources.effects, m_names, m_view);
+    m_view.listensForShake = sources.input->accelerationReadThisFrame();
+    m_view.holding = sources.effects->holding();
     m_keyboard.follow(m_view, m_finger);
 }
 

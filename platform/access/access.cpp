@@ -15,13 +15,10 @@ AccessView& Access::view()
 {
     if (!m_read) {
         m_read = true;
-        if (m_last.world) {
+        // Its news is what is new to the reader: the screen's heading and the
+        // effects under way, as on a screen that has just come in.
+        if (m_last.world)
             make(m_last);
-            // Read at the first frame, its news is news; read later, what was on
-            // the screen before anyone read it is no news.
-            if (m_last.unreadFrames > 1)
-                m_view.announcements.clear();
-        }
     }
     return m_view;
 }
@@ -34,8 +31,6 @@ void Access::update(const World& world, const Effects& effects, const Input& inp
     m_last.scene.assign(scene);
     if (m_read)
         make(m_last);
-    else if (m_last.unreadFrames < 2)
-        ++m_last.unreadFrames;
 }
 
 void Access::make(const Sources& sources)

@@ -73,8 +73,6 @@ private:
         const Effects* effects = nullptr;
         const Input* input = nullptr;
         std::string scene;
-        // How many draw steps have gone by with nobody reading.
-        int unreadFrames = 0;
     };
     void make(const Sources& sources);
 

@@ -65,7 +65,8 @@ void appleLevelFrame(benchmark::State& state) { levelFrame(state, "Level 12"); }
 BENCHMARK(appleLevelFrame);
 
 // Target: under 50 µs, no allocation. The screen in words, made at every frame's
-// draw step: level 8's fifteen pictures and cells, each hit-tested for where a tap
+// draw step once a host reads it (the browser's accessible layer, a keyboard):
+// level 8's fifteen pictures and cells, each hit-tested for where a tap
 // reaches it, with the top bar's buttons.
 void accessViewOfLevel8(benchmark::State& state)
 {

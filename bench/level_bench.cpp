@@ -65,12 +65,14 @@ void appleLevelFrame(benchmark::State& state) { levelFrame(state, "Level 12"); }
 BENCHMARK(appleLevelFrame);
 
 // Target: under 50 µs, no allocation. The screen in words, made at every frame's
-// draw step: level 8's fifteen pictures and cells, each hit-tested for where a tap
+// draw step once a host reads it (the browser's accessible layer, a keyboard):
+// level 8's fifteen pictures and cells, each hit-tested for where a tap
 // reaches it, with the top bar's buttons.
 void accessViewOfLevel8(benchmark::State& state)
 {
     LevelScene level("Level 8");
     Engine& engine = *level.engine;
+    engine.access().view(); // read, as a host that shows it does
     countFrameAllocations(state, [&] { engine.access().update(engine.world(), engine.effects(), engine.input(), engine.scenes().activeScene()); });
     state.counters["controls"] = static_cast<double>(engine.access().view().controls.size());
 }

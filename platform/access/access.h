@@ -9,6 +9,7 @@
 #include "platform/ui/draw_list.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,25 +45,40 @@ public:
     void shake() { m_finger.shake(); }
 
     // The keyboard, on the view of the last frame (see KeyboardFocus).
-    KeyOutcome key(AccessKey key, KeyModifiers modifiers = KeyModifiers::None) { return m_keyboard.press(key, modifiers, m_view, m_finger); }
+    KeyOutcome key(AccessKey key, KeyModifiers modifiers = KeyModifiers::None) { return m_keyboard.press(key, modifiers, view(), m_finger); }
 
     // Whether the stand-in finger has something asked of it still to carry out.
     bool busy() const { return m_finger.busy(); }
 
-    // The last frame's view; valid until the next draw step.
-    const AccessView& view() const { return m_view; }
+    // The last frame's view; valid until the next draw step. Nothing is made for
+    // it until a host first reads it (or presses a key): that first read makes
+    // it from the screen as it stands, and every draw step after it makes it anew.
+    AccessView& view();
+    // Whether a host has read the view, so each draw step makes it.
+    bool read() const { return m_read; }
 
     // Engine side. At the input step, before the input's frame begins: the next
     // steps of what was asked go in as contact events.
     void feedInput(World& world, Input& input) { m_finger.feed(world, input); }
-    // At the draw step: the view of what the frame shows.
+    // At the draw step: the view of what the frame shows, once a host reads it.
     void update(const World& world, const Effects& effects, const Input& input, std::string_view scene);
     // The screen's commands with the keyboard's focus ring over them; the same
     // commands when nothing has the focus. Valid until the next call.
     std::span<const DrawCommand> withFocusRing(std::span<const DrawCommand> screen);
 
 private:
+    // What the last draw step looked at, for a first read between frames.
+    struct Sources {
+        const World* world = nullptr;
+        const Effects* effects = nullptr;
+        const Input* input = nullptr;
+        std::string scene;
+    };
+    void make(const Sources& sources);
+
     AccessNames m_names;
+    Sources m_last;
+    bool m_read = false;
     ControlFinder m_finder;
     Announcements m_announcements;
     StandInFinger m_finger;

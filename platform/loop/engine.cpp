@@ -112,7 +112,7 @@ void Engine::makeOutput()
 {
     m_access.update(m_world, m_effects, m_input, m_scenes.activeScene());
     m_output.commands = m_access.withFocusRing(m_screen.build(m_world, m_effects));
-    m_output.access = &m_access.view();
+    m_output.access = AccessReader(m_access);
     m_output.moving = m_effects.anyShowing();
     m_output.musicVolume = m_musicVolume.current(m_world);
     m_sounds.clear();

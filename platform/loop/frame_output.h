@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/access/access_reader.h"
 #include "platform/access/access_view.h"
 #include "platform/media/sounds_to_play.h"
 #include "platform/ui/draw_list.h"
@@ -27,8 +28,9 @@ struct FrameOutput {
     // How loud the music plays, from 0 to 1.
     float musicVolume = 1;
     // The same screen in words: its controls in reading order, its question, hint
-    // and points, and what changed this frame. The engine's; valid until the next frame.
-    const AccessView* access = nullptr;
+    // and points, and what changed this frame. The engine's; valid until the next
+    // frame. Made from the first frame a host reads it on (see AccessReader).
+    AccessReader access;
 };
 
 }

@@ -118,6 +118,28 @@ TEST(AccessView, ListsWhatCanBeWorkedInReadingOrder)
     EXPECT_TRUE(view.listensForShake);
 }
 
+// Nothing is made for a frame nobody reads; the first read, through the frame's
+// output as a host reads it, has the screen as it stands, and every frame after it
+// follows the screen.
+TEST(AccessView, IsMadeFromTheFirstReadOn)
+{
+    Board board;
+    EXPECT_FALSE(board.access().read());
+    GameObject& go = board.game.object("Go");
+    go.setActive(false);
+    board.game.frame();
+    const AccessView* view = board.game.engine().frameOutput().access;
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(board.access().read());
+    ASSERT_EQ(view->controls.size(), 2u) << "the switched-off button has gone";
+    go.setActive(true);
+    board.game.frame();
+    EXPECT_EQ(board.view().controls.size(), 3u);
+    EXPECT_EQ(board.access().key(AccessKey::Tab), KeyOutcome::Used);
+    board.game.frame();
+    EXPECT_TRUE(board.view().focus);
+}
+
 // A synthesized tap that skipped hit-testing would press a button an open box
 // covers; the finger's tap lands on the box instead.
 TEST(StandInFinger, ATapGoesWhereAFingersWould)

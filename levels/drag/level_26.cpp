@@ -35,30 +35,24 @@ void drag_drop_level2::onCreated()
     engine().log().write(gameObject().name() + "-" + shortestText(gameObject().worldPosition().z));
 }
 
-bool drag_drop_level2::inItsZone() const
-{
-    const std::string& name = gameObject().name();
-    const float x = gameObject().worldPosition().x;
-    if (name == "Cloud 1")
-        return x >= kCloud1FromX;
-    if (name == "Cloud 2")
-        return x <= kCloud2UpToX;
-    if (name == "Cloud 3")
-        return x >= kCloud3FromX;
-    return false;
-}
-
 namespace {
 
-// The key that remembers a cloud has been where it serves; empty for no cloud.
-std::string_view cloudFlag(const std::string& name)
+// Where a cloud serves, and the key that remembers it has been there.
+struct CloudZone {
+    std::string_view flag; // empty for an object that is no cloud
+    bool reached = false;
+};
+
+CloudZone zoneOf(const GameObject& cloud)
 {
+    const std::string& name = cloud.name();
+    const float x = cloud.worldPosition().x;
     if (name == "Cloud 1")
-        return progress::kCloud1;
+        return { progress::kCloud1, x >= kCloud1FromX };
     if (name == "Cloud 2")
-        return progress::kCloud2;
+        return { progress::kCloud2, x <= kCloud2UpToX };
     if (name == "Cloud 3")
-        return progress::kCloud3;
+        return { progress::kCloud3, x >= kCloud3FromX };
     return {};
 }
 
@@ -68,16 +62,16 @@ std::string_view cloudFlag(const std::string& name)
 // has still been there.
 void drag_drop_level2::onFrame()
 {
-    const std::string_view flag = cloudFlag(gameObject().name());
-    if (!flag.empty() && inItsZone())
-        engine().prefs().set(flag, 1);
+    const CloudZone zone = zoneOf(gameObject());
+    if (!zone.flag.empty() && zone.reached)
+        engine().prefs().set(zone.flag, 1);
 }
 
 void drag_drop_level2::onDragEnd(const PointerEvent& event)
 {
     DragFollower::onDragEnd(event);
-    const std::string_view flag = cloudFlag(gameObject().name());
-    if (!flag.empty() && !inItsZone() && engine().prefs().get(flag) != 1)
+    const CloudZone zone = zoneOf(gameObject());
+    if (!zone.flag.empty() && !zone.reached && engine().prefs().get(zone.flag) != 1)
         sayNo(engine(), gameObject());
 }
 

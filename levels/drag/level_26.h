@@ -23,9 +23,6 @@ public:
     // Let go where it serves nobody, and never yet where it should be, a cloud is
     // told "no".
     void onDragEnd(const PointerEvent& event) override;
-
-private:
-    bool inItsZone() const;
 };
 
 class correctChecker_level2 final : public Behaviour {

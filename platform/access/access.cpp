@@ -28,7 +28,7 @@ void Access::update(const World& world, const Effects& effects, const Input& inp
     m_last.world = &world;
     m_last.effects = &effects;
     m_last.input = &input;
-    m_last.scene.assign(scene);
+    m_last.scene = scene;
     if (m_read)
         make(m_last);
 }

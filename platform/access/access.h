@@ -72,7 +72,9 @@ private:
         const World* world = nullptr;
         const Effects* effects = nullptr;
         const Input* input = nullptr;
-        std::string scene;
+        // The scene manager's own name of the active scene, which stays as it is
+        // until the next frame's load: seen, not copied, on a frame nobody reads.
+        std::string_view scene;
     };
     void make(const Sources& sources);
 

@@ -55,12 +55,32 @@ bool displayReady(benchmark::State& state, Display display)
 const char* const kFirstFrameLine = "the first frame is up";
 
 // A folder of this run's own: the game refuses a data folder another game holds,
-// and other runs of the benchmarks may share the machine.
+// and other runs of the benchmarks may share the machine. It goes when the run ends.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder()
+        : m_path(std::filesystem::temp_directory_path() / ("sidethink-bench-data-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    ~ScratchDataFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 std::string scratchDataFolder()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sidethink-bench-data-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder.string();
+    static const ScratchDataFolder folder;
+    return folder.path().string();
 }
 
 void expectSuccess(const ProgramRun& run, const char* what)

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -64,18 +65,41 @@ BENCHMARK(shakeLevelFrame);
 void appleLevelFrame(benchmark::State& state) { levelFrame(state, "Level 12"); }
 BENCHMARK(appleLevelFrame);
 
-// Target: under 50 µs, no allocation. The screen in words, made at every frame's
-// draw step once a host reads it (the browser's accessible layer, a keyboard):
-// level 8's fifteen pictures and cells, each hit-tested for where a tap
-// reaches it, with the top bar's buttons.
+// Target: under 50 µs, no allocation. The screen in words, made at a frame's draw
+// step once a host reads it (the browser's accessible layer, a keyboard) and the
+// screen shows something new: level 8's fifteen pictures and cells, each
+// hit-tested for where a tap reaches it, with the top bar's buttons. Here what
+// is shown is told to differ every frame (the screen, then nothing), so each
+// frame finds it all.
 void accessViewOfLevel8(benchmark::State& state)
 {
     LevelScene level("Level 8");
     Engine& engine = *level.engine;
     engine.access().view(); // read, as a host that shows it does
-    countFrameAllocations(state, [&] { engine.access().update(engine.world(), engine.effects(), engine.input(), engine.scenes().activeScene()); });
+    const std::span<const DrawCommand> screen = engine.frameOutput().commands;
+    bool shown = false;
+    countFrameAllocations(state, [&] {
+        shown = !shown;
+        engine.access().update(engine.world(), engine.effects(), engine.input(), engine.scenes().activeScene(), shown ? screen : std::span<const DrawCommand>());
+    });
     state.counters["controls"] = static_cast<double>(engine.access().view().controls.size());
 }
 BENCHMARK(accessViewOfLevel8);
+
+// Target: under 10 µs, no allocation. A whole frame of level 8 with a host that
+// reads the screen in words every frame, as the browser's accessible layer does:
+// on a screen that stands still, what the screen shows is as it was.
+void level8FrameReadEachFrame(benchmark::State& state)
+{
+    LevelScene level("Level 8");
+    Engine& engine = *level.engine;
+    countFrameAllocations(state, [&] {
+        engine.runFrame(1.0 / 60);
+        const AccessView* view = engine.frameOutput().access;
+        benchmark::DoNotOptimize(view);
+    });
+    state.counters["controls"] = static_cast<double>(engine.access().view().controls.size());
+}
+BENCHMARK(level8FrameReadEachFrame);
 
 }

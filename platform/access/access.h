@@ -5,9 +5,11 @@
 #include "platform/access/announcements.h"
 #include "platform/access/control_finder.h"
 #include "platform/access/keyboard_focus.h"
+#include "platform/access/shown_screen.h"
 #include "platform/access/stand_in_finger.h"
 #include "platform/ui/draw_list.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,19 +54,26 @@ public:
 
     // The last frame's view; valid until the next draw step. Nothing is made for
     // it until a host first reads it (or presses a key): that first read makes
-    // it from the screen as it stands, and every draw step after it makes it anew.
+    // it from the screen as it stands, and every draw step after it brings it up
+    // to date: its news and the focus each frame, its controls and texts only when
+    // the screen shows something else (see ShownScreen).
     AccessView& view();
     // Whether a host has read the view, so each draw step makes it.
     bool read() const { return m_read; }
+    // How many times the controls and texts were found anew: while it stays the
+    // same, so do they (only the news, the focus, what listens for a shake and the
+    // held level may differ from frame to frame).
+    std::uint64_t finds() const { return m_finds; }
 
     // Engine side. At the input step, before the input's frame begins: the next
     // steps of what was asked go in as contact events.
     void feedInput(World& world, Input& input) { m_finger.feed(world, input); }
-    // At the draw step: the view of what the frame shows, once a host reads it.
-    void update(const World& world, const Effects& effects, const Input& input, std::string_view scene);
-    // The screen's commands with the keyboard's focus ring over them; the same
-    // commands when nothing has the focus. Valid until the next call.
-    std::span<const DrawCommand> withFocusRing(std::span<const DrawCommand> screen);
+    // At the draw step, with what the frame shows (`shown`, before the focus
+    // ring): the view of it, once a host reads it.
+    void update(const World& world, const Effects& effects, const Input& input, std::string_view scene, std::span<const DrawCommand> shown);
+    // The keyboard's focus ring, drawn over everything else; none when nothing has
+    // the focus. Valid until the next call.
+    std::span<const DrawCommand> focusRing();
 
 private:
     // What the last draw step looked at, for a first read between frames.
@@ -76,7 +85,9 @@ private:
         // until the next frame's load: seen, not copied, on a frame nobody reads.
         std::string_view scene;
     };
-    void make(const Sources& sources);
+    // The controls and texts are found anew only when asked, or the screen changed.
+    enum class Find { Always, IfShownChanged };
+    void make(const Sources& sources, Find find, std::span<const DrawCommand> shown = {});
 
     AccessNames m_names;
     Sources m_last;
@@ -86,7 +97,9 @@ private:
     StandInFinger m_finger;
     KeyboardFocus m_keyboard;
     AccessView m_view;
-    std::vector<DrawCommand> m_withRing;
+    ShownScreen m_shown;
+    std::uint64_t m_finds = 0;
+    std::vector<DrawCommand> m_ring;
 };
 
 }

@@ -62,4 +62,11 @@ std::span<const DrawCommand> ScreenDrawList::build(const World& world, const Eff
     return m_list.commands();
 }
 
+std::span<const DrawCommand> ScreenDrawList::putOver(std::span<const DrawCommand> over)
+{
+    for (const DrawCommand& command : over)
+        m_list.append(command);
+    return m_list.commands();
+}
+
 }

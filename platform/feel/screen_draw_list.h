@@ -21,6 +21,9 @@ class ScreenDrawList {
 public:
     // Valid until the world or the effects next change.
     std::span<const DrawCommand> build(const World& world, const Effects& effects);
+    // Lays these over everything the last build listed (the keyboard's focus ring)
+    // and returns the whole list, valid as the build's was.
+    std::span<const DrawCommand> putOver(std::span<const DrawCommand> over);
     // Labels set larger, as the player asked (see DrawList::setTextScale).
     void setTextScale(float scale) { m_list.setTextScale(scale); }
 

@@ -110,8 +110,9 @@ void Engine::runFrame(double deltaSeconds)
 
 void Engine::makeOutput()
 {
-    m_access.update(m_world, m_effects, m_input, m_scenes.activeScene());
-    m_output.commands = m_access.withFocusRing(m_screen.build(m_world, m_effects));
+    const std::span<const DrawCommand> shown = m_screen.build(m_world, m_effects);
+    m_access.update(m_world, m_effects, m_input, m_scenes.activeScene(), shown);
+    m_output.commands = m_screen.putOver(m_access.focusRing());
     m_output.access = AccessReader(m_access);
     m_output.moving = m_effects.anyShowing();
     m_output.musicVolume = m_musicVolume.current(m_world);

@@ -3,6 +3,7 @@
 
 #include "platform/feel/effects.h"
 #include "platform/input/input.h"
+#include "platform/scene/world.h"
 
 namespace sidethink {
 
@@ -43,7 +44,7 @@ void Access::make(const Sources& sources, Find find, std::span<const DrawCommand
     if (find == Find::Always)
         m_shown.forget();
     else
-        findAnew = m_shown.changed(shown, sources.scene, carried);
+        findAnew = m_shown.changed(shown, sources.world->structureVersion(), sources.scene, carried);
     if (findAnew) {
         m_view.scene = sources.scene;
         m_finder.find(*sources.world, m_names, carried, m_view);

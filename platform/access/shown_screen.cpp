@@ -10,12 +10,16 @@ namespace sidethink {
 namespace {
 
 // What of the object takes part in hit-testing: its picture and its label each
-// catching taps, and its group letting them through.
+// catching taps, and a group of it or above it letting them through (a dragged
+// picture's, drawn or not).
 std::uint8_t catchesOf(const GameObject& object)
 {
     const UiParts& ui = object.ui();
-    return static_cast<std::uint8_t>((ui.image && ui.image->raycastTarget ? 1 : 0) | (ui.text && ui.text->raycastTarget ? 2 : 0)
-        | (ui.group && !ui.group->blocksRaycasts ? 4 : 0));
+    std::uint8_t catches = static_cast<std::uint8_t>((ui.image && ui.image->raycastTarget ? 1 : 0) | (ui.text && ui.text->raycastTarget ? 2 : 0));
+    for (const GameObject* above = &object; above; above = above->parent())
+        if (const CanvasGroup* group = above->ui().group; group && !group->blocksRaycasts)
+            return static_cast<std::uint8_t>(catches | 4);
+    return catches;
 }
 
 bool sameRect(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
@@ -30,17 +34,17 @@ std::string_view ownText(const GameObject& object)
 
 }
 
-bool ShownScreen::changed(std::span<const DrawCommand> commands, std::string_view scene, std::optional<ObjectId> carried)
+bool ShownScreen::changed(std::span<const DrawCommand> commands, std::uint64_t structure, std::string_view scene, std::optional<ObjectId> carried)
 {
-    if (m_known && same(commands, scene, carried))
+    if (m_known && same(commands, structure, scene, carried))
         return false;
-    take(commands, scene, carried);
+    take(commands, structure, scene, carried);
     return true;
 }
 
-bool ShownScreen::same(std::span<const DrawCommand> commands, std::string_view scene, std::optional<ObjectId> carried) const
+bool ShownScreen::same(std::span<const DrawCommand> commands, std::uint64_t structure, std::string_view scene, std::optional<ObjectId> carried) const
 {
-    if (scene != m_scene || carried != m_carried)
+    if (structure != m_structure || scene != m_scene || carried != m_carried)
         return false;
     std::size_t index = 0;
     for (const DrawCommand& command : commands) {
@@ -64,9 +68,10 @@ ShownScreen::Span ShownScreen::keep(std::string_view text)
     return span;
 }
 
-void ShownScreen::take(std::span<const DrawCommand> commands, std::string_view scene, std::optional<ObjectId> carried)
+void ShownScreen::take(std::span<const DrawCommand> commands, std::uint64_t structure, std::string_view scene, std::optional<ObjectId> carried)
 {
     m_known = true;
+    m_structure = structure;
     m_scene.assign(scene);
     m_carried = carried;
     m_drawn.clear();

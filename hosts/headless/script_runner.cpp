@@ -143,8 +143,9 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::ostream&
     startWithoutAdFill(engine);
     engine.setRenderer([this](const FrameOutput& frame) {
         m_screen.take(frame.commands);
-        if (frame.access)
-            m_announced.insert(m_announced.end(), frame.access->announcements.begin(), frame.access->announcements.end());
+        if (m_collectsAnnouncements)
+            if (const AccessView* view = frame.access)
+                m_announced.insert(m_announced.end(), view->announcements.begin(), view->announcements.end());
         if (m_alsoDrawn)
             m_alsoDrawn(frame);
     });
@@ -251,6 +252,12 @@ ScriptOutcome ScriptRunner::run(const std::string& source)
     try {
         for (const ScriptLine& line : lines)
             check(line);
+        // Announcements are news of one frame: a script that expects any collects them
+        // from its first frame on. Any other reads the screen in words only where a
+        // line asks for it (print access, expect focus, a key), from that line on.
+        m_collectsAnnouncements = m_collectsAnnouncements || std::any_of(lines.begin(), lines.end(), [](const ScriptLine& line) {
+            return line.words.size() > 1 && line.words[0] == "expect" && line.words[1] == "announced";
+        });
         // The first frame brings in the first scene. Preferences and the ad fill set
         // before any other command are what the device had before the game started.
         bool started = false;

@@ -110,7 +110,9 @@ private:
     DrawSnapshot m_screen;
     std::function<void(const FrameOutput&)> m_alsoDrawn;
     std::size_t m_soundCursor = 0;
-    // Every announcement the frames made, for `expect announced`.
+    // Every announcement the frames made, for `expect announced`, collected only
+    // by a script that expects some: reading the screen in words costs each frame.
+    bool m_collectsAnnouncements = false;
     std::vector<std::string> m_announced;
     std::size_t m_announcedCursor = 0;
     bool m_touching = false;

@@ -1,5 +1,6 @@
 #include "platform/access/control_finder.h"
 
+#include "platform/access/access_label.h"
 #include "platform/access/way_out.h"
 #include "platform/input/handler_lookup.h"
 #include "platform/input/hit_test.h"
@@ -77,11 +78,15 @@ bool isBareSign(std::string_view text)
     return std::find(std::begin(kSigns), std::end(kSigns), text) != std::end(kSigns);
 }
 
-// What the control shows in words (the points card says what its number is), else
-// its name less " Button".
+// The words it is given (AccessLabel), else what the control shows in words (the
+// points card says what its number is), else its name less " Button".
 void labelOf(const GameObject& object, std::string_view pointsName, std::string& label)
 {
     label.clear();
+    if (const AccessLabel* given = object.component<AccessLabel>(); given && !given->text.empty()) {
+        label.assign(given->text);
+        return;
+    }
     if (const GameObject* points = findInside(object, pointsName)) {
         label.append(firstText(*points)).append(" points");
         return;

@@ -59,8 +59,9 @@ ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& 
 //     DropPlace, with a pointer-down handler a Picture;
 //   - an emoji picture not inside another control is a Picture too: a tap on it
 //     goes where a finger's would, to it or through it;
-//   - a control's label is the texts it shows (not those of the controls inside
-//     it), or its name less " Button" when it shows none or only a sign ("+");
+//   - a control's label is the words it is given (AccessLabel), else the texts
+//     it shows (not those of the controls inside it), or its name less " Button"
+//     when it shows none or only a sign ("+");
 //     the points card's is the points ("75 points");
 //   - what lies inside a control belongs to it, unless it is a control itself
 //     (a picture in a cell);

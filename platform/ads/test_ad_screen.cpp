@@ -1,5 +1,6 @@
 #include "platform/ads/test_ad_screen.h"
 
+#include "platform/access/access_label.h"
 #include "platform/access/way_out.h"
 #include "platform/behaviour/behaviour.h"
 #include "platform/input/pointer_handlers.h"
@@ -151,6 +152,7 @@ void TestAdScreen::build(World& world)
     GameObject& interstitialClose = picture(world, "Test Interstitial Close", interstitial, close, kCloseColour, "shape:circle");
     connect(interstitialClose, &TestAdScreenActions::closeTapped);
     interstitialClose.addComponent<WayOut>();
+    interstitialClose.addComponent<AccessLabel>("Close");
     label(world, "Test Interstitial Close Mark", interstitialClose, kFullScreen, "X", 80, kInk);
     interstitial.setActive(false);
 
@@ -163,6 +165,7 @@ void TestAdScreen::build(World& world)
     GameObject& rewardedClose = picture(world, "Test Rewarded Close", rewarded, close, kCloseColour, "shape:circle");
     connect(rewardedClose, &TestAdScreenActions::closeTapped);
     rewardedClose.addComponent<WayOut>();
+    rewardedClose.addComponent<AccessLabel>("Close");
     label(world, "Test Rewarded Close Mark", rewardedClose, kFullScreen, "X", 80, kInk);
     const Placement besideClose { { 1, 1 }, { 1, 1 }, { 1, 1 }, { 560, 140 }, { -200, -40 } };
     GameObject& countdown = label(world, "Test Rewarded Countdown", rewarded, besideClose, "", 52, kCloseColour);

@@ -61,6 +61,16 @@ TEST(EveryControlLabelled, InTheBoxesAndAdvertsEscapeCloses)
         expectEveryControlLabelled(game, c.name);
         Access& access = game.engine().access();
         ASSERT_TRUE(access.view().wayOut);
+        if (advert) {
+            // Its close mark is drawn "X", and said, and focused, as "Close".
+            const AccessControl* close = access.view().control(*access.view().wayOut);
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(close->label, "Close");
+            EXPECT_EQ(access.key(AccessKey::Tab), KeyOutcome::Used);
+            game.play("frames 1\n");
+            ASSERT_TRUE(access.view().focus);
+            EXPECT_EQ(access.view().control(*access.view().focus)->label, "Close") << "the keyboard's first stop over the advert";
+        }
         EXPECT_EQ(access.key(AccessKey::Escape), KeyOutcome::Used);
         game.play("frames 3\n");
         EXPECT_FALSE(game.countNamed(c.open) > 0 && game.isActive(c.open)) << "still open after Escape";

@@ -75,7 +75,7 @@ async function solvedBy(...presses) {
   await hears('Solved');
   await shows('Next Level');
 }
-const advertClose = () => page.getByRole('button', { name: /^(X|Close)$/ });
+const advertClose = () => page.getByRole('button', { name: 'Close', exact: true });
 async function closeAnyAdvert() {
   if (!await advertClose().count()) return;
   await advertClose().press('Enter');

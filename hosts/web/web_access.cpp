@@ -34,6 +34,15 @@ void WebAccess::follow(const AccessView& view, const Letterbox& box)
         const Vec2 size = box.screenSize();
         st_access_screen(box.offset.x, box.offset.y, size.x, size.y);
     }
+    // Nothing that goes in the list or the places was found anew: only the news may
+    // be new (and what is carried or listens for a shake, which the view follows
+    // every frame).
+    const bool unchanged = view.found == m_found && view.carried == m_sent.carried && view.listensForShake == m_sent.listensForShake;
+    m_found = view.found;
+    if (unchanged) {
+        say(view);
+        return;
+    }
     gather(view);
     const bool listChanged = m_next != m_sent;
     if (listChanged) {
@@ -44,6 +53,11 @@ void WebAccess::follow(const AccessView& view, const Letterbox& box)
         std::swap(m_places, m_nextPlaces);
         st_access_places(m_places.data(), static_cast<int>(m_places.size()));
     }
+    say(view);
+}
+
+void WebAccess::say(const AccessView& view) const
+{
     for (const std::string& line : view.announcements)
         st_access_say(line.data(), static_cast<int>(line.size()));
 }

@@ -17,7 +17,7 @@ namespace sidethink::web {
 // or a role changes, something is picked up), the places of its items only when one
 // of them moves by a pixel of the logical screen, the screen's place on the canvas
 // when the canvas changes size, and each announcement once. A still screen costs
-// the page nothing at all.
+// the page nothing at all, and the game no more than a look at AccessView::found.
 class WebAccess {
 public:
     // Call once a frame, after it has run.
@@ -47,6 +47,8 @@ private:
     // The controls and the labels in one reading order, from the top.
     void gather(const AccessView& view);
     void sendList() const;
+    // Each of the frame's announcements, once.
+    void say(const AccessView& view) const;
     // Adds where the rectangle lies to the next places.
     void place(const Rect& rect);
 
@@ -57,6 +59,8 @@ private:
     std::vector<std::int32_t> m_places;
     std::vector<std::int32_t> m_nextPlaces;
     Letterbox m_box { .scale = 0 };
+    // The view's AccessView::found when it was last gathered; none yet.
+    std::optional<std::uint64_t> m_found;
 };
 
 }

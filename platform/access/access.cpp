@@ -48,7 +48,7 @@ void Access::make(const Sources& sources, Find find, std::span<const DrawCommand
     if (findAnew) {
         m_view.scene = sources.scene;
         m_finder.find(*sources.world, m_names, carried, m_view);
-        ++m_finds;
+        ++m_view.found;
     }
     m_announcements.collect(*sources.world, *sources.effects, m_names, m_view);
     m_view.listensForShake = sources.input->accelerationReadThisFrame();

@@ -9,7 +9,6 @@
 #include "platform/access/stand_in_finger.h"
 #include "platform/ui/draw_list.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,15 +54,12 @@ public:
     // The last frame's view; valid until the next draw step. Nothing is made for
     // it until a host first reads it (or presses a key): that first read makes
     // it from the screen as it stands, and every draw step after it brings it up
-    // to date: its news and the focus each frame, its controls and texts only when
-    // the screen shows something else (see ShownScreen).
+    // to date: its news, the focus, what listens for a shake and the held level
+    // each frame, its controls and texts only when the screen shows something
+    // else (see ShownScreen and AccessView::found).
     AccessView& view();
     // Whether a host has read the view, so each draw step makes it.
     bool read() const { return m_read; }
-    // How many times the controls and texts were found anew: while it stays the
-    // same, so do they (only the news, the focus, what listens for a shake and the
-    // held level may differ from frame to frame).
-    std::uint64_t finds() const { return m_finds; }
 
     // Engine side. At the input step, before the input's frame begins: the next
     // steps of what was asked go in as contact events.
@@ -98,7 +94,6 @@ private:
     KeyboardFocus m_keyboard;
     AccessView m_view;
     ShownScreen m_shown;
-    std::uint64_t m_finds = 0;
     std::vector<DrawCommand> m_ring;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/vector.h"
 #include "platform/scene/object_ref.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ struct AccessText {
 // What the screen offers a player who cannot see it or touch it, made once a frame
 // at the draw step beside the draw list, so every host reads the same thing.
 struct AccessView {
+    // How many times its scene, question, hint, points, controls, texts and way out
+    // were found: while the number stays, so do they, and a host that has shown
+    // them need not look at them again.
+    std::uint64_t found = 0;
     std::string scene;
     // The level's question and the hint under it; empty on screens without them.
     std::string question;

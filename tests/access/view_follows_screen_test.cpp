@@ -127,7 +127,7 @@ TEST(AccessView, OnEveryFrameOfEveryScriptSaysWhatAFreshLookFinds)
         EXPECT_EQ(outcome.status, headless::ScriptStatus::Passed) << name << ": " << outcome.message;
         EXPECT_EQ(firstDifference, "") << name;
         frames += frame;
-        finds += game.engine().access().finds();
+        finds += game.engine().access().view().found;
     }
     EXPECT_GT(said, 100u) << "the scripts' screens said next to nothing";
     EXPECT_LT(finds * 4, frames) << "the view was found again on most frames: " << finds << " finds in " << frames << " frames";

@@ -1,10 +1,7 @@
 #include "platform/access/control_finder.h"
 
 #include "platform/access/access_label.h"
-#include "platform/access/way_out.h"
-#include "platform/input/handler_lookup.h"
 #include "platform/input/hit_test.h"
-#include "platform/input/pointer_handlers.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -28,15 +25,9 @@ std::size_t characters(std::string_view text)
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// What a press or a drag on the object reaches it through.
-bool takesInput(const GameObject& object)
-{
-    return object.component<Button>() || hasHandler<DragHandler>(object) || hasHandler<DropHandler>(object) || hasHandler<PointerDownHandler>(object);
-}
-
 // The texts shown on a control, leaving out those of the controls inside it (the
 // picture in a cell).
-void collectTexts(const GameObject& object, std::string& out)
+void collectTexts(KindsOfObjects& kinds, const GameObject& object, std::string& out)
 {
     if (!object.activeSelf())
         return;
@@ -46,8 +37,8 @@ void collectTexts(const GameObject& object, std::string& out)
         out += text->text;
     }
     for (const GameObject* child : object.children())
-        if (!takesInput(*child))
-            collectTexts(*child, out);
+        if (!kinds.of(*child).takesInput())
+            collectTexts(kinds, *child, out);
 }
 
 const GameObject* findInside(const GameObject& object, std::string_view name)
@@ -70,6 +61,17 @@ std::string_view firstText(const GameObject& object)
     return {};
 }
 
+// The first label of the object or of anything under it, switched on or not.
+const Text* textInside(const GameObject& object)
+{
+    if (const Text* text = object.ui().text)
+        return text;
+    for (const GameObject* child : object.children())
+        if (const Text* found = textInside(*child))
+            return found;
+    return nullptr;
+}
+
 // A sign on its own ("+", "−") shows what a button does to a number, but said aloud
 // it is no name for the button.
 bool isBareSign(std::string_view text)
@@ -80,10 +82,10 @@ bool isBareSign(std::string_view text)
 
 // The words it is given (AccessLabel), else what the control shows in words (the
 // points card says what its number is), else its name less " Button".
-void labelOf(const GameObject& object, std::string_view pointsName, std::string& label)
+void labelOf(KindsOfObjects& kinds, const GameObject& object, std::string_view pointsName, std::string& label)
 {
     label.clear();
-    if (const AccessLabel* given = object.component<AccessLabel>(); given && !given->text.empty()) {
+    if (const AccessLabel* given = kinds.of(object).label; given && !given->text.empty()) {
         label.assign(given->text);
         return;
     }
@@ -91,7 +93,7 @@ void labelOf(const GameObject& object, std::string_view pointsName, std::string&
         label.append(firstText(*points)).append(" points");
         return;
     }
-    collectTexts(object, label);
+    collectTexts(kinds, object, label);
     if (!label.empty() && !isBareSign(label))
         return;
     constexpr std::string_view kSuffix = " Button";
@@ -107,19 +109,22 @@ bool isEmojiPicture(const GameObject& object)
     return image && image->sprite.starts_with("emoji:");
 }
 
-bool showsEmojiPicture(const GameObject& object)
+bool showsEmojiPicture(KindsOfObjects& kinds, const GameObject& object)
 {
-    return isEmojiPicture(object) || std::any_of(object.children().begin(), object.children().end(), [](const GameObject* child) { return child->activeSelf() && !takesInput(*child) && showsEmojiPicture(*child); });
+    return isEmojiPicture(object) || std::any_of(object.children().begin(), object.children().end(), [&](const GameObject* child) {
+        return child->activeSelf() && !kinds.of(*child).takesInput() && showsEmojiPicture(kinds, *child);
+    });
 }
 
 // A button that shows a picture among pictures that are no buttons (those that
 // only wobble): a card of the puzzle, not one of the screen's buttons.
-bool isPictureAmongPictures(const GameObject& object)
+bool isPictureAmongPictures(KindsOfObjects& kinds, const GameObject& object)
 {
-    if (!showsEmojiPicture(object) || !object.parent())
+    if (!showsEmojiPicture(kinds, object) || !object.parent())
         return false;
     return std::any_of(object.parent()->children().begin(), object.parent()->children().end(), [&](const GameObject* sibling) {
-        return sibling != &object && !sibling->component<Button>() && (hasHandler<PointerDownHandler>(*sibling) || showsEmojiPicture(*sibling));
+        const ObjectKinds its = kinds.of(*sibling);
+        return sibling != &object && !its.button && (its.pointerDown || showsEmojiPicture(kinds, *sibling));
     });
 }
 
@@ -130,7 +135,7 @@ Vec2 sizeOf(const GameObject& object)
 
 // A keypad's key: a button of one character among buttons of its size that are all
 // of one character (the cards of a puzzle that bear numbers of any length are not).
-bool isKey(const GameObject& object, std::string_view label)
+bool isKey(KindsOfObjects& kinds, const GameObject& object, std::string_view label)
 {
     if (characters(label) != 1)
         return false;
@@ -139,28 +144,29 @@ bool isKey(const GameObject& object, std::string_view label)
         return true;
     const Vec2 size = sizeOf(object);
     for (const GameObject* sibling : parent->children()) {
-        const Text* text = sibling->componentInChildren<Text>();
-        if (sibling->component<Button>() && sizeOf(*sibling) == size && (!text || characters(text->text) != 1))
+        const Text* text = textInside(*sibling);
+        if (kinds.of(*sibling).button && sizeOf(*sibling) == size && (!text || characters(text->text) != 1))
             return false;
     }
     return true;
 }
 
-std::optional<ControlRole> roleOf(const GameObject& object, bool insideControl, std::string_view label)
+std::optional<ControlRole> roleOf(KindsOfObjects& kinds, const GameObject& object, bool insideControl, std::string_view label)
 {
-    if (object.component<Button>()) {
+    const ObjectKinds its = kinds.of(object);
+    if (its.button) {
         // A picture of the puzzle that is a button, such as the answer among
         // pictures that only wobble, is a picture like the rest: its kind must not
         // give it away.
-        if (isPictureAmongPictures(object))
+        if (isPictureAmongPictures(kinds, object))
             return ControlRole::Picture;
-        return isKey(object, label) ? ControlRole::Key : ControlRole::Button;
+        return isKey(kinds, object, label) ? ControlRole::Key : ControlRole::Button;
     }
-    if (hasHandler<DragHandler>(object))
+    if (its.drag)
         return ControlRole::Draggable;
-    if (hasHandler<DropHandler>(object))
+    if (its.drop)
         return ControlRole::DropPlace;
-    if (hasHandler<PointerDownHandler>(object))
+    if (its.pointerDown)
         return ControlRole::Picture;
     if (!insideControl && isEmojiPicture(object))
         return ControlRole::Picture;
@@ -239,6 +245,7 @@ void ControlFinder::find(const World& world, const AccessNames& names, std::opti
     m_controlObjects.clear();
     m_wayOuts.clear();
 
+    m_kinds.follow(world);
     Walk walk { names, view };
     for (const GameObject* layer : m_order.bottomFirst(world)) {
         const CanvasOrder::Start start = CanvasOrder::startOf(*layer);
@@ -301,14 +308,15 @@ void ControlFinder::visit(const GameObject& object, const LayoutFrame& parentFra
         m_drawIndex.resize(slot + 1, kNotDrawn);
     m_drawIndex[slot] = walk.drawn++;
 
-    const Button* button = object.component<Button>();
+    const ObjectKinds kinds = m_kinds.of(object);
+    const Button* button = kinds.button;
     std::optional<ControlRole> role;
-    if (frame.hasRect && (takesInput(object) || (!insideControl && isEmojiPicture(object)))) {
-        labelOf(object, walk.names.points, m_label);
-        role = roleOf(object, insideControl, m_label);
+    if (frame.hasRect && (kinds.takesInput() || (!insideControl && isEmojiPicture(object)))) {
+        labelOf(m_kinds, object, walk.names.points, m_label);
+        role = roleOf(m_kinds, object, insideControl, m_label);
     }
     if (role) {
-        const bool wayOut = object.component<WayOut>() != nullptr;
+        const bool wayOut = kinds.wayOut;
         if (wayOut)
             m_wayOuts.push_back({ walk.layer, walk.controls });
         AccessControl& control = nextOf(walk.view.controls, walk.controls);

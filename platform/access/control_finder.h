@@ -2,6 +2,7 @@
 
 #include "platform/access/access_names.h"
 #include "platform/access/access_view.h"
+#include "platform/access/object_kinds.h"
 #include "platform/core/vector.h"
 #include "platform/ui/canvas_order.h"
 
@@ -83,6 +84,7 @@ private:
 
     static constexpr std::uint32_t kNotDrawn = std::numeric_limits<std::uint32_t>::max();
 
+    KindsOfObjects m_kinds;
     CanvasOrder m_order;
     CanvasOrder m_hitOrder;
     // Each object's place in the drawing order, by its slot, for what lies over what.

@@ -100,7 +100,6 @@ TEST(AccessView, OnEveryFrameOfEveryScriptSaysWhatAFreshLookFinds)
         script << file.rdbuf();
 
         GamePlay game;
-        ControlFinder finder;
         Announcements news;
         AccessView fresh;
         std::string firstDifference;
@@ -114,6 +113,8 @@ TEST(AccessView, OnEveryFrameOfEveryScriptSaysWhatAFreshLookFinds)
                 return;
             Engine& engine = game.engine();
             fresh.scene = view->scene;
+            // A finder of its own, which has kept nothing from earlier frames.
+            ControlFinder finder;
             finder.find(engine.world(), AccessNames {}, view->carried, fresh);
             news.collect(engine.world(), engine.effects(), AccessNames {}, fresh);
             said += view->announcements.size();

@@ -65,7 +65,7 @@ BENCHMARK(shakeLevelFrame);
 void appleLevelFrame(benchmark::State& state) { levelFrame(state, "Level 12"); }
 BENCHMARK(appleLevelFrame);
 
-// Target: under 50 µs, no allocation. The screen in words, made at a frame's draw
+// Target: under 20 µs, no allocation. The screen in words, made at a frame's draw
 // step once a host reads it (the browser's accessible layer, a keyboard) and the
 // screen shows something new: level 8's fifteen pictures and cells, each
 // hit-tested for where a tap reaches it, with the top bar's buttons. Here what

@@ -21,7 +21,11 @@ namespace sidethink {
 // this changes, neither does what was found. The feedback's own shapes (bursts,
 // rings, the old screen fading out) draw no object and count for nothing here:
 // what they say is news, which is collected every frame.
-// It keeps copies, never the world's texts, and never follows an object pointer.
+// What it cannot see is a change that neither shows nor reshapes the world: a
+// button switched to take no press that looks the same, a see-through picture
+// that catches taps moved on its own. The game makes none of these (a test plays
+// every script and checks each frame's view against a fresh look).
+// It keeps copies, never the world's texts, and never follows a pointer it kept.
 class ShownScreen {
 public:
     // True when this differs from what was last taken, or nothing was (see

@@ -254,9 +254,17 @@ TEST(KeyboardFocus, TheRingIsDrawnRoundTheFocusedControl)
         EXPECT_TRUE(near.contains(bar.rect.centre()));
         EXPECT_FALSE(Rect({ { 750, 920 }, { 930, 1000 } }).contains(bar.rect.centre())) << "over the button itself";
     }
+    // On a screen that stays as it was, the view is not found again, and the ring
+    // still goes where the focus goes.
+    const std::uint64_t found = board.view().found;
     board.access().key(AccessKey::Tab, KeyModifiers::Shift);
     board.game.frame();
     EXPECT_EQ(board.view().focus, board.id("Zone"));
+    EXPECT_EQ(board.view().found, found);
+    const Rect nearZone { { 350, 1370 }, { 730, 1750 } };
+    ASSERT_EQ(ringBars().size(), 8u);
+    for (const DrawCommand& bar : ringBars())
+        EXPECT_TRUE(nearZone.contains(bar.rect.centre()));
     board.game.object("Zone").setActive(false);
     board.game.frame();
     EXPECT_FALSE(board.view().focus) << "the focus went with its control";

@@ -223,7 +223,7 @@ ExitStatus run(const CommandLine& options)
         if (!prefs)
             return prefs.error();
         const int frames = static_cast<int>(options.frames.value_or(desktop::kPictureFrames));
-        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(*prefs), log, frames, emojiArt());
+        return desktop::saveScreenshot(content, options.screenshotScene, *options.picture, std::move(*prefs), log, frames, emojiArt(), options.textScale);
     }
     case CommandLine::Mode::ContactSheet:
         if (options.script) {
@@ -232,7 +232,7 @@ ExitStatus run(const CommandLine& options)
                 return status;
             return desktop::saveHeldSheet(moments.taken(), *options.picture, log, emojiArt());
         }
-        return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)), emojiArt());
+        return desktop::saveContactSheet(content, *options.picture, log, static_cast<int>(options.frames.value_or(desktop::kPictureFrames)), emojiArt(), options.textScale);
     }
     return ExitStatus::Ok;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/vector.h"
 #include "platform/scene/object_ref.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     // The standard banner, 320 by 50 points, on the 1080-pixel-wide logical screen.
     static constexpr float kBannerWidth = 960;
     static constexpr float kBannerHeight = 150;
+    // The banner's strip along the bottom edge, where it is drawn over the game.
+    static constexpr Rect bannerStrip() { return { { (kScreenSize.x - kBannerWidth) / 2, 0 }, { (kScreenSize.x + kBannerWidth) / 2, kBannerHeight } }; }
 
     TestAdScreen(World& world, TestAdScreenActions actions);
     ~TestAdScreen();

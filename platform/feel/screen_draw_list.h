@@ -5,6 +5,8 @@
 #include "platform/ui/draw_list.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace sidethink {
 
@@ -26,6 +28,7 @@ public:
     std::span<const DrawCommand> putOver(std::span<const DrawCommand> over);
     // Labels set larger, as the player asked (see DrawList::setTextScale).
     void setTextScale(float scale) { m_list.setTextScale(scale); }
+    void keepClear(std::vector<Rect> places) { m_list.keepClear(std::move(places)); }
 
 private:
     EffectLooks m_looks;

@@ -3,6 +3,7 @@
 #include "platform/behaviour/behaviour.h"
 #include "platform/content/content_library.h"
 #include "platform/log/log.h"
+#include "platform/ads/test_ad_screen.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,6 +36,9 @@ void Engine::setTextScale(float scale)
 {
     m_screen.setTextScale(scale);
     m_lastPicture.setTextScale(scale);
+    // Grown text keeps out from under the banner, on every screen it may show on.
+    m_screen.keepClear({ TestAdScreen::bannerStrip() });
+    m_lastPicture.keepClear({ TestAdScreen::bannerStrip() });
 }
 
 Engine::~Engine() = default;

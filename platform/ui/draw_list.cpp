@@ -8,6 +8,7 @@
 #include "platform/ui/text_fit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sidethink {
 
@@ -18,6 +19,7 @@ std::span<const DrawCommand> DrawList::build(const World& world, std::span<const
     m_clipMode = clips;
     m_clip = -1;
     m_looks = looks;
+    updateRoom(world);
     for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
         // A nested layer is kept across scene loads when the root it hangs from is.
         if (roots == DrawnRoots::SceneOnly && layer->root().keptAcrossSceneLoads())
@@ -27,6 +29,38 @@ std::span<const DrawCommand> DrawList::build(const World& world, std::span<const
     }
     m_looks = {};
     return m_commands;
+}
+
+namespace {
+
+// What the room depends on: which labels there are and what they say.
+std::uint64_t labelsKey(const GameObject& object, std::uint64_t key)
+{
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    key = (key ^ reinterpret_cast<std::uintptr_t>(&object)) * kPrime;
+    if (const Text* text = object.ui().text)
+        for (const char c : text->text)
+            key = (key ^ static_cast<unsigned char>(c)) * kPrime;
+    for (const GameObject* child : object.children())
+        key = labelsKey(*child, key);
+    return key;
+}
+
+}
+
+void DrawList::updateRoom(const World& world)
+{
+    if (!(m_textScale > 1)) {
+        m_room.clear();
+        return;
+    }
+    std::uint64_t key = 14695981039346656037ull;
+    for (const GameObject* root : world.roots())
+        key = labelsKey(*root, key);
+    if (key == m_roomKey)
+        return;
+    m_roomKey = key;
+    m_room.layOut(world.roots(), m_textScale, m_keptClear);
 }
 
 float DrawList::applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const
@@ -52,7 +86,7 @@ void DrawList::addObject(const GameObject& object, const LayoutFrame& parentFram
     const UiParts& ui = object.ui();
     if (ui.group)
         alpha *= std::clamp(ui.group->alpha, 0.0f, 1.0f);
-    LayoutFrame frame = childFrame(parentFrame, object);
+    LayoutFrame frame = roomyChildFrame(m_room, parentFrame, object);
     std::string_view shown = ui.text ? std::string_view(ui.text->text) : std::string_view();
     const float shade = applyLooks(object, frame, alpha, shown);
     if (alpha <= 0)

@@ -7,10 +7,12 @@
 #include "platform/ui/layout_frame.h"
 #include "platform/ui/sprite_name.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_room.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sidethink {
@@ -108,8 +110,19 @@ public:
     std::span<const DrawCommand> build(const World& world, std::span<const ObjectLook> looks = {}, DrawnRoots roots = DrawnRoots::All, Clips clips = Clips::Shown);
     // The clips the last build kept (Clips::Kept), which its commands index.
     std::span<const ClipInPicture> clips() const { return m_clips; }
-    // Labels set larger by this factor, 1 to 2, as far as each still fits its box.
-    void setTextScale(float scale) { m_textScale = scale; }
+    // Labels set larger by this factor, 1 to 2, each in the room the text room
+    // gives it, as far as it still fits there.
+    void setTextScale(float scale)
+    {
+        m_textScale = scale;
+        m_roomKey = 0;
+    }
+    // Places on the screen that labels growing at larger text keep out of.
+    void keepClear(std::vector<Rect> places)
+    {
+        m_keptClear = std::move(places);
+        m_roomKey = 0;
+    }
     // Puts a command over what is already listed.
     void append(const DrawCommand& command) { m_commands.push_back(command); }
     // Moves the commands from `from` up to `to` to the top, above those appended since.
@@ -118,6 +131,8 @@ public:
 
 private:
     void addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha);
+    // Lays the labels' room out again when the labels or their texts have changed.
+    void updateRoom(const World& world);
     // Moves the frame and fades the alpha as the looks given for the object ask.
     // Returns the shade of the object's own picture.
     float applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const;
@@ -130,6 +145,9 @@ private:
     std::vector<DrawCommand> m_commands;
     Clips m_clipMode = Clips::Shown;
     float m_textScale = 1;
+    TextRoom m_room;
+    std::vector<Rect> m_keptClear;
+    std::uint64_t m_roomKey = 0;
     std::vector<ClipInPicture> m_clips;
     // The clip that moves the object being listed, while Clips::Kept.
     std::int32_t m_clip = -1;

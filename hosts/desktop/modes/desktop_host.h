@@ -54,12 +54,12 @@ inline constexpr int kPictureFrames = 60;
 
 // Starts the game, goes to `scene` after the first frame, plays `frames` frames
 // and saves the last one, 1080x1920, as a PNG, its emoji drawn crisp from `art`
-// where it has them. Needs no display.
-ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art);
+// where it has them, its labels at `textScale` (1 to 2). Needs no display.
+ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art, float textScale = 1);
 
 // Every scene, small, in a grid with its name, in one PNG. Each scene gets a fresh
 // game with empty progress.
-ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art);
+ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art, float textScale = 1);
 
 // A solved level as the player sees it held in sight, half way through the hold.
 struct HeldMoment {

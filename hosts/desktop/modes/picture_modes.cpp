@@ -68,7 +68,7 @@ std::vector<std::string> sheetOrder(const ContentLibrary& content)
 
 }
 
-ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art)
+ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scene, const std::filesystem::path& file, PreferenceStore prefs, Log& log, int frames, const EmojiArt& art, float textScale)
 {
     if (!content.hasScene(scene)) {
         std::string known;
@@ -86,7 +86,7 @@ ExitStatus saveScreenshot(const ContentLibrary& content, const std::string& scen
         SoftwarePicture picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
         SceneDrawer drawer(picture.renderer(), fonts, log);
         drawer.drawCrispEmoji(art);
-        drawScene(content, scene, std::move(prefs), log, frames, drawer, fitLetterbox(kScreenSize));
+        drawScene(content, scene, std::move(prefs), log, frames, drawer, fitLetterbox(kScreenSize), textScale);
         picture.savePng(file);
     } catch (const DesktopError& error) {
         return reportFailure(error);
@@ -141,7 +141,7 @@ void saveGrid(std::size_t count, const std::filesystem::path& file, Log& log, co
 
 }
 
-ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art)
+ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem::path& file, Log& log, int frames, const EmojiArt& art, float textScale)
 {
     const std::vector<std::string> scenes = sheetOrder(content);
     try {
@@ -150,7 +150,7 @@ ExitStatus saveContactSheet(const ContentLibrary& content, const std::filesystem
             [&](std::size_t i, SceneDrawer& drawer, const Letterbox& box) {
                 // Each scene's own log stays quiet: the sheet is about the pictures.
                 Log quiet(LogEcho::Off);
-                drawScene(content, scenes[i], PreferenceStore(), quiet, frames, drawer, box);
+                drawScene(content, scenes[i], PreferenceStore(), quiet, frames, drawer, box, textScale);
             },
             [&](std::size_t i) { return scenes[i]; });
     } catch (const DesktopError& error) {

@@ -41,10 +41,10 @@ void SoftwarePicture::savePng(const std::filesystem::path& file) const
     writePng(file, { static_cast<const std::uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h, m_surface->pitch });
 }
 
-void drawScene(const ContentLibrary& content, std::string_view scene, PreferenceStore prefs, Log& log, int frames, SceneDrawer& drawer, const Letterbox& box)
+void drawScene(const ContentLibrary& content, std::string_view scene, PreferenceStore prefs, Log& log, int frames, SceneDrawer& drawer, const Letterbox& box, float textScale)
 {
     // As the headless host does: adverts on game time, so a picture comes out the same every time.
-    Engine engine(content, log, { .prefs = std::move(prefs), .simulatedAds = SimulatedAdConfig(), .adPace = AdPace::GameTime });
+    Engine engine(content, log, { .prefs = std::move(prefs), .simulatedAds = SimulatedAdConfig(), .adPace = AdPace::GameTime, .textScale = textScale });
     engine.start();
     // The first scene runs one frame first: it may set up what every scene relies
     // on (progress, the music player) before the wanted scene comes in.

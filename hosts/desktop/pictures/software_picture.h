@@ -40,6 +40,6 @@ private:
 
 // Plays the game as a player would start it, goes to `scene` after its first frame,
 // runs `frames` frames and draws the last one through `drawer` into `box`.
-void drawScene(const ContentLibrary& content, std::string_view scene, PreferenceStore prefs, Log& log, int frames, SceneDrawer& drawer, const Letterbox& box);
+void drawScene(const ContentLibrary& content, std::string_view scene, PreferenceStore prefs, Log& log, int frames, SceneDrawer& drawer, const Letterbox& box, float textScale = 1);
 
 }

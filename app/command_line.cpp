@@ -24,7 +24,7 @@ const char* const kUsage = R"(usage:
 Every mode takes --verbose: the debug log on the terminal too, and
 --reduced-motion: still marks for the bursts, shakes and confetti, and a short
 fade (as SIDETHINK_REDUCED_MOTION=1 does; Settings switches it for the run), and
---text-size PERCENT: labels up to 200 % larger, each as far as it fits its box.
+--text-size PERCENT: labels up to 200 % larger, each in the free room around it.
 The window game keeps the debug log of its latest run in $XDG_STATE_HOME/sidethink/debug.log
 (by default ~/.local/state/sidethink/), and the emoji pictures it has drawn in
 $XDG_CACHE_HOME/sidethink/emoji/ (by default ~/.cache/sidethink/emoji/).

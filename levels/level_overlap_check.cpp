@@ -3,9 +3,12 @@
 #include "levels/drag/dont_move_with_parent.h"
 #include "levels/layout_marks.h"
 #include "levels/level_states.h"
+#include "platform/ads/test_ad_screen.h"
 #include "platform/content/content_library.h"
 #include "platform/scene/world.h"
 #include "platform/ui/placed_objects.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/text_room.h"
 #include "progress/progress.h"
 
 #include <algorithm>
@@ -141,10 +144,21 @@ bool isSign(const GameObject& object, const LayoutFrame& frame)
     });
 }
 
-std::vector<Thing> thingsOf(const std::vector<GameObject*>& roots)
+// Every object of the tree with its place on the screen as drawn with the room's
+// changes, parents first.
+template<typename Visit>
+void forEachDrawn(const TextRoom& room, const GameObject& object, const LayoutFrame& parentFrame, Visit&& visit)
+{
+    const LayoutFrame frame = roomyChildFrame(room, parentFrame, object);
+    visit(object, frame);
+    for (const GameObject* child : object.children())
+        forEachDrawn(room, *child, frame, visit);
+}
+
+std::vector<Thing> thingsOf(const std::vector<GameObject*>& roots, const TextRoom& room)
 {
     std::vector<Thing> things;
-    forEachPlaced(roots, [&](const GameObject& object, const LayoutFrame& frame) {
+    const auto visit = [&](const GameObject& object, const LayoutFrame& frame) {
         const Image* image = object.ui().image;
         // A picture drawn as the level plays counts; a see-through one that only
         // catches taps or drops is never seen.
@@ -152,19 +166,23 @@ std::vector<Thing> thingsOf(const std::vector<GameObject*>& roots)
         const bool seeThrough = image && !object.ui().text && image->sprite.empty() && image->color.a == 0;
         if (frame.hasRect && (showsPuzzle(object) || drawnPicture || isSign(object, frame)) && !seeThrough && !underBar(object))
             things.push_back({ &object, frame.rect });
-    });
+    };
+    for (const GameObject* root : roots)
+        forEachDrawn(room, *root, LayoutFrame::screen(), visit);
     return things;
 }
 
-void checkScene(const std::vector<GameObject*>& roots, const std::string& file, ContentErrors& errors)
+using Named = std::set<std::pair<const GameObject*, const GameObject*>>;
+
+// `how` says at what text size, for the largest; empty for the content's own.
+void checkScene(const std::vector<GameObject*>& roots, const TextRoom& room, const std::string& how, const std::string& file, Named& named, ContentErrors& errors)
 {
-    const std::vector<Thing> things = thingsOf(roots);
+    const std::vector<Thing> things = thingsOf(roots, room);
     std::vector<LevelState> states { LevelState("as the level starts") };
     for (LevelState& state : levelStates(roots))
         states.push_back(std::move(state));
-    // Each pair is named once, in the first state that shows it; so is a thing off the
-    // screen, as a pair with itself.
-    std::set<std::pair<const GameObject*, const GameObject*>> named;
+    for (LevelState& state : states)
+        state.name += how;
     for (const LevelState& state : states) {
         std::vector<Thing> seen;
         for (const Thing& thing : things)
@@ -195,10 +213,21 @@ void checkLevelOverlaps(const ContentLibrary& content, ContentErrors& errors)
 {
     World scratch(nullptr);
     content.buildTemplates(scratch);
-    for (std::int32_t level = 1; level <= progress::kLevelCount; ++level) {
-        const std::string name = progress::levelScene(level);
-        if (content.hasScene(name))
-            checkScene(content.buildScene(name, scratch), content.sceneFile(name), errors);
+    const Rect banner[] = { TestAdScreen::bannerStrip() };
+    for (const std::string& name : content.sceneNames()) {
+        const std::vector<GameObject*> roots = content.buildScene(name, scratch);
+        // Each pair is named once, in the first state that shows it, at the content's
+        // own text size before the largest; so is a thing off the screen, as a pair
+        // with itself.
+        // The other screens lay badges on their buttons by design: there, only what
+        // larger text brings about is a fault.
+        Named named;
+        ContentErrors asDesigned;
+        checkScene(roots, TextRoom(), "", content.sceneFile(name), named, progress::levelOfScene(name) ? errors : asDesigned);
+        // At the largest text the labels take the room the game gives them.
+        TextRoom room;
+        room.layOut(roots, kLargestTextScale, banner);
+        checkScene(roots, room, " at 200 % text", content.sceneFile(name), named, errors);
     }
 }
 

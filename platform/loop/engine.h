@@ -91,7 +91,7 @@ public:
     const ContentLibrary& content() const { return m_content; }
     // The passing feedback drawn over the scene, moved on once a frame before drawing.
     Effects& effects() { return m_effects; }
-    // Labels drawn larger by this factor, 1 to 2, each as far as it fits its box.
+    // Labels drawn larger by this factor, 1 to 2, each in the room TextRoom gives it.
     void setTextScale(float scale);
     const Effects& effects() const { return m_effects; }
     // The sound effects asked for and not yet handed out: the draw step takes them

@@ -10,7 +10,8 @@ void Text::describe(ClassBuilder<Text>& d)
         .field("color", &Text::color)
         .field("wrap", &Text::wrap)
         .field("bold", &Text::bold)
-        .field("raycastTarget", &Text::raycastTarget);
+        .field("raycastTarget", &Text::raycastTarget)
+        .field("keepsBox", &Text::keepsBox);
     d.field<std::string>("alignment", [](Text& label, std::string name) {
         if (name == "left")
             label.alignment = Alignment::Left;

@@ -13,17 +13,18 @@ namespace sidethink {
 
 namespace {
 
-// Edges this close count as touching, not overlapping, and a box this close to
-// its parent's edge as lying on it: content places things in whole pixels.
+// A box this close to its parent's edge lies on it: content places things in
+// whole pixels.
 constexpr float kSlack = 0.5f;
 
 // How far growing text keeps from what it was further from: the gap content
 // leaves between a panel and the next thing, at the least.
 constexpr float kGap = 24;
 
+// Boxes that only touch do not overlap.
 bool overlapping(const Rect& a, const Rect& b)
 {
-    return a.min.x < b.max.x - kSlack && b.min.x < a.max.x - kSlack && a.min.y < b.max.y - kSlack && b.min.y < a.max.y - kSlack;
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 bool within(const Rect& inner, const Rect& outer)
@@ -133,7 +134,7 @@ bool crowds(const Rect& before, const Rect& after, const Rect& otherBefore, cons
 
 bool onScreen(const Rect& rect)
 {
-    return within(rect, { {}, kScreenSize });
+    return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= kScreenSize.x && rect.max.y <= kScreenSize.y;
 }
 
 // On a panel that grows with it; within a control or a round badge, whose shape
@@ -180,7 +181,7 @@ private:
         for (std::size_t i = 0; i < m_placed.size(); ++i) {
             const Placed& label = m_placed[i];
             const Text* text = label.object->ui().text;
-            if (!text || text->text.empty() || text->raycastTarget)
+            if (!text || text->text.empty() || text->raycastTarget || text->keepsBox)
                 continue;
             const GameObject* parent = label.object->parent();
             const Placed* panel = placedOf(parent);
@@ -276,11 +277,38 @@ private:
                     continue;
                 if (at != unit.box && !isAncestorOf(*box.object, *other.object))
                     continue;
+                if (at == unit.box && unit.kind == Kind::OnPanel && yields(other, moved))
+                    continue;
                 if (crowds(moved.own, rect, other.own, other.now))
                     return false;
             }
         }
         return true;
+    }
+
+    // A backdrop under a growing panel (the picture's own panel below the
+    // question's) gives way: its top edge comes down, clear of the panel, while
+    // what lies on it stays where it is and keeps clear of the panel itself.
+    static bool yields(const Placed& backdrop, const Placed& panel)
+    {
+        const GameObject& object = *backdrop.object;
+        const Image* image = object.ui().image;
+        return drawsPicture(object) && !catchesTaps(object) && !object.ui().text && !image->sprite.starts_with("emoji:") && !object.children().empty()
+            && backdrop.own.max.y <= panel.own.min.y && backdrop.own.min.x < panel.own.max.x && panel.own.min.x < backdrop.own.max.x;
+    }
+
+    void giveWay(const Placed& panel, std::unordered_map<const GameObject*, RoomChange>& out)
+    {
+        for (Placed& other : m_placed) {
+            if (other.root != panel.root || related(*other.object, *panel.object) || !yields(other, panel))
+                continue;
+            const float top = panel.now.min.y - kGap;
+            if (other.now.max.y <= top)
+                continue;
+            RoomChange& change = out[other.object];
+            change.raise -= other.now.max.y - top;
+            other.now.max.y = top;
+        }
     }
 
     bool changed(const GameObject* object, const std::vector<std::pair<std::size_t, RoomChange>>& changes) const
@@ -312,6 +340,11 @@ private:
             return;
         for (const auto& [at, change] : changesOf(unit, share)) {
             out[m_placed[at].object] = change;
+            if (at == unit.box && unit.kind == Kind::OnPanel) {
+                m_placed[at].now = placedWith(m_placed[at].now, change);
+                giveWay(m_placed[at], out);
+                continue;
+            }
             m_placed[at].now = placedWith(m_placed[at].now, change);
             if (change.down != 0)
                 for (Placed& inside : m_placed)

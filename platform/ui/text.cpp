@@ -10,8 +10,7 @@ void Text::describe(ClassBuilder<Text>& d)
         .field("color", &Text::color)
         .field("wrap", &Text::wrap)
         .field("bold", &Text::bold)
-        .field("raycastTarget", &Text::raycastTarget)
-        .field("keepsBox", &Text::keepsBox);
+        .field("raycastTarget", &Text::raycastTarget);
     d.field<std::string>("alignment", [](Text& label, std::string name) {
         if (name == "left")
             label.alignment = Alignment::Left;

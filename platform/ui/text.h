@@ -26,10 +26,6 @@ public:
     bool bold = false;
     // Labels let taps through to the button beneath unless content says otherwise.
     bool raycastTarget = false;
-    // At larger text the label keeps to its own box rather than take the free room
-    // around it: something comes by there that the room cannot know of, such as a
-    // picture walking past.
-    bool keepsBox = false;
 };
 
 }

@@ -98,6 +98,15 @@ void collect(const GameObject& object, const LayoutFrame& parentFrame, std::vect
         collect(*child, frame, placed);
 }
 
+// A panel that gives way to one label and grows for another takes both changes.
+void add(RoomChange& to, const RoomChange& change)
+{
+    to.down += change.down;
+    to.lower += change.lower;
+    to.widen += change.widen;
+    to.raise += change.raise;
+}
+
 // How much more a label needs than its box: to each side, and downwards in all.
 struct Need {
     float wider = 0;
@@ -138,8 +147,13 @@ bool onScreen(const Rect& rect)
 }
 
 // On a panel that grows with it; within a control or a round badge, whose shape
-// stays; or alone.
-enum class Kind { OnPanel, Within, Alone };
+// stays; on a backdrop that is mostly picture, inside which it grows as one alone
+// would; or alone.
+enum class Kind { OnPanel, Within, OnBackdrop, Alone };
+
+// A panel is mostly its labels, such as a question's panel or a caption's card;
+// a backdrop with a name on it is a picture first.
+constexpr float kPanelTextShare = 0.25f;
 
 // One thing that grows: a panel with the labels on it that need room, or one label.
 struct Unit {
@@ -175,18 +189,32 @@ private:
         return found == m_index.end() ? nullptr : &m_placed[found->second];
     }
 
+    // How much of a panel its labels cover, as the content places them.
+    float textShare(const GameObject& panel) const
+    {
+        const Vec2 size = placedOf(&panel)->own.size();
+        float covered = 0;
+        for (const GameObject* child : panel.children())
+            if (const Placed* placed = placedOf(child); placed && child->ui().text)
+                covered += placed->own.size().x * placed->own.size().y;
+        return covered / std::max(size.x * size.y, 1.0f);
+    }
+
     std::vector<Unit> units() const
     {
         std::vector<Unit> units;
         for (std::size_t i = 0; i < m_placed.size(); ++i) {
             const Placed& label = m_placed[i];
             const Text* text = label.object->ui().text;
-            if (!text || text->text.empty() || text->raycastTarget || text->keepsBox)
+            if (!text || text->text.empty() || text->raycastTarget)
                 continue;
             const GameObject* parent = label.object->parent();
             const Placed* panel = placedOf(parent);
             const bool lies = panel && drawsPicture(*parent) && within(label.own, panel->own);
-            const Kind kind = !lies ? Kind::Alone : catchesTaps(*parent) || isRound(*parent) ? Kind::Within : Kind::OnPanel;
+            const Kind kind = !lies ? Kind::Alone
+                : catchesTaps(*parent) || isRound(*parent) ? Kind::Within
+                : textShare(*parent) < kPanelTextShare     ? Kind::OnBackdrop
+                                                            : Kind::OnPanel;
             const Need need = needOf(label, m_scale, kind != Kind::OnPanel);
             if (need.taller <= 0 && need.wider <= 0)
                 continue;
@@ -246,7 +274,7 @@ private:
     bool fits(const Unit& unit, const std::vector<std::pair<std::size_t, RoomChange>>& changes) const
     {
         const Placed& box = m_placed[unit.box];
-        const GameObject* container = unit.kind == Kind::Within ? box.object->parent() : nullptr;
+        const GameObject* container = unit.kind == Kind::Within || unit.kind == Kind::OnBackdrop ? box.object->parent() : nullptr;
         for (const auto& [at, change] : changes) {
             const Placed& moved = m_placed[at];
             const Rect rect = placedWith(moved.now, change);
@@ -305,8 +333,7 @@ private:
             const float top = panel.now.min.y - kGap;
             if (other.now.max.y <= top)
                 continue;
-            RoomChange& change = out[other.object];
-            change.raise -= other.now.max.y - top;
+            add(out[other.object], RoomChange { .raise = top - other.now.max.y });
             other.now.max.y = top;
         }
     }
@@ -339,7 +366,7 @@ private:
         if (!(share > 0))
             return;
         for (const auto& [at, change] : changesOf(unit, share)) {
-            out[m_placed[at].object] = change;
+            add(out[m_placed[at].object], change);
             if (at == unit.box && unit.kind == Kind::OnPanel) {
                 m_placed[at].now = placedWith(m_placed[at].now, change);
                 giveWay(m_placed[at], out);

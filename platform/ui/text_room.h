@@ -25,12 +25,14 @@ struct RoomChange {
 // The room labels take at larger text, decided once for every host. A label whose
 // words, set at its size times the text-size factor, need more than its box gets
 // what it needs as far as the free room allows, and no further:
-// - on a panel (its parent, a picture it lies on that is no control, such as the
-//   question's panel or a caption's card) the panel grows downwards and what lies
+// - on a panel (its parent, a picture it lies on that is no control and that its
+//   labels cover a quarter of at least: the question's panel, a caption's card) the panel grows downwards and what lies
 //   below the label in it moves down with it, so a hint stays under its question;
 // - in a control (a button) or a round badge it grows about its middle within
 //   it, whose own shape, and so what a tap reaches, stays as it is;
-// - alone (a picture's name) it grows downwards and out to both sides.
+// - alone (a picture's name) it grows downwards and out to both sides, and so it
+//   does on a backdrop that is mostly picture (a level's picture with a name on
+//   it), keeping inside it.
 // Growing never lays anything on another picture, label or control of its
 // top-level tree that it was clear of (switched off ones too, as a level may show
 // them later), never off the screen, nor into `keptClear` (the banner advert's

@@ -132,12 +132,6 @@ TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
         { "the walking cat crosses the poster's label", "level-24.json",
             [](json& scene) { place(scene, "Canvas/Picture/Cat", -300, -20); },
             { "Canvas/Picture/Poster/Label", "overlaps \"Canvas/Picture/Cat\" on its walk" } },
-        { "the mirror's name, let take the room under it at 200 %, where the walking cat passes", "level-24.json",
-            [](json& scene) {
-                for (json& component : objectAt(scene, "Canvas/Picture/Mirror/Label")["components"])
-                    component.erase("keepsBox");
-            },
-            { "Canvas/Picture/Mirror/Label", "overlaps \"Canvas/Picture/Cat\" on its walk at 200 % text" } },
         { "the cloud, a picture the player drags, dropped just under the question, where its panel grows at 200 %", "level-03.json",
             [](json& scene) { place(scene, "Canvas/Picture/Elephant/Above", 0, 840); },
             { "Canvas/Question panel", "overlaps \"Canvas/Picture/Cloud\" once \"Cloud\" is dropped on \"Elephant\" at 200 % text" } },

@@ -1,4 +1,5 @@
 #include "platform/loop/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/placed_objects.h"
 #include "platform/ui/text.h"
@@ -9,17 +10,22 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 using namespace sidethink;
 
 namespace {
 
+// One thing drawn, kept after the game that drew it has gone.
+struct Shown {
+    Rect rect;
+    float fontSize = 0;
+    bool control = false; // a button or an emoji picture
+};
+
 // What a scene's draw list shows at a text size, after the scene has set its texts.
 struct Drawn {
-    std::map<std::string, DrawCommand> labels;   // by the object's path
-    std::map<std::string, DrawCommand> pictures; // the same
-    std::vector<DrawCommand> all;
+    std::map<std::string, Shown> labels;   // by the object's path
+    std::map<std::string, Shown> pictures; // the same
 };
 
 Drawn drawnAt(const std::string& scene, float textScale)
@@ -34,11 +40,72 @@ Drawn drawnAt(const std::string& scene, float textScale)
     for (const DrawCommand& command : list.build(game.engine().world())) {
         if (!command.object)
             continue;
-        drawn.all.push_back(command);
         auto& into = command.kind == DrawCommand::Kind::Label ? drawn.labels : drawn.pictures;
-        into[pathOf(*command.object)] = command;
+        into[pathOf(*command.object)] = { command.rect, command.fontSize, command.object->component<Button>() || !command.emoji.empty() };
     }
     return drawn;
+}
+
+bool sameRect(const Rect& a, const Rect& b)
+{
+    return a.min == b.min && a.max == b.max;
+}
+
+// At 200 % on every screen, no picture (an emoji) and no control moves or changes
+// its shape, so what a tap reaches is what the player sees; and no label takes
+// less room than its box.
+TEST(TextRoom, PicturesAndControlsStayWhereTheyAreOnEveryScreen)
+{
+    for (const std::string& scene : test::gameContent().sceneNames()) {
+        const Drawn small = drawnAt(scene, 1);
+        const Drawn large = drawnAt(scene, kLargestTextScale);
+        for (const auto& [path, picture] : small.pictures) {
+            if (!picture.control || !large.pictures.contains(path))
+                continue;
+            EXPECT_TRUE(sameRect(picture.rect, large.pictures.at(path).rect)) << scene << ": " << path;
+        }
+        for (const auto& [path, label] : small.labels) {
+            if (!large.labels.contains(path))
+                continue;
+            const Rect& grown = large.labels.at(path).rect;
+            EXPECT_TRUE(grown.size().x >= label.rect.size().x - 0.01f && grown.size().y >= label.rect.size().y - 0.01f) << scene << ": " << path;
+        }
+    }
+}
+
+// A question's panel grows downwards, its hint moving down under it, and the
+// picture's backdrop below gives way at its top while what lies on it stays put;
+// the between-levels card grows down towards Continue, which stays as it is.
+TEST(TextRoom, APanelGrowsDownwardsWithWhatLiesUnderItsLabel)
+{
+    {
+        const Drawn small = drawnAt("Level 2", 1);
+        const Drawn large = drawnAt("Level 2", kLargestTextScale);
+        const auto picture = [](const Drawn& drawn, const std::string& path) { return drawn.pictures.at("Canvas/" + path).rect; };
+        const auto label = [](const Drawn& drawn, const std::string& path) { return drawn.labels.at("Canvas/" + path).rect; };
+        EXPECT_FLOAT_EQ(picture(large, "Question panel").max.y, picture(small, "Question panel").max.y);
+        EXPECT_LT(picture(large, "Question panel").min.y, picture(small, "Question panel").min.y);
+        EXPECT_LT(label(large, "Question panel/Hint").max.y, label(small, "Question panel/Hint").max.y);
+        EXPECT_LE(label(large, "Question panel/Hint").max.y, label(large, "Question panel/Question").min.y);
+        EXPECT_GE(label(large, "Question panel/Hint").min.y, picture(large, "Question panel").min.y);
+        EXPECT_LT(picture(large, "Picture").max.y, picture(small, "Picture").max.y);
+        EXPECT_LT(picture(large, "Picture").max.y, picture(large, "Question panel").min.y);
+        EXPECT_FLOAT_EQ(picture(large, "Picture").min.y, picture(small, "Picture").min.y);
+        EXPECT_TRUE(sameRect(picture(large, "Picture/Cloud right"), picture(small, "Picture/Cloud right")));
+        EXPECT_GT(large.labels.at("Canvas/Question panel/Question").fontSize, small.labels.at("Canvas/Question panel/Question").fontSize);
+    }
+    {
+        const Drawn small = drawnAt("Next Level", 1);
+        const Drawn large = drawnAt("Next Level", kLargestTextScale);
+        const Rect card = large.pictures.at("Canvas/Panel").rect;
+        const Rect button = large.pictures.at("Canvas/Continue").rect;
+        EXPECT_LT(card.min.y, small.pictures.at("Canvas/Panel").rect.min.y);
+        EXPECT_GT(card.min.y, button.max.y);
+        EXPECT_GE(large.labels.at("Canvas/Panel/Caption").fontSize, 1.6f * small.labels.at("Canvas/Panel/Caption").fontSize) << large.labels.at("Canvas/Panel/Caption").fontSize;
+        const Rect caption = large.labels.at("Canvas/Continue/Label").rect;
+        EXPECT_TRUE(caption.min.x >= button.min.x - 0.5f && caption.max.x <= button.max.x + 0.5f && caption.min.y >= button.min.y - 0.5f && caption.max.y <= button.max.y + 0.5f)
+            << caption.min.x << " " << caption.max.x << " " << caption.min.y << " " << caption.max.y << " in " << button.min.x << " " << button.max.x << " " << button.min.y << " " << button.max.y;
+    }
 }
 
 // The question of each level is drawn at least 1.8 times its size at 200 % where

@@ -7,6 +7,8 @@
 #include "platform/content/platform_components.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/text_room.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +30,7 @@ struct LevelScene {
     Log log { LogEcho::Off };
     std::unique_ptr<Engine> engine;
 
-    explicit LevelScene(const std::string& scene)
+    explicit LevelScene(const std::string& scene, float textScale = 1)
     {
         registerPlatformComponents(registry);
         registerGameBehaviours(registry, defaultSettings());
@@ -36,7 +38,7 @@ struct LevelScene {
         content = ContentLibrary::load(std::filesystem::path(SIDETHINK_SOURCE_DIR) / "content", registry, errors);
         if (!errors.empty())
             throw std::runtime_error(errors.front().describe());
-        engine = std::make_unique<Engine>(content, log, EngineDefinition { .seed = 1 });
+        engine = std::make_unique<Engine>(content, log, EngineDefinition { .seed = 1, .textScale = textScale });
         engine->scenes().load(scene);
         for (int i = 0; i < 3; ++i)
             engine->runFrame(1.0 / 60);
@@ -46,9 +48,9 @@ struct LevelScene {
 // Frame time and heap allocations a frame in a level scene. The shake levels' own
 // share is a filter step with no allocation; the apple level's frame looks the
 // falling apples up and steps their bodies, and allocates only when an apple falls.
-void levelFrame(benchmark::State& state, const std::string& scene)
+void levelFrame(benchmark::State& state, const std::string& scene, float textScale = 1)
 {
-    LevelScene level(scene);
+    LevelScene level(scene, textScale);
     countFrameAllocations(state, [&] {
         level.engine->runFrame(1.0 / 60);
         // Stay in the scene: a level that passes would move on.
@@ -60,6 +62,22 @@ void levelFrame(benchmark::State& state, const std::string& scene)
 // Target: under 10 µs, no allocation.
 void shakeLevelFrame(benchmark::State& state) { levelFrame(state, "Level 28"); }
 BENCHMARK(shakeLevelFrame);
+
+// Target: as shakeLevelFrame, no allocation. At 200 % text a frame only checks that
+// the labels and their texts are still those the room was laid out for.
+void shakeLevelFrameAtLargestText(benchmark::State& state) { levelFrame(state, "Level 28", kLargestTextScale); }
+BENCHMARK(shakeLevelFrameAtLargestText);
+
+// Target: under 1 ms, once in a while: the room of level 8's labels laid out again,
+// as a scene that comes in, a label's new text or a new object asks.
+void textRoomOfLevel8(benchmark::State& state)
+{
+    LevelScene level("Level 8");
+    TextRoom room;
+    for (auto _ : state)
+        room.layOut(level.engine->world().roots(), kLargestTextScale, {});
+}
+BENCHMARK(textRoomOfLevel8)->Unit(benchmark::kMicrosecond);
 
 // Target: under 20 µs; allocations only for the apples that fall.
 void appleLevelFrame(benchmark::State& state) { levelFrame(state, "Level 12"); }

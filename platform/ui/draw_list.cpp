@@ -9,17 +9,37 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace sidethink {
 
 std::span<const DrawCommand> DrawList::build(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots, Clips clips)
+{
+    walk(world, looks, roots, clips);
+    if (!(m_textScale > 1)) {
+        m_room.clear();
+        return m_commands;
+    }
+    // The room is laid out again only when objects have come, gone or switched on
+    // or off, or a label drawn says something new: the texts were read on the walk.
+    const std::uint64_t key = (world.structureVersion() * 1099511628211ull) ^ m_labelsKey;
+    if (key != m_roomKey) {
+        m_roomKey = key;
+        m_room.layOut(world.roots(), m_textScale, m_keptClear);
+        walk(world, looks, roots, clips);
+    }
+    return m_commands;
+}
+
+void DrawList::walk(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots, Clips clips)
 {
     m_commands.clear();
     m_clips.clear();
     m_clipMode = clips;
     m_clip = -1;
     m_looks = looks;
-    updateRoom(world);
+    m_labelsKey = 0;
     for (const GameObject* layer : m_canvasOrder.bottomFirst(world)) {
         // A nested layer is kept across scene loads when the root it hangs from is.
         if (roots == DrawnRoots::SceneOnly && layer->root().keptAcrossSceneLoads())
@@ -28,39 +48,6 @@ std::span<const DrawCommand> DrawList::build(const World& world, std::span<const
         addObject(*layer, start.parentFrame, start.alpha);
     }
     m_looks = {};
-    return m_commands;
-}
-
-namespace {
-
-// What the room depends on: which labels there are and what they say.
-std::uint64_t labelsKey(const GameObject& object, std::uint64_t key)
-{
-    constexpr std::uint64_t kPrime = 1099511628211ull;
-    key = (key ^ reinterpret_cast<std::uintptr_t>(&object)) * kPrime;
-    if (const Text* text = object.ui().text)
-        for (const char c : text->text)
-            key = (key ^ static_cast<unsigned char>(c)) * kPrime;
-    for (const GameObject* child : object.children())
-        key = labelsKey(*child, key);
-    return key;
-}
-
-}
-
-void DrawList::updateRoom(const World& world)
-{
-    if (!(m_textScale > 1)) {
-        m_room.clear();
-        return;
-    }
-    std::uint64_t key = 14695981039346656037ull;
-    for (const GameObject* root : world.roots())
-        key = labelsKey(*root, key);
-    if (key == m_roomKey)
-        return;
-    m_roomKey = key;
-    m_room.layOut(world.roots(), m_textScale, m_keptClear);
 }
 
 float DrawList::applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const
@@ -145,6 +132,8 @@ void DrawList::addLabel(const GameObject& object, const Text& text, std::string_
     const float opacity = text.color.a * alpha;
     if (shown.empty() || !(opacity > 0))
         return;
+    // The label's own text, not a running number a look shows for it.
+    m_labelsKey = (m_labelsKey ^ reinterpret_cast<std::uintptr_t>(&object)) * 1099511628211ull ^ std::hash<std::string_view>()(text.text);
     DrawCommand& command = add(DrawCommand::Kind::Label, object, frame, { text.color.r, text.color.g, text.color.b, opacity });
     command.text = shown;
     command.fontSize = fittedFontSize(shown, text.fontSize * frame.scale, m_textScale, frame.rect.size(), text.bold, text.wrap);

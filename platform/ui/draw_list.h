@@ -131,8 +131,8 @@ public:
 
 private:
     void addObject(const GameObject& object, const LayoutFrame& parentFrame, float alpha);
-    // Lays the labels' room out again when the labels or their texts have changed.
-    void updateRoom(const World& world);
+    // One walk over the world into the commands, with the room as it stands.
+    void walk(const World& world, std::span<const ObjectLook> looks, DrawnRoots roots, Clips clips);
     // Moves the frame and fades the alpha as the looks given for the object ask.
     // Returns the shade of the object's own picture.
     float applyLooks(const GameObject& object, LayoutFrame& frame, float& alpha, std::string_view& text) const;
@@ -148,6 +148,7 @@ private:
     TextRoom m_room;
     std::vector<Rect> m_keptClear;
     std::uint64_t m_roomKey = 0;
+    std::uint64_t m_labelsKey = 0; // the drawn labels and their texts, gathered on a walk
     std::vector<ClipInPicture> m_clips;
     // The clip that moves the object being listed, while Clips::Kept.
     std::int32_t m_clip = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace sidethink {
 
@@ -27,6 +28,9 @@ float advanceOf(unsigned char lead, bool bold)
         return 0.66f + heavier;
     if (lead >= 'a' && lead <= 'z')
         return 0.6f + heavier;
+    // The signs as wide as a digit or wider: a price's plus, an equals sign.
+    if (std::string_view("+=<>~#%&@").find(static_cast<char>(lead)) != std::string_view::npos)
+        return 0.84f + heavier;
     return 0.5f + heavier;
 }
 

@@ -211,8 +211,10 @@ private:
             const GameObject* parent = label.object->parent();
             const Placed* panel = placedOf(parent);
             const bool lies = panel && drawsPicture(*parent) && within(label.own, panel->own);
+            // One word cannot take more lines: on a badge it grows within it.
+            const bool oneWord = text->text.find(' ') == std::string::npos;
             const Kind kind = !lies ? Kind::Alone
-                : catchesTaps(*parent) || isRound(*parent) ? Kind::Within
+                : catchesTaps(*parent) || isRound(*parent) || oneWord ? Kind::Within
                 : textShare(*parent) < kPanelTextShare     ? Kind::OnBackdrop
                                                             : Kind::OnPanel;
             const Need need = needOf(label, m_scale, kind != Kind::OnPanel);

@@ -189,6 +189,11 @@ private:
         return found == m_index.end() ? nullptr : &m_placed[found->second];
     }
 
+    static std::size_t labelsOn(const GameObject& panel)
+    {
+        return static_cast<std::size_t>(std::count_if(panel.children().begin(), panel.children().end(), [](const GameObject* child) { return child->ui().text != nullptr; }));
+    }
+
     // How much of a panel its labels cover, as the content places them.
     float textShare(const GameObject& panel) const
     {
@@ -211,10 +216,10 @@ private:
             const GameObject* parent = label.object->parent();
             const Placed* panel = placedOf(parent);
             const bool lies = panel && drawsPicture(*parent) && within(label.own, panel->own);
-            // One word cannot take more lines: on a badge it grows within it.
-            const bool oneWord = text->text.find(' ') == std::string::npos;
+            // A badge's one word (a price) cannot take more lines: it grows within it.
+            const bool badge = text->text.find(' ') == std::string::npos && labelsOn(*parent) == 1;
             const Kind kind = !lies ? Kind::Alone
-                : catchesTaps(*parent) || isRound(*parent) || oneWord ? Kind::Within
+                : catchesTaps(*parent) || isRound(*parent) || badge ? Kind::Within
                 : textShare(*parent) < kPanelTextShare     ? Kind::OnBackdrop
                                                             : Kind::OnPanel;
             const Need need = needOf(label, m_scale, kind != Kind::OnPanel);

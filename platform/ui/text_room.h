@@ -28,8 +28,8 @@ struct RoomChange {
 // - on a panel (its parent, a picture it lies on that is no control and that its
 //   labels cover a quarter of at least: the question's panel, a caption's card) the panel grows downwards and what lies
 //   below the label in it moves down with it, so a hint stays under its question;
-// - in a control (a button) or a round badge, or as one word on a panel (a
-//   price's badge), it grows about its middle within it, whose own shape, and so
+// - in a control (a button) or a badge (round, or with one word on it: a price)
+//   it grows about its middle within it, whose own shape, and so
 //   what a tap reaches, stays as it is;
 // - alone (a picture's name) it grows downwards and out to both sides, and so it
 //   does on a backdrop that is mostly picture (a level's picture with a name on

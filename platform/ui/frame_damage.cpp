@@ -24,7 +24,7 @@ PixelRect overlap(PixelRect a, PixelRect b)
     return shared.empty() ? PixelRect {} : shared;
 }
 
-std::span<const PixelRect> FrameDamage::changedAreas(std::span<const DrawnPiece> pieces, PixelRect output)
+std::span<const PixelRect> FrameDamage::changedAreas(std::span<const DrawnPiece> pieces, PixelRect output, std::span<const PixelRect> covered)
 {
     m_areas.clear();
     if (!m_known || output != m_output) {
@@ -52,6 +52,9 @@ std::span<const PixelRect> FrameDamage::changedAreas(std::span<const DrawnPiece>
         for (std::size_t at = bottom; at < pieces.size() - top; ++at)
             addArea(overlap(pieces[at].area, output));
     }
+    if (m_areas.empty() || m_areas.front() != output)
+        for (const PixelRect& area : covered)
+            addArea(overlap(area, output));
     m_last.assign(pieces.begin(), pieces.end());
     m_output = output;
     m_known = true;

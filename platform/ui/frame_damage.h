@@ -45,8 +45,9 @@ public:
 
     // The areas of `output` to draw again for the frame of `pieces`: none when it
     // shows what the last one showed, all of `output` when there was no last one
-    // (or it was forgotten, or drawn on an output of another size).
-    std::span<const PixelRect> changedAreas(std::span<const DrawnPiece> pieces, PixelRect output);
+    // (or it was forgotten, or drawn on an output of another size). `covered` is
+    // where the host drew over the last frame (its overlays), drawn again too.
+    std::span<const PixelRect> changedAreas(std::span<const DrawnPiece> pieces, PixelRect output, std::span<const PixelRect> covered = {});
     // What the output holds is no longer known: the next frame is drawn whole.
     void forget() { m_known = false; }
 

@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/draw/scene_drawer.h"
 #include "hosts/desktop/system/sdl_handles.h"
+#include "hosts/desktop/window/host_overlay.h"
 #include "support/game_play.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,9 @@ class KeptFrameTest : public DesktopTest {
 protected:
     // Plays level 1 to its right answer, then frame by frame through the burst,
     // the solved level held in sight with the confetti over the next screen and
-    // the fade, and a widening of the window half way: every frame drawn through
-    // the kept frame shows what drawing it whole shows, pixel for pixel.
+    // the fade, and a widening of the window half way, with the frame rate and a
+    // fading notice over it: every frame drawn through the kept frame shows what
+    // drawing it whole shows, pixel for pixel.
     void expectTheSamePictures(const Renderers& renderers)
     {
         SceneDrawer narrow(renderers.narrow, *m_fonts, m_log);
@@ -56,6 +58,9 @@ protected:
         game.play(test::openLevel(1) + "wait 0.5\ntap Ant\n");
         std::vector<DrawCommand> commands;
         game.engine().setRenderer([&](const FrameOutput& frame) { commands.assign(frame.commands.begin(), frame.commands.end()); });
+        HostOverlay overlay;
+        overlay.setFrameRateShown(true);
+        overlay.showNotice("Copied to the clipboard", 0, 1.5);
         constexpr int kWidened = 70;
         int compared = 0;
         for (int frame = 0; frame < 150; ++frame) {
@@ -63,9 +68,14 @@ protected:
             const SDL_Rect output { 0, 0, frame < kWidened ? kNarrow : kWide, kTall };
             SceneDrawer& whole = frame < kWidened ? narrow : wide;
             const Letterbox box = fitLetterbox({ static_cast<float>(output.w), static_cast<float>(output.h) });
+            const double now = frame / 60.0;
+            const double framesPerSecond = 50 + frame % 11;
             whole.clear(box, output, commands);
             whole.draw(commands, box);
+            overlay.draw(whole, box, now, framesPerSecond);
             kept.drawKept(box, output, commands);
+            overlay.draw(kept, box, now, framesPerSecond);
+            kept.showKept();
             std::size_t differing = 0;
             if (frame % 4 == 0 || frame == kWidened) {
                 ++compared;

@@ -210,6 +210,7 @@ void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<cons
         draw(commands, box);
         return;
     }
+    m_overlaying = false;
     const SDL_Rect screen = screenPixels(box);
     // Off whole pixels the bars and the screen share their edge pixels, and the
     // screen is not cleared to its backdrop: such frames are drawn whole.
@@ -223,7 +224,8 @@ void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<cons
     const std::span<const DrawCommand> shown = covering < commands.size() ? commands.subspan(covering + 1) : commands;
     collectPieces(shown, colour, screen);
     const PixelRect whole { 0, 0, output.w, output.h };
-    const std::span<const PixelRect> areas = m_damage.changedAreas(m_pieces, whole);
+    const std::span<const PixelRect> areas = m_damage.changedAreas(m_pieces, whole, m_overlays);
+    m_overlays.clear();
     if (areas.size() == 1 && areas.front() == whole) {
         clear(box, output, commands);
         drawShown(commands, screen);
@@ -232,7 +234,19 @@ void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<cons
             redrawArea(area, shown, colour, screen);
     }
     m_emoji.finishRenderingAhead();
+    m_overlaying = true;
+}
+
+void SceneDrawer::showKept()
+{
+    m_overlaying = false;
     m_kept.show();
+}
+
+void SceneDrawer::overlaid(SDL_FRect area)
+{
+    if (m_overlaying)
+        m_overlays.push_back(outward(area));
 }
 
 void SceneDrawer::collectPieces(std::span<const DrawCommand> shown, SDL_Color colour, const SDL_Rect& screen)
@@ -541,6 +555,7 @@ void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, floa
         return;
     SDL_SetTextureAlphaMod(picture.texture, toByte(alpha));
     const SDL_FRect area { std::round(x), std::round(y), static_cast<float>(picture.width), static_cast<float>(picture.height) };
+    overlaid(area);
     SDL_RenderCopyF(m_renderer, picture.texture, nullptr, &area);
 }
 
@@ -577,6 +592,7 @@ void SceneDrawer::drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius)
 void SceneDrawer::fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius)
 {
     area = snapped(area);
+    overlaid(area);
     if (shape == SpriteKind::Rounded) {
         drawRoundedBox(area, colour, static_cast<int>(std::lround(radius)));
         return;

@@ -62,12 +62,16 @@ public:
     // A frame for the window, which shows what clear and draw would show on all of
     // `output`: drawn into the kept last frame, where only the areas whose pieces
     // changed since are drawn again (each clipped to its area, over the
-    // background), then laid on the window. Drawn whole when the frame is new
+    // background), and where the host's overlays drawn next go too, until
+    // showKept lays it on the window. Drawn whole when the frame is new
     // (the first, a new size, a new letterbox, lost textures, better emoji) or off
     // whole pixels, and on the window as ever where the renderer cannot keep one
     // or is the software one: its stretched copies, clipped to an area, sample
     // other source pixels than unclipped, so a picture would change.
     void drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
+    // The kept frame, overlays and all, on the window. The overlays' areas are
+    // drawn again under the next frame's.
+    void showKept();
     // Makes every picture the commands show at the letterbox's scale without drawing
     // anything, asking for their crisp emoji too; for a picture saved once, which
     // then waits for them (finishCrispEmoji) and is drawn a single time.
@@ -192,6 +196,10 @@ private:
     FrameDamage m_damage;
     std::vector<DrawnPiece> m_pieces;
     Letterbox m_keptBox;
+    // Whether the overlays are being drawn over a kept frame, and where they were.
+    bool m_overlaying = false;
+    std::vector<PixelRect> m_overlays;
+    void overlaid(SDL_FRect area);
     TexturePtr m_whiteTexel; // null: plain colour is filled
     Letterbox m_box;
     // The commands the last clear painted, the first `second` of those at `first`.

@@ -9,7 +9,6 @@ KeptFrame::Start KeptFrame::start(int width, int height)
         return Start::Unavailable;
     case OffscreenPicture::Fit::New:
         m_holdsFrame = false;
-        m_glCopy.forget();
         break;
     case OffscreenPicture::Fit::Same:
         break;
@@ -32,17 +31,12 @@ void KeptFrame::show()
     m_drawing = false;
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (m_glCopy.copy(m_picture.get(), m_picture.width(), m_picture.height())) {
-        m_holdsFrame = true;
-        return;
-    }
     const SDL_Rect area { 0, 0, m_picture.width(), m_picture.height() };
     m_holdsFrame = SDL_RenderCopy(m_renderer, m_picture.get(), nullptr, &area) == 0;
 }
 
 void KeptFrame::lost()
 {
-    m_glCopy.forget();
     m_picture.lost();
     m_holdsFrame = false;
     m_drawing = false;

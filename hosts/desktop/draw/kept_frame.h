@@ -1,13 +1,14 @@
 #pragma once
 
-#include "hosts/desktop/draw/gl_frame_copy.h"
 #include "hosts/desktop/draw/offscreen_picture.h"
 
 namespace sidethink::desktop {
 
 // The window's last frame, kept in an offscreen picture of the output's size, so a
 // frame draws again only what changed in it and is then laid on the window whole
-// with one copy (a framebuffer blit under GL, an unblended picture elsewhere). What the window's own buffer holds after a present is
+// with one unblended copy. (A GL framebuffer blit copies faster under llvmpipe,
+// but its first use compiles programs of its own: 30 ms and 5 MiB more before
+// the first picture is up.) What the window's own buffer holds after a present is
 // not defined (GL's swap leaves it so, and SDL promises nothing either way), so the
 // frame cannot be kept there. Made again when the output's size changes; drawn
 // whole again when the renderer lost what its textures held.
@@ -21,7 +22,6 @@ public:
 
     explicit KeptFrame(SDL_Renderer* renderer)
         : m_renderer(renderer)
-        , m_glCopy(renderer)
     {
     }
 
@@ -37,7 +37,6 @@ public:
 private:
     SDL_Renderer* m_renderer;
     OffscreenPicture m_picture;
-    GlFrameCopy m_glCopy;
     bool m_holdsFrame = false;
     bool m_drawing = false;
 };

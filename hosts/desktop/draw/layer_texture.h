@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/desktop/system/sdl_handles.h"
+#include "hosts/desktop/draw/offscreen_picture.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,24 +26,20 @@ public:
 
     // Readies the layer for the picture numbered `picture`.
     Start start(std::uint32_t picture);
-    // Back to the output, if the layer was being drawn, and the layer laid over it.
-    void finish(float alpha);
+    // Back to the output, if the layer was being drawn, and the layer laid over it
+    // within `clip` (a change of target leaves the renderer's clip undefined).
+    void finish(float alpha, const SDL_Rect& clip);
     // What the layer held is gone (targets reset, better pictures came): draw it again.
     void forgetPicture() { m_picture.reset(); }
     // The renderer lost its textures altogether.
     void lost();
 
 private:
-    bool fits(int width, int height) const;
-
     SDL_Renderer* m_renderer;
-    TexturePtr m_texture;
-    int m_width = 0;
-    int m_height = 0;
+    OffscreenPicture m_texture;
     std::optional<std::uint32_t> m_picture;
     SDL_Texture* m_output = nullptr;
     bool m_drawing = false;
-    bool m_unavailable = false;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "platform/feel/draw_layers.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/draw_look.h"
 #include "platform/ui/image_fill.h"
 
 #include <algorithm>
@@ -38,6 +39,19 @@ SDL_FRect fitted(SDL_FRect area, int width, int height)
     return { area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h };
 }
 
+// The whole pixels an area touches.
+PixelRect outward(SDL_FRect area)
+{
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(area.y));
+    return { left, top, static_cast<int>(std::ceil(area.x + area.w)) - left, static_cast<int>(std::ceil(area.y + area.h)) - top };
+}
+
+PixelRect toPixelRect(const SDL_Rect& rect) { return { rect.x, rect.y, rect.w, rect.h }; }
+SDL_Rect toSdlRect(const PixelRect& rect) { return { rect.x, rect.y, rect.w, rect.h }; }
+
+bool sameLetterbox(const Letterbox& a, const Letterbox& b) { return a.scale == b.scale && a.offset == b.offset; }
+
 bool isSoftwareRenderer(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info {};
@@ -64,8 +78,10 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, P
     , m_emoji(renderer, fonts)
     , m_shapes(renderer)
     , m_layer(renderer)
+    , m_kept(renderer)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_keepsFrames = !isSoftwareRenderer(renderer);
     if (plain == PlainColour::WhiteTexel || (plain == PlainColour::ForRenderer && !isSoftwareRenderer(renderer)))
         m_whiteTexel = makeWhiteTexel(renderer);
 }
@@ -83,7 +99,7 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output, std::span<const D
     // without a GPU. What it hides is not drawn.
     const bool byClear = onWholePixels(screen) && fillsTarget(output);
     if (byClear) {
-        const SDL_Color colour = covering < commands.size() ? toColour(commands[covering].color, 1) : kScreenColour;
+        const SDL_Color colour = background(commands, covering);
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderClear(m_renderer);
         if (covering < commands.size())
@@ -103,6 +119,11 @@ void SceneDrawer::clear(const Letterbox& box, SDL_Rect output, std::span<const D
             fillRect(bar, kBarColour);
     if (!byClear && (commands.empty() || !coversScreen(commands.front())))
         fillRect(screen, kScreenColour);
+}
+
+SDL_Color SceneDrawer::background(std::span<const DrawCommand> commands, std::size_t covering)
+{
+    return covering < commands.size() ? toColour(commands[covering].color, 1) : kScreenColour;
 }
 
 std::size_t SceneDrawer::lastCoveringCommand(std::span<const DrawCommand> commands) const
@@ -147,14 +168,29 @@ bool SceneDrawer::coversScreen(const DrawCommand& command) const
 
 SDL_FRect SceneDrawer::screenArea(const Letterbox& box) { return { box.offset.x, box.offset.y, box.screenSize().x, box.screenSize().y }; }
 
+namespace {
+
+// Nothing spills into the bars, whatever sits off the logical screen.
+SDL_Rect screenPixels(const Letterbox& box)
+{
+    return { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)), static_cast<int>(std::ceil(box.screenSize().x)),
+        static_cast<int>(std::ceil(box.screenSize().y)) };
+}
+
+}
+
 void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& box)
 {
     m_box = box;
-    // Nothing spills into the bars, whatever sits off the logical screen.
-    const SDL_Rect screen { static_cast<int>(std::floor(box.offset.x)), static_cast<int>(std::floor(box.offset.y)),
-        static_cast<int>(std::ceil(box.screenSize().x)), static_cast<int>(std::ceil(box.screenSize().y)) };
-    SDL_RenderSetClipRect(m_renderer, &screen);
     renderNewPictures(commands);
+    drawShown(commands, screenPixels(box));
+    // Emoji rendered ahead that the frame did not draw after all are taken in too.
+    m_emoji.finishRenderingAhead();
+}
+
+void SceneDrawer::drawShown(std::span<const DrawCommand> commands, const SDL_Rect& clip)
+{
+    SDL_RenderSetClipRect(m_renderer, &clip);
     // What the clear painted, the picture over the whole screen and all it hid, is done.
     std::span<const DrawCommand> shown = commands;
     if (m_cleared.first == commands.data() && m_cleared.second <= commands.size())
@@ -162,10 +198,120 @@ void SceneDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& b
     m_cleared = {};
     walkLayers(
         shown, [&](const DrawCommand& command) { drawCommand(command); },
-        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, screen); });
-    // Emoji rendered ahead that the frame did not draw after all are taken in too.
-    m_emoji.finishRenderingAhead();
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) { drawLayer(begin, inside, clip, clip); });
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
+{
+    const KeptFrame::Start start = m_keepsFrames && output.x == 0 && output.y == 0 ? m_kept.start(output.w, output.h) : KeptFrame::Start::Unavailable;
+    if (start == KeptFrame::Start::Unavailable) {
+        clear(box, output, commands);
+        draw(commands, box);
+        return;
+    }
+    m_overlaying = false;
+    const SDL_Rect screen = screenPixels(box);
+    // Off whole pixels the bars and the screen share their edge pixels, and the
+    // screen is not cleared to its backdrop: such frames are drawn whole.
+    if (start == KeptFrame::Start::New || !sameLetterbox(box, m_keptBox) || !onWholePixels(screenArea(box)))
+        m_damage.forget();
+    m_keptBox = box;
+    m_box = box;
+    renderNewPictures(commands);
+    const std::size_t covering = lastCoveringCommand(commands);
+    const SDL_Color colour = background(commands, covering);
+    const std::span<const DrawCommand> shown = covering < commands.size() ? commands.subspan(covering + 1) : commands;
+    collectPieces(shown, colour, screen);
+    const PixelRect whole { 0, 0, output.w, output.h };
+    const std::span<const PixelRect> areas = m_damage.changedAreas(m_pieces, whole, m_overlays);
+    m_overlays.clear();
+    if (areas.size() == 1 && areas.front() == whole) {
+        clear(box, output, commands);
+        drawShown(commands, screen);
+    } else {
+        for (const PixelRect& area : areas)
+            redrawArea(area, shown, colour, screen);
+    }
+    m_emoji.finishRenderingAhead();
+    m_overlaying = true;
+}
+
+void SceneDrawer::showKept()
+{
+    m_overlaying = false;
+    m_kept.show();
+}
+
+void SceneDrawer::overlaid(SDL_FRect area)
+{
+    if (m_overlaying)
+        m_overlays.push_back(outward(area));
+}
+
+void SceneDrawer::collectPieces(std::span<const DrawCommand> shown, SDL_Color colour, const SDL_Rect& screen)
+{
+    const PixelRect onScreen = toPixelRect(screen);
+    LookHash backgroundLook;
+    backgroundLook.add(std::uint64_t { colour.r } << 24 | std::uint64_t { colour.g } << 16 | std::uint64_t { colour.b } << 8 | colour.a);
+    m_pieces.clear();
+    m_pieces.push_back({ onScreen, backgroundLook.value() });
+    walkLayers(
+        shown, [&](const DrawCommand& command) { m_pieces.push_back({ overlap(footprint(command), onScreen), lookOf(command) }); },
+        // A layer's number stands for all it holds.
+        [&](const DrawCommand& begin, std::span<const DrawCommand>) { m_pieces.push_back({ onScreen, lookOf(begin) }); });
+}
+
+void SceneDrawer::redrawArea(const PixelRect& area, std::span<const DrawCommand> shown, SDL_Color colour, const SDL_Rect& screen)
+{
+    const SDL_Rect clip = toSdlRect(area);
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    // A clear would fill the whole target, whatever the clip.
+    fillRect({ static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w), static_cast<float>(area.h) }, colour);
+    std::size_t piece = 1; // after the background
+    walkLayers(
+        shown,
+        [&](const DrawCommand& command) {
+            if (!overlap(m_pieces[piece++].area, area).empty())
+                drawCommand(command);
+        },
+        [&](const DrawCommand& begin, std::span<const DrawCommand> inside) {
+            ++piece;
+            drawLayer(begin, inside, screen, clip);
+        });
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+PixelRect SceneDrawer::footprint(const DrawCommand& command)
+{
+    switch (command.kind) {
+    case DrawCommand::Kind::Picture:
+        if (const std::optional<SDL_FRect> area = pictureArea(command))
+            return outward(*area);
+        return {};
+    case DrawCommand::Kind::Label:
+        if (const std::optional<PlacedLabel> label = placeLabel(command))
+            return { static_cast<int>(std::round(label->x)), static_cast<int>(std::round(label->y)), label->picture.width, label->picture.height };
+        return {};
+    case DrawCommand::Kind::Disc:
+    case DrawCommand::Kind::Ring:
+    case DrawCommand::Kind::Bar: {
+        m_vertices.clear();
+        appendFlatShape(command, m_box, toColour(command.color, 1), m_vertices);
+        if (m_vertices.empty())
+            return {};
+        SDL_FPoint least = m_vertices.front().position, most = least;
+        for (const SDL_Vertex& vertex : m_vertices) {
+            least = { std::min(least.x, vertex.position.x), std::min(least.y, vertex.position.y) };
+            most = { std::max(most.x, vertex.position.x), std::max(most.y, vertex.position.y) };
+        }
+        return outward({ least.x, least.y, most.x - least.x, most.y - least.y });
+    }
+    case DrawCommand::Kind::LayerBegin:
+    case DrawCommand::Kind::LayerEnd:
+        break;
+    }
+    return {};
 }
 
 void SceneDrawer::makePictures(std::span<const DrawCommand> commands, const Letterbox& box)
@@ -223,7 +369,7 @@ void SceneDrawer::drawCommand(const DrawCommand& command)
     }
 }
 
-void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen)
+void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen, const SDL_Rect& clip)
 {
     const float alpha = begin.color.a;
     switch (m_layer.start(begin.layer)) {
@@ -234,21 +380,22 @@ void SceneDrawer::drawLayer(const DrawCommand& begin, std::span<const DrawComman
         fillRect(screenArea(m_box), kScreenColour);
         for (const DrawCommand& command : inside)
             drawCommand(command);
-        m_layer.finish(alpha);
+        m_layer.finish(alpha, clip);
         break;
     case LayerTexture::Start::Kept:
-        m_layer.finish(alpha);
+        m_layer.finish(alpha, clip);
         break;
     case LayerTexture::Start::Unavailable:
         drawLayerCommandByCommand(begin, inside, [&](const DrawCommand& command) { drawCommand(command); });
         break;
     }
-    SDL_RenderSetClipRect(m_renderer, &screen);
+    SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
 void SceneDrawer::deviceReset()
 {
     m_layer.lost();
+    m_kept.lost();
     // Every texture went with the device, the white texel too.
     if (m_whiteTexel)
         m_whiteTexel = makeWhiteTexel(m_renderer);
@@ -365,24 +512,29 @@ std::optional<TextStyle> SceneDrawer::labelStyle(const DrawCommand& command) con
     return style;
 }
 
-void SceneDrawer::drawText(const DrawCommand& command)
+std::optional<SceneDrawer::PlacedLabel> SceneDrawer::placeLabel(const DrawCommand& command)
 {
     const std::optional<TextStyle> style = labelStyle(command);
     if (!style)
-        return;
-    const SDL_Color colour = style->color;
+        return std::nullopt;
     const Vec2 topLeft = m_box.toOutput({ command.rect.min.x, command.rect.max.y });
     const Vec2 size = command.rect.size() * m_box.scale;
     const TextPicture picture = m_texts.get(command.text, *style);
     if (!picture.texture)
-        return;
+        return std::nullopt;
     float x = topLeft.x + (size.x - static_cast<float>(picture.width)) / 2;
     if (command.alignment == Text::Alignment::Left)
         x = topLeft.x;
     else if (command.alignment == Text::Alignment::Right)
         x = topLeft.x + size.x - static_cast<float>(picture.width);
     const float y = topLeft.y + (size.y - static_cast<float>(picture.height)) / 2;
-    drawPicture(picture, x, y, static_cast<float>(colour.a) / 255);
+    return PlacedLabel { picture, x, y, static_cast<float>(style->color.a) / 255 };
+}
+
+void SceneDrawer::drawText(const DrawCommand& command)
+{
+    if (const std::optional<PlacedLabel> label = placeLabel(command))
+        drawPicture(label->picture, label->x, label->y, label->alpha);
 }
 
 void SceneDrawer::drawFlatShape(const DrawCommand& command)
@@ -403,6 +555,7 @@ void SceneDrawer::drawPicture(const TextPicture& picture, float x, float y, floa
         return;
     SDL_SetTextureAlphaMod(picture.texture, toByte(alpha));
     const SDL_FRect area { std::round(x), std::round(y), static_cast<float>(picture.width), static_cast<float>(picture.height) };
+    overlaid(area);
     SDL_RenderCopyF(m_renderer, picture.texture, nullptr, &area);
 }
 
@@ -439,6 +592,7 @@ void SceneDrawer::drawRoundedBox(SDL_FRect area, SDL_Color colour, int radius)
 void SceneDrawer::fillShape(SpriteKind shape, SDL_FRect area, SDL_Color colour, float radius)
 {
     area = snapped(area);
+    overlaid(area);
     if (shape == SpriteKind::Rounded) {
         drawRoundedBox(area, colour, static_cast<int>(std::lround(radius)));
         return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "hosts/desktop/emoji/emoji_textures.h"
+#include "hosts/desktop/draw/kept_frame.h"
 #include "hosts/desktop/draw/layer_texture.h"
 #include "platform/ui/letterbox.h"
 #include "hosts/desktop/system/sdl_handles.h"
 #include "hosts/desktop/draw/shape_textures.h"
 #include "hosts/desktop/draw/text_textures.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/frame_damage.h"
 
 #include <cstddef>
 #include <optional>
@@ -57,6 +59,19 @@ public:
     // taken in before it returns, as they are by makePictures: between the two the
     // emoji face is the calling thread's, for the sprite check to use.
     void draw(std::span<const DrawCommand> commands, const Letterbox& box);
+    // A frame for the window, which shows what clear and draw would show on all of
+    // `output`: drawn into the kept last frame, where only the areas whose pieces
+    // changed since are drawn again (each clipped to its area, over the
+    // background), and where the host's overlays drawn next go too, until
+    // showKept lays it on the window. Drawn whole when the frame is new
+    // (the first, a new size, a new letterbox, lost textures, better emoji) or off
+    // whole pixels, and on the window as ever where the renderer cannot keep one
+    // or is the software one: its stretched copies, clipped to an area, sample
+    // other source pixels than unclipped, so a picture would change.
+    void drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
+    // The kept frame, overlays and all, on the window. The overlays' areas are
+    // drawn again under the next frame's.
+    void showKept();
     // Makes every picture the commands show at the letterbox's scale without drawing
     // anything, asking for their crisp emoji too; for a picture saved once, which
     // then waits for them (finishCrispEmoji) and is drawn a single time.
@@ -75,7 +90,11 @@ public:
     bool takeCrispEmoji() { return keptPictureOutdated(m_emoji.takeCrisp(m_log)); }
     // The renderer lost what its target textures held (SDL_RENDER_TARGETS_RESET), or
     // every texture with its device (SDL_RENDER_DEVICE_RESET).
-    void targetsReset() { m_layer.forgetPicture(); }
+    void targetsReset()
+    {
+        m_layer.forgetPicture();
+        m_kept.forget();
+    }
     void deviceReset();
 
     // Host overlays (frame rate, notices), placed in output pixels.
@@ -97,15 +116,29 @@ private:
     static bool onWholePixels(SDL_FRect area);
     // Whether `output` is the whole of what the renderer draws on, which a clear fills.
     bool fillsTarget(SDL_Rect output) const;
+    // The screen's background for a frame whose last covering command is `covering`.
+    static SDL_Color background(std::span<const DrawCommand> commands, std::size_t covering);
+    // The commands a clear to the background leaves to draw, drawn clipped to `clip`.
+    void drawShown(std::span<const DrawCommand> commands, const SDL_Rect& clip);
+    // What the commands left after a clear draw where, for the frame's damage.
+    void collectPieces(std::span<const DrawCommand> shown, SDL_Color background, const SDL_Rect& screen);
+    // The area drawn again over the background, with every shown command that
+    // touches it (pieces as collectPieces left them), clipped to it.
+    void redrawArea(const PixelRect& area, std::span<const DrawCommand> shown, SDL_Color background, const SDL_Rect& screen);
+    // The whole output pixels a command can touch; empty when it draws nothing.
+    PixelRect footprint(const DrawCommand& command);
     void drawCommand(const DrawCommand& command);
     // A fading screen as one picture: drawn offscreen once, then laid over the
     // frame at the layer's alpha; command by command where no layer can be made.
-    void drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen);
-    // Crisp emoji that came change the picture a layer keeps.
+    // `clip` is what the frame is clipped to, the screen or an area drawn again.
+    void drawLayer(const DrawCommand& begin, std::span<const DrawCommand> inside, const SDL_Rect& screen, const SDL_Rect& clip);
+    // Crisp emoji that came change the picture a layer keeps and the kept frame.
     bool keptPictureOutdated(bool crispCame)
     {
-        if (crispCame)
+        if (crispCame) {
             m_layer.forgetPicture();
+            m_damage.forget();
+        }
         return crispCame;
     }
     // The pictures a frame shows for the first time are made before it draws: its
@@ -129,6 +162,14 @@ private:
     // How wide the emoji shows in `area`, its proportions kept.
     float emojiWidth(const DrawCommand& command, SDL_FRect area);
     void drawImage(const DrawCommand& command);
+    // A label's picture and where it is drawn; nothing when it does not show.
+    struct PlacedLabel {
+        TextPicture picture;
+        float x = 0;
+        float y = 0;
+        float alpha = 1;
+    };
+    std::optional<PlacedLabel> placeLabel(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFlatShape(const DrawCommand& command);
     void drawFilled(SDL_Texture* texture, SDL_FRect area, SDL_Color colour, const FillSettings& fill);
@@ -150,6 +191,15 @@ private:
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
     LayerTexture m_layer;
+    KeptFrame m_kept;
+    bool m_keepsFrames = false;
+    FrameDamage m_damage;
+    std::vector<DrawnPiece> m_pieces;
+    Letterbox m_keptBox;
+    // Whether the overlays are being drawn over a kept frame, and where they were.
+    bool m_overlaying = false;
+    std::vector<PixelRect> m_overlays;
+    void overlaid(SDL_FRect area);
     TexturePtr m_whiteTexel; // null: plain colour is filled
     Letterbox m_box;
     // The commands the last clear painted, the first `second` of those at `first`.

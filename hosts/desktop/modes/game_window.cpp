@@ -221,9 +221,10 @@ void GameWindow::drawFrame(const FrameOutput& frame)
     if (!draw)
         return;
     m_shown = FrameShown::Presented;
-    m_drawer.clear(m_translator->letterbox(), m_output, commands);
-    m_drawer.draw(commands, m_translator->letterbox());
+    // Only what changed since the last frame is drawn again, the overlay over it.
+    m_drawer.drawKept(m_translator->letterbox(), m_output, commands);
     m_overlay.draw(m_drawer, m_translator->letterbox(), secondsNow(), m_pacer.framesPerSecond());
+    m_drawer.showKept();
 }
 
 void GameWindow::followWindowSize()

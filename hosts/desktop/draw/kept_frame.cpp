@@ -1,0 +1,45 @@
+#include "hosts/desktop/draw/kept_frame.h"
+
+namespace sidethink::desktop {
+
+KeptFrame::Start KeptFrame::start(int width, int height)
+{
+    switch (m_picture.fit(m_renderer, width, height, SDL_BLENDMODE_NONE)) {
+    case OffscreenPicture::Fit::Unavailable:
+        return Start::Unavailable;
+    case OffscreenPicture::Fit::New:
+        m_holdsFrame = false;
+        break;
+    case OffscreenPicture::Fit::Same:
+        break;
+    }
+    if (SDL_SetRenderTarget(m_renderer, m_picture.get()) != 0) {
+        m_holdsFrame = false;
+        return Start::Unavailable;
+    }
+    m_drawing = true;
+    const bool held = m_holdsFrame;
+    // Until shown, the picture holds a frame half drawn.
+    m_holdsFrame = false;
+    return held ? Start::Kept : Start::New;
+}
+
+void KeptFrame::show()
+{
+    if (!m_drawing)
+        return;
+    m_drawing = false;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    const SDL_Rect area { 0, 0, m_picture.width(), m_picture.height() };
+    m_holdsFrame = SDL_RenderCopy(m_renderer, m_picture.get(), nullptr, &area) == 0;
+}
+
+void KeptFrame::lost()
+{
+    m_picture.lost();
+    m_holdsFrame = false;
+    m_drawing = false;
+}
+
+}

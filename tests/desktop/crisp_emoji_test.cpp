@@ -289,6 +289,38 @@ TEST_F(CrispEmojiTest, APictureThatComesWithTheGameIsTakenBeforeAnyIsDrawn)
     EXPECT_EQ(redrawn.rasterised, 1u);
 }
 
+// The pictures that come with the game are the start screen's at the window's first
+// size only: any other emoji or size a first start shows is drawn by librsvg, as
+// with no pictures at all, and kept in the player's cache.
+TEST_F(CrispEmojiTest, AnEmojiOrSizeThePicturesThatComeWithTheGameLackIsStillDrawn)
+{
+    needCrispEmoji();
+    test::TempFolder folder;
+    folder.write("2b50.svg", *m_built.drawingOf("⭐"));
+    folder.write("1f44d.svg", *m_built.drawingOf("👍"));
+    const EmojiArt art(folder.path());
+    ASSERT_EQ(drawStar(art, CrispEmoji::shippedPicturesOf(art)).rasterised, 1u);
+
+    const EmojiSize lacking[] = { { "⭐", 96, 96 }, { "👍", kStar.width, kStar.height } };
+    for (const EmojiSize& wanted : lacking) {
+        test::TempFolder emptyCache, withoutShipped;
+        CrispEmoji firstStart(art, emptyCache.path());
+        CrispEmoji noPictures(m_built, withoutShipped.path());
+        EXPECT_FALSE(firstStart.kept(wanted)) << wanted.emoji << " " << wanted.width;
+        firstStart.ask(wanted);
+        noPictures.ask(wanted);
+        firstStart.waitUntilDrawn();
+        noPictures.waitUntilDrawn();
+        const std::vector<CrispEmoji::Drawn> drawn = firstStart.takeDrawn();
+        const std::vector<CrispEmoji::Drawn> expected = noPictures.takeDrawn();
+        ASSERT_EQ(drawn.size(), 1u);
+        ASSERT_EQ(expected.size(), 1u);
+        EXPECT_EQ(firstStart.rasterised(), 1u) << wanted.emoji << " " << wanted.width;
+        EXPECT_TRUE(samePixels(drawn.front().picture.get(), expected.front().picture.get())) << wanted.emoji << " " << wanted.width;
+        EXPECT_TRUE(std::filesystem::is_regular_file(EmojiCache(emptyCache.path()).fileOf(wanted))) << wanted.emoji << " " << wanted.width;
+    }
+}
+
 // Whatever lies in the cache's file, a picture comes from it only when it is the
 // one drawn: anything else is drawn again and the file written anew.
 TEST_F(CrispEmojiTest, ACacheFileThatIsNotTheDrawnPictureIsDrawnAgainAndRewritten)

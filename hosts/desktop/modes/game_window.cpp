@@ -131,7 +131,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const ContentLoader& loader, Prefer
     }
     refuseInvisibleWindows();
     // The content is read, what the first scene needs is checked and the fonts'
-    // files are mapped while the video system gets the window ready. The window
+    // files are opened while the video system gets the window ready. The window
     // stays hidden until they pass, so a start that fails shows nothing.
     OneShotWork<std::optional<Prepared>> preparing([&loader, &options] { return prepare(loader, options); });
     opened.window.reset(SDL_CreateWindow("sidethink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,

@@ -52,7 +52,7 @@ public:
 private:
     // What the worker gets ready while the window opens: the content read, the
     // first scene's sprites checked with an emoji face of its own, the fonts'
-    // files mapped for the frame loop to open its faces on.
+    // files opened for the frame loop to open its faces on.
     struct Prepared {
         ContentLibrary content;
         std::shared_ptr<const FontBytes> fontBytes;

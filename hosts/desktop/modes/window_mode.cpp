@@ -7,9 +7,19 @@
 #include <iostream>
 #include <memory>
 
+#include <malloc.h>
+
 namespace sidethink::desktop {
 
 namespace {
+
+// Every thread of the window allocates from one heap. Each thread beside the loop
+// (the start's preparing, the content's check, the emoji workers) would otherwise
+// take a heap of its own, whose pages stay with it once its work is done, unused by
+// any other: measured, 0.4 to 0.7 MB more at the first frame and 1 MB after the
+// check. The loop allocates next to nothing in a frame, so the one lock they share
+// is seldom waited on, and never for long.
+void shareOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
 ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
@@ -25,6 +35,7 @@ ExitStatus playUntilClosed(const ContentLoader& loader, PreferenceStore prefs, L
 
 ExitStatus playInWindow(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)
 {
+    shareOneHeap();
     try {
         return playUntilClosed(loader, std::move(prefs), log, options);
     } catch (const DesktopError& error) {

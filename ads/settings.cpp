@@ -6,7 +6,7 @@
 #include "platform/core/small_file.h"
 #include "platform/services/system_links.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 #include <cstdlib>
 #include <optional>
@@ -17,7 +17,6 @@ namespace sidethink {
 
 namespace {
 
-using nlohmann::json;
 
 // Our own test publisher; its units answer on the simulated network.
 constexpr std::string_view kTestPublisher = "4082619375120468";
@@ -33,18 +32,18 @@ struct Problem {
     explicit operator bool() const { return !text.empty(); }
 };
 
-Problem readLine(const json& value, const std::string& key, std::string& out)
+Problem readLine(const Json& value, const std::string& key, std::string& out)
 {
-    if (!value.is_string() || value.get_ref<const std::string&>().empty())
+    if (!value.isString() || value.text().empty())
         return { "\"" + key + "\" must be a text that is not empty" };
-    const auto& text = value.get_ref<const std::string&>();
+    const auto& text = value.text();
     if (text.find('\n') != std::string::npos)
         return { "\"" + key + "\" must fit on one line" };
     out = text;
     return {};
 }
 
-Problem readLink(const json& value, const std::string& key, std::string& out)
+Problem readLink(const Json& value, const std::string& key, std::string& out)
 {
     std::string link;
     if (Problem problem = readLine(value, key, link))
@@ -57,15 +56,15 @@ Problem readLink(const json& value, const std::string& key, std::string& out)
     return {};
 }
 
-Problem readSeconds(const json& value, const std::string& key, double& out)
+Problem readSeconds(const Json& value, const std::string& key, double& out)
 {
-    if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= kLongestTestAdSeconds))
+    if (!value.isNumber() || !(value.get<double>() >= 0 && value.get<double>() <= kLongestTestAdSeconds))
         return { "\"testAds\": \"" + key + "\" must be a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestTestAdSeconds)) };
     out = value.get<double>();
     return {};
 }
 
-Problem readFill(const json& value, double& out)
+Problem readFill(const Json& value, double& out)
 {
     if (value == "always") {
         out = 1;
@@ -75,7 +74,7 @@ Problem readFill(const json& value, double& out)
         out = 0;
         return {};
     }
-    if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 1) {
+    if (value.isNumber() && value.get<double>() >= 0 && value.get<double>() <= 1) {
         out = value.get<double>();
         return {};
     }
@@ -83,19 +82,19 @@ Problem readFill(const json& value, double& out)
 }
 
 template<typename Read>
-Problem readObject(const json& object, const std::string& what, Read&& read)
+Problem readObject(const Json& object, const std::string& what, Read&& read)
 {
-    if (!object.is_object())
+    if (!object.isObject())
         return { "\"" + what + "\" must be an object" };
-    for (const auto& [key, value] : object.items())
+    for (const auto& [key, value] : object.members())
         if (Problem problem = read(key, value))
             return problem;
     return {};
 }
 
-Problem readAdUnits(const json& object, AdUnitIds& units)
+Problem readAdUnits(const Json& object, AdUnitIds& units)
 {
-    return readObject(object, "adUnits", [&](const std::string& key, const json& value) -> Problem {
+    return readObject(object, "adUnits", [&](const std::string& key, const Json& value) -> Problem {
         std::string* target = nullptr;
         if (key == "banner")
             target = &units.banner;
@@ -110,9 +109,9 @@ Problem readAdUnits(const json& object, AdUnitIds& units)
     });
 }
 
-Problem readTestAds(const json& object, SimulatedAdConfig& config)
+Problem readTestAds(const Json& object, SimulatedAdConfig& config)
 {
-    return readObject(object, "testAds", [&](const std::string& key, const json& value) -> Problem {
+    return readObject(object, "testAds", [&](const std::string& key, const Json& value) -> Problem {
         if (key == "fill")
             return readFill(value, config.fillRate);
         if (key == "loadLatencySeconds")
@@ -123,11 +122,11 @@ Problem readTestAds(const json& object, SimulatedAdConfig& config)
     });
 }
 
-Problem readSettings(const json& document, Settings& settings)
+Problem readSettings(const Json& document, Settings& settings)
 {
-    if (!document.is_object())
+    if (!document.isObject())
         return { "the file must hold one JSON object" };
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document.members()) {
         Problem problem;
         if (key == "adUnits")
             problem = readAdUnits(value, settings.adUnits);
@@ -222,7 +221,7 @@ Settings loadSettings(const std::filesystem::path& file, Log& log)
         log.write("Settings file " + file.string() + " is malformed: " + problem + "; using the default settings");
         return Settings();
     };
-    const Result<json> document = parseJson(*read, {});
+    const Result<Json> document = parseJson(*read, {});
     if (!document)
         return malformed("it is not valid JSON (" + document.error().describe() + ")");
     Settings settings;

@@ -1,15 +1,14 @@
 #include "ui_scene_fixture.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 #include <fstream>
 #include <unistd.h>
 
 namespace sidethink::bench {
 
-using nlohmann::json;
 
-static json rect(float x, float y, float w, float h)
+static Json rect(float x, float y, float w, float h)
 {
     return { { "type", "RectTransform" }, { "anchoredPosition", { x, y } }, { "size", { w, h } } };
 }
@@ -26,13 +25,13 @@ BusyUiContent::BusyUiContent(int objectCount)
     const auto& folder = m_folder;
     std::filesystem::create_directories(folder / "scenes");
 
-    json panels = json::array();
+    Json panels = Json::array();
     int made = 1; // the canvas
     for (int panel = 0; made < objectCount; ++panel) {
         const float y = 800.0f - static_cast<float>(panel % 16) * 100.0f;
-        json children = json::array();
+        Json children = Json::array();
         for (int child = 0; child < 4 && made + 1 + child < objectCount; ++child) {
-            json components = json::array({ rect(-300.0f + static_cast<float>(child) * 200.0f, 0, 160, 80) });
+            Json components = Json::array({ rect(-300.0f + static_cast<float>(child) * 200.0f, 0, 160, 80) });
             if (child == 3)
                 components.push_back({ { "type", "Text" }, { "text", "Label " + std::to_string(panel) }, { "fontSize", 40 } });
             else
@@ -41,12 +40,12 @@ BusyUiContent::BusyUiContent(int objectCount)
         }
         made += 1 + static_cast<int>(children.size());
         panels.push_back({ { "name", "Panel " + std::to_string(panel) },
-            { "components", json::array({ rect(0, y, 1000, 90), { { "type", "Image" }, { "color", "#f4f1ea" }, { "sprite", "shape:rounded" } } }) },
+            { "components", Json::array({ rect(0, y, 1000, 90), { { "type", "Image" }, { "color", "#f4f1ea" }, { "sprite", "shape:rounded" } } }) },
             { "children", children } });
     }
-    json scene = { { "scene", "Busy" }, { "objects", json::array({ { { "name", "Canvas" }, { "components", json::array({ { { "type", "Canvas" } } }) }, { "children", panels } } }) } };
+    Json scene = { { "scene", "Busy" }, { "objects", Json::array({ { { "name", "Canvas" }, { "components", Json::array({ { { "type", "Canvas" } } }) }, { "children", panels } } }) } };
     std::ofstream(folder / "scenes" / "busy.json") << scene.dump(2);
-    std::ofstream(folder / "game.json") << json { { "firstScene", "Busy" } }.dump();
+    std::ofstream(folder / "game.json") << Json { { "firstScene", "Busy" } }.dump();
 }
 
 }

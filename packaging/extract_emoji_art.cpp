@@ -22,15 +22,17 @@ namespace {
 
 constexpr std::string_view kEmojiPrefix = "emoji:";
 
-void collectEmoji(const nlohmann::json& value, std::set<std::string>& emoji)
+void collectEmoji(const Json& value, std::set<std::string>& emoji)
 {
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
+    if (value.isString()) {
+        const std::string& text = value.text();
         if (text.starts_with(kEmojiPrefix) && text.size() > kEmojiPrefix.size())
             emoji.insert(text.substr(kEmojiPrefix.size()));
-    } else if (value.is_structured()) {
-        for (const nlohmann::json& part : value)
+    } else {
+        for (const Json& part : value)
             collectEmoji(part, emoji);
+        for (const JsonMember& member : value.members())
+            collectEmoji(member.value, emoji);
     }
 }
 
@@ -42,7 +44,7 @@ std::set<std::string> emojiInContent(const std::filesystem::path& content)
         if (!entry.is_regular_file() || entry.path().extension() != ".json")
             continue;
         Result<std::string> text = readSmallFile(entry.path());
-        Result<nlohmann::json> parsed = text ? parseJson(text.value(), entry.path().string()) : Result<nlohmann::json>(text.error());
+        Result<Json> parsed = text ? parseJson(text.value(), entry.path().string()) : Result<Json>(text.error());
         if (!parsed) {
             // The content check says what is wrong with it; its emoji fall to the font.
             std::cerr << "extract_emoji_art: " << parsed.error().describe() << "\n";

@@ -16,17 +16,9 @@ add_compile_options(-flto)
 add_link_options(-flto)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/hosts/web/compat)
 
-# The JSON library is headers only: the system's copy, seen alone, so none of the
-# host's other headers can reach the web build.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/json)
-file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/json/nlohmann SYMBOLIC)
-add_library(web_json INTERFACE)
-target_include_directories(web_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/json)
-
 sidethink_sources(platform_sources platform)
 add_library(sidethink_platform STATIC ${platform_sources})
 target_include_directories(sidethink_platform PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(sidethink_platform PUBLIC web_json)
 
 sidethink_sources(game_sources progress ads screens levels)
 add_library(sidethink_game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/app/game_behaviours.cpp)

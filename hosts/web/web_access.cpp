@@ -2,7 +2,7 @@
 
 #include "hosts/web/page_calls.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,12 @@ float topOf(const Rect& rect) { return rect.max.y; }
 std::string idText(ObjectId id) { return std::to_string(id.index) + "." + std::to_string(id.generation); }
 
 // A text as a JSON string; a stray byte that is not UTF-8 is replaced, not refused.
-std::string jsonText(std::string_view text) { return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string jsonText(std::string_view text)
+{
+    std::string quoted;
+    appendJsonText(quoted, text);
+    return quoted;
+}
 
 }
 

@@ -20,7 +20,6 @@ namespace sidethink {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 std::string inQuotes(std::string_view text)
 {
@@ -98,14 +97,14 @@ std::string withoutSpaces(std::string_view text)
 
 // Every fault of reading is the file's, whatever the content folder is called.
 // With `packed`, the file's text is kept there too, packed, once it parses.
-std::optional<json> readDocument(const fs::path& folder, const std::string& file, ContentErrors& errors, std::string* packed = nullptr)
+std::optional<Json> readDocument(const fs::path& folder, const std::string& file, ContentErrors& errors, std::string* packed = nullptr)
 {
     Result<std::string> read = readSmallFile(folder / file);
     if (!read) {
         report(errors, file, read.error().message);
         return std::nullopt;
     }
-    Result<json> document = parseJson(*read, file);
+    Result<Json> document = parseJson(*read, file);
     if (!document) {
         errors.push_back({ file, document.error().where, {}, document.error().message });
         return std::nullopt;
@@ -116,38 +115,38 @@ std::optional<json> readDocument(const fs::path& folder, const std::string& file
 }
 
 // Checks the keys of a file's top level; answers false when it is no JSON object.
-bool checkTopLevel(const json& document, std::initializer_list<std::string_view> keys, const std::string& file, ContentErrors& errors)
+bool checkTopLevel(const Json& document, std::initializer_list<std::string_view> keys, const std::string& file, ContentErrors& errors)
 {
-    if (!document.is_object()) {
+    if (!document.isObject()) {
         report(errors, file, "expected a JSON object at the top, got " + describeJson(document));
         return false;
     }
-    for (const auto& item : document.items())
-        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
-            report(errors, file, "unknown key " + inQuotes(item.key()));
+    for (const auto& item : document.members())
+        if (std::find(keys.begin(), keys.end(), item.key) == keys.end())
+            report(errors, file, "unknown key " + inQuotes(item.key));
     return true;
 }
 
-std::optional<std::string> requiredText(const json& document, const char* key, const std::string& file, ContentErrors& errors)
+std::optional<std::string> requiredText(const Json& document, const char* key, const std::string& file, ContentErrors& errors)
 {
     auto found = document.find(key);
-    if (found == document.end()) {
+    if (!found) {
         report(errors, file, "missing " + inQuotes(key));
         return std::nullopt;
     }
-    if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
+    if (!found->isString() || found->text().empty()) {
         report(errors, file, inQuotes(key) + ": expected a text that is not empty, got " + describeJson(*found));
         return std::nullopt;
     }
     return found->get<std::string>();
 }
 
-void requireKind(const json& document, const char* key, json::value_t kind, std::string_view what, const std::string& file, ContentErrors& errors)
+void requireKind(const Json& document, const char* key, Json::Kind kind, std::string_view what, const std::string& file, ContentErrors& errors)
 {
     auto found = document.find(key);
-    if (found == document.end())
+    if (!found)
         report(errors, file, "missing " + inQuotes(key));
-    else if (found->type() != kind)
+    else if (found->kind() != kind)
         report(errors, file, inQuotes(key) + ": expected " + std::string(what) + ", got " + describeJson(*found));
 }
 
@@ -161,11 +160,11 @@ void ContentLibrary::Document::pack()
 
 // The packed text is the file's, which parsed and was checked, so it parses again,
 // to the same tree, with no need to check it again.
-const json& ContentLibrary::Document::tree(nlohmann::json& unpacked) const
+const Json& ContentLibrary::Document::tree(Json& unpacked) const
 {
-    if (!parsed.is_null())
+    if (!parsed.isNull())
         return parsed;
-    unpacked = json::parse(packed, nullptr, false);
+    unpacked = parseKnownJson(packed);
     return unpacked;
 }
 
@@ -196,7 +195,7 @@ std::optional<ContentLibrary::SceneDocument> ContentLibrary::readSceneDocument(c
     auto document = readDocument(folder, file, errors, &packed);
     if (!document || !checkTopLevel(*document, { "scene", "objects" }, file, errors))
         return std::nullopt;
-    requireKind(*document, "objects", json::value_t::array, "a list of objects", file, errors);
+    requireKind(*document, "objects", Json::Kind::Array, "a list of objects", file, errors);
     auto name = requiredText(*document, "scene", file, errors);
     return SceneDocument { { file, std::move(*document), std::move(packed) }, std::move(name) };
 }
@@ -282,11 +281,11 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         auto document = readDocument(folder, file, errors, &packed);
         if (!document || !checkTopLevel(*document, { "object" }, file, errors))
             continue;
-        requireKind(*document, "object", json::value_t::object, "an object", file, errors);
+        requireKind(*document, "object", Json::Kind::Object, "an object", file, errors);
         // A template is known by its object's name; building reports a bad one.
         std::optional<std::string> name;
-        if (auto object = document->find("object"); object != document->end() && object->is_object())
-            if (auto named = object->find("name"); named != object->end() && named->is_string())
+        if (const Json* object = document->find("object"); object && object->isObject())
+            if (const Json* named = object->find("name"); named && named->isString())
                 name = named->get<std::string>();
         add(templates, { { file, std::move(*document), std::move(packed) }, std::move(name) }, "template");
     }
@@ -451,15 +450,15 @@ void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& file
     const FirstSceneObjects* first)
 {
     // Every template's tree is kept until all are finished, as they may refer to each other.
-    std::vector<json> unpacked(files.size());
+    std::vector<Json> unpacked(files.size());
     std::vector<ObjectBuilder> builders;
     builders.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const Document* file = files[i];
         ObjectBuilder& builder = builders.emplace_back(registry, world, file->file, errors);
         builder.checkKeptAgainst(first);
-        const json& document = file->tree(unpacked[i]);
-        if (auto object = document.find("object"); object != document.end() && object->is_object())
+        const Json& document = file->tree(unpacked[i]);
+        if (const Json* object = document.find("object"); object && object->isObject())
             builder.build(*object, BuiltAs::Template, "object");
     }
     for (ObjectBuilder& builder : builders)
@@ -468,16 +467,16 @@ void ContentLibrary::buildTemplateFiles(const std::vector<const Document*>& file
 
 namespace {
 
-void addObjectNames(const json& objects, std::vector<std::string>& names)
+void addObjectNames(const Json& objects, std::vector<std::string>& names)
 {
-    if (!objects.is_array())
+    if (!objects.isArray())
         return;
-    for (const json& object : objects) {
-        if (!object.is_object())
+    for (const Json& object : objects) {
+        if (!object.isObject())
             continue;
-        if (auto name = object.find("name"); name != object.end() && name->is_string())
+        if (const Json* name = object.find("name"); name && name->isString())
             names.push_back(name->get<std::string>());
-        if (auto children = object.find("children"); children != object.end())
+        if (const Json* children = object.find("children"))
             addObjectNames(*children, names);
     }
 }
@@ -489,9 +488,9 @@ FirstSceneObjects ContentLibrary::objectsOf(const std::string& scene, const Docu
     FirstSceneObjects objects { scene, {} };
     if (!file)
         return objects;
-    json unpacked;
-    const json& document = file->tree(unpacked);
-    if (auto roots = document.find("objects"); roots != document.end())
+    Json unpacked;
+    const Json& document = file->tree(unpacked);
+    if (const Json* roots = document.find("objects"))
         addObjectNames(*roots, objects.names);
     return objects;
 }
@@ -501,9 +500,9 @@ std::vector<GameObject*> ContentLibrary::buildSceneFile(const Document& file, co
 {
     ObjectBuilder builder(registry, world, file.file, errors);
     builder.checkKeptAgainst(first);
-    json unpacked;
-    const json& document = file.tree(unpacked);
-    if (auto objects = document.find("objects"); objects != document.end() && objects->is_array())
+    Json unpacked;
+    const Json& document = file.tree(unpacked);
+    if (const Json* objects = document.find("objects"); objects && objects->isArray())
         for (std::size_t i = 0; i < objects->size(); ++i)
             builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");
     builder.finish();

@@ -3,7 +3,7 @@
 #include "platform/content/content_error.h"
 #include "platform/feel/feel_settings.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 #include <filesystem>
 #include <functional>
@@ -92,13 +92,13 @@ private:
     // build then parses that file alone, so no more than one file's tree is held.
     struct Document {
         std::string file; // relative to the content folder, for messages
-        nlohmann::json parsed;
+        Json parsed;
         std::string packed;
 
         // Lets the tree go.
         void pack();
         // The tree, `parsed` or parsed from `packed` into `unpacked`.
-        const nlohmann::json& tree(nlohmann::json& unpacked) const;
+        const Json& tree(Json& unpacked) const;
     };
 
     // A scene file as read, with the name it goes by when it has a usable one.

@@ -27,40 +27,40 @@ void complain(ContentErrors& errors, const std::string& file, std::string_view s
     errors.push_back({ file, {}, std::string(section) + "." + std::string(key), std::move(message) });
 }
 
-void readKey(const nlohmann::json& value, const Key& key, std::string_view section, const std::string& file, ContentErrors& errors)
+void readKey(const Json& value, const Key& key, std::string_view section, const std::string& file, ContentErrors& errors)
 {
     auto refuse = [&](std::string_view expected) {
         complain(errors, file, section, key.name, "expected " + std::string(expected) + ", got " + describeJson(value));
     };
     if (float* const* number = std::get_if<float*>(&key.setting)) {
-        if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 1e6)
+        if (!value.isNumber() || value.get<double>() < 0 || value.get<double>() > 1e6)
             return refuse("a number from 0 to 1000000");
         **number = value.get<float>();
     } else if (int* const* count = std::get_if<int*>(&key.setting)) {
-        if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 1000)
+        if (!value.isInteger() || value.get<long long>() < 0 || value.get<long long>() > 1000)
             return refuse("a whole number from 0 to 1000");
         **count = value.get<int>();
     } else if (Color* const* colour = std::get_if<Color*>(&key.setting)) {
-        std::optional<Color> parsed = value.is_string() ? parseColor(value.get_ref<const std::string&>()) : std::nullopt;
+        std::optional<Color> parsed = value.isString() ? parseColor(value.text()) : std::nullopt;
         if (!parsed)
             return refuse("a colour \"#rrggbb\" or \"#rrggbbaa\"");
         **colour = *parsed;
     } else if (Vec2* const* offset = std::get_if<Vec2*>(&key.setting)) {
         // An offset may point any way, but stays on the screen's scale.
-        auto within = [](const nlohmann::json& n) { return n.is_number() && n.get<double>() >= -1e4 && n.get<double>() <= 1e4; };
-        if (!value.is_array() || value.size() != 2 || !within(value[0]) || !within(value[1]))
+        auto within = [](const Json& n) { return n.isNumber() && n.get<double>() >= -1e4 && n.get<double>() <= 1e4; };
+        if (!value.isArray() || value.size() != 2 || !within(value[0]) || !within(value[1]))
             return refuse("[x, y], each from -10000 to 10000");
         **offset = { value[0].get<float>(), value[1].get<float>() };
     }
 }
 
-void readSection(const nlohmann::json& value, const Section& section, const std::string& file, ContentErrors& errors)
+void readSection(const Json& value, const Section& section, const std::string& file, ContentErrors& errors)
 {
-    if (!value.is_object()) {
+    if (!value.isObject()) {
         errors.push_back({ file, {}, std::string(section.name), "expected a JSON object, got " + describeJson(value) });
         return;
     }
-    for (const auto& [keyName, keyValue] : value.items()) {
+    for (const auto& [keyName, keyValue] : value.members()) {
         const Key* key = nullptr;
         for (const Key& candidate : section.keys)
             if (candidate.name == keyName)
@@ -73,13 +73,13 @@ void readSection(const nlohmann::json& value, const Section& section, const std:
 }
 
 // Each named clip is a section of its own inside "clips".
-void readClips(const nlohmann::json& clips, FeelSettings& feel, const std::string& file, ContentErrors& errors)
+void readClips(const Json& clips, FeelSettings& feel, const std::string& file, ContentErrors& errors)
 {
-    if (!clips.is_object()) {
+    if (!clips.isObject()) {
         errors.push_back({ file, {}, "clips", "expected a JSON object, got " + describeJson(clips) });
         return;
     }
-    for (const auto& [clipName, value] : clips.items()) {
+    for (const auto& [clipName, value] : clips.members()) {
         const std::string section = "clips." + clipName;
         AnimationClip* clip = findClip(feel.clips, clipName);
         if (!clip) {
@@ -94,7 +94,7 @@ void readClips(const nlohmann::json& clips, FeelSettings& feel, const std::strin
 
 }
 
-FeelSettings readFeelSettings(const nlohmann::json& document, const std::string& file, ContentErrors& errors)
+FeelSettings readFeelSettings(const Json& document, const std::string& file, ContentErrors& errors)
 {
     FeelSettings feel;
     const std::initializer_list<Section> sections {
@@ -119,11 +119,11 @@ FeelSettings readFeelSettings(const nlohmann::json& document, const std::string&
         { "sounds", { { "volume", &feel.sounds.volume } } },
     };
 
-    if (!document.is_object()) {
+    if (!document.isObject()) {
         errors.push_back({ file, {}, {}, "expected a JSON object at the top, got " + describeJson(document) });
         return feel;
     }
-    for (const auto& [sectionName, sectionValue] : document.items()) {
+    for (const auto& [sectionName, sectionValue] : document.members()) {
         if (sectionName == "clips") {
             readClips(sectionValue, feel, file, errors);
             continue;

@@ -3,7 +3,7 @@
 #include "platform/content/content_error.h"
 #include "platform/feel/feel_settings.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 #include <string>
 
@@ -14,6 +14,6 @@ namespace sidethink {
 // Unknown sections and keys, values of the wrong kind and negative sizes or times
 // are content errors naming the file and the key; what is left out keeps its default.
 // "clips" holds one section per named clip ("clips": {"peek": {...}}), offsets as [x, y].
-FeelSettings readFeelSettings(const nlohmann::json& document, const std::string& file, ContentErrors& errors);
+FeelSettings readFeelSettings(const Json& document, const std::string& file, ContentErrors& errors);
 
 }

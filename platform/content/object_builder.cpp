@@ -12,7 +12,6 @@ namespace sidethink {
 
 namespace {
 
-using nlohmann::json;
 
 constexpr std::array<std::string_view, 6> kObjectKeys { "name", "tag", "active", "position", "components", "children" };
 
@@ -82,7 +81,7 @@ ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, World& world, st
 {
 }
 
-GameObject* ObjectBuilder::build(const json& description, BuiltAs builtAs, std::string_view place)
+GameObject* ObjectBuilder::build(const Json& description, BuiltAs builtAs, std::string_view place)
 {
     GameObject* root = buildObject(description, nullptr, {}, place, builtAs, 1);
     if (root)
@@ -90,9 +89,9 @@ GameObject* ObjectBuilder::build(const json& description, BuiltAs builtAs, std::
     return root;
 }
 
-GameObject* ObjectBuilder::buildObject(const json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth)
+GameObject* ObjectBuilder::buildObject(const Json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth)
 {
-    if (!description.is_object()) {
+    if (!description.isObject()) {
         report(parentPath, {}, std::string(place) + ": expected an object, got " + describeJson(description));
         return nullptr;
     }
@@ -102,11 +101,11 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
     std::string name(place);
     std::string nameProblem;
     auto named = description.find("name");
-    if (named == description.end())
+    if (!named)
         nameProblem = "missing \"name\"";
-    else if (!named->is_string())
+    else if (!named->isString())
         nameProblem = "\"name\": expected a text, got " + describeJson(*named);
-    else if (named->get_ref<const std::string&>().empty())
+    else if (named->text().empty())
         nameProblem = "\"name\" is empty";
     else {
         name = named->get<std::string>();
@@ -116,23 +115,23 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
     const std::string path = childPath(parentPath, name);
     if (!nameProblem.empty())
         report(path, {}, nameProblem);
-    for (const auto& item : description.items())
-        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
-            report(path, {}, "unknown key " + inQuotes(item.key()));
+    for (const auto& item : description.members())
+        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key) == kObjectKeys.end())
+            report(path, {}, "unknown key " + inQuotes(item.key));
 
     GameObject& object = builtAs == BuiltAs::Template ? m_world.buildTemplate(name, parent) : m_world.build(name, parent);
     applyPlacement(object, description, path);
 
     // Components before children: a child's rectangle is laid out in its parent's.
-    if (auto components = description.find("components"); components != description.end()) {
-        if (!components->is_array())
+    if (const Json* components = description.find("components")) {
+        if (!components->isArray())
             report(path, {}, "\"components\": expected a list, got " + describeJson(*components));
         else
             for (std::size_t i = 0; i < components->size(); ++i)
                 buildComponent(object, (*components)[i], path, placeInList("components", i), builtAs);
     }
-    if (auto children = description.find("children"); children != description.end()) {
-        if (!children->is_array())
+    if (const Json* children = description.find("children")) {
+        if (!children->isArray())
             report(path, {}, "\"children\": expected a list, got " + describeJson(*children));
         else if (depth == kDeepestObjectNesting && !children->empty())
             report(path, "children", "objects nest more than " + std::to_string(kDeepestObjectNesting) + " deep here; the children are not built");
@@ -143,11 +142,11 @@ GameObject* ObjectBuilder::buildObject(const json& description, GameObject* pare
     return &object;
 }
 
-void ObjectBuilder::applyPlacement(GameObject& object, const json& description, const std::string& path)
+void ObjectBuilder::applyPlacement(GameObject& object, const Json& description, const std::string& path)
 {
     auto read = [&](const char* key, FieldKind kind) -> std::optional<FieldValue> {
         auto found = description.find(key);
-        if (found == description.end())
+        if (!found)
             return std::nullopt;
         Result<FieldValue> value = parsePlainValue(*found, kind);
         if (!value) {
@@ -165,33 +164,33 @@ void ObjectBuilder::applyPlacement(GameObject& object, const json& description, 
         object.setLocalPosition(std::get<Vec3>(*position));
 }
 
-void ObjectBuilder::buildComponent(GameObject& object, const json& description, const std::string& path, std::string_view place, BuiltAs builtAs)
+void ObjectBuilder::buildComponent(GameObject& object, const Json& description, const std::string& path, std::string_view place, BuiltAs builtAs)
 {
     const std::string where(place);
-    if (!description.is_object()) {
+    if (!description.isObject()) {
         report(path, {}, where + ": expected an object, got " + describeJson(description));
         return;
     }
     auto type = description.find("type");
-    if (type == description.end()) {
+    if (!type) {
         report(path, {}, where + ": missing \"type\"");
         return;
     }
-    if (!type->is_string()) {
+    if (!type->isString()) {
         report(path, {}, where + ": \"type\": expected a text, got " + describeJson(*type));
         return;
     }
-    const ComponentClass* described = m_registry.find(type->get_ref<const std::string&>());
+    const ComponentClass* described = m_registry.find(type->text());
     if (!described) {
-        report(path, {}, "unknown component type " + inQuotes(type->get_ref<const std::string&>()));
+        report(path, {}, "unknown component type " + inQuotes(type->text()));
         return;
     }
 
     auto component = described->create();
     std::vector<PendingReference> references;
     std::vector<const FieldInfo*> written;
-    for (const auto& item : description.items()) {
-        const std::string& key = item.key();
+    for (const auto& item : description.members()) {
+        const std::string& key = item.key;
         if (key == "type")
             continue;
         std::string fieldName = described->name() + "." + key;
@@ -202,7 +201,7 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
         }
         written.push_back(field);
         if (isReferenceKind(field->kind)) {
-            Result<std::vector<ReferenceTarget>> targets = parseReferenceTargets(item.value(), field->kind);
+            Result<std::vector<ReferenceTarget>> targets = parseReferenceTargets(item.value, field->kind);
             if (!targets)
                 report(*component, path, std::move(fieldName), std::move(targets).error().message);
             else if (field->required && !namesEveryTarget(*targets))
@@ -211,7 +210,7 @@ void ObjectBuilder::buildComponent(GameObject& object, const json& description, 
                 references.push_back({ component.get(), field, std::move(*targets), path, std::move(fieldName) });
             continue;
         }
-        Result<FieldValue> value = parsePlainValue(item.value(), field->kind);
+        Result<FieldValue> value = parsePlainValue(item.value, field->kind);
         if (!value) {
             report(*component, path, std::move(fieldName), std::move(value).error().message);
             continue;

@@ -4,7 +4,7 @@
 #include "platform/content/value_parser.h"
 #include "platform/scene/world.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 #include <string>
 #include <string_view>
@@ -48,7 +48,7 @@ public:
     // Builds one root from its description. `place` says where the description sits
     // in the file ("objects[2]"); it stands in for the name when there is none.
     // Answers null when the description is no object at all.
-    GameObject* build(const nlohmann::json& description, BuiltAs builtAs, std::string_view place);
+    GameObject* build(const Json& description, BuiltAs builtAs, std::string_view place);
 
     // Resolves every reference of the file's roots, then runs the after-load steps.
     void finish();
@@ -77,9 +77,9 @@ private:
         BuiltAs builtAs;
     };
 
-    GameObject* buildObject(const nlohmann::json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth);
-    void applyPlacement(GameObject& object, const nlohmann::json& description, const std::string& path);
-    void buildComponent(GameObject& object, const nlohmann::json& description, const std::string& path, std::string_view place, BuiltAs builtAs);
+    GameObject* buildObject(const Json& description, GameObject* parent, const std::string& parentPath, std::string_view place, BuiltAs builtAs, int depth);
+    void applyPlacement(GameObject& object, const Json& description, const std::string& path);
+    void buildComponent(GameObject& object, const Json& description, const std::string& path, std::string_view place, BuiltAs builtAs);
     void checkLookups(const PendingLookup& lookup);
     void resolve(const PendingReference& reference);
     GameObject* findTarget(const ReferenceTarget& target) const;

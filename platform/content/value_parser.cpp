@@ -10,12 +10,11 @@ namespace sidethink {
 
 namespace {
 
-using nlohmann::json;
 
 // Long values are cut so that one message stays one readable line.
 constexpr std::size_t kLongestShownValue = 40;
 
-std::string expected(std::string_view what, const json& got, std::string_view why = {})
+std::string expected(std::string_view what, const Json& got, std::string_view why = {})
 {
     std::string problem = "expected " + std::string(what) + ", got " + describeJson(got);
     if (!why.empty())
@@ -29,24 +28,24 @@ Error mismatch(std::string problem)
     return Error { Error::Kind::Malformed, {}, {}, std::move(problem) };
 }
 
-Result<std::int32_t> readInt(const json& value)
+Result<std::int32_t> readInt(const Json& value)
 {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     const std::string_view what = fieldKindName(FieldKind::Int);
-    if (value.is_number_unsigned()) {
+    if (value.isUnsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(kMax))
             return mismatch(expected(what, value, "out of the 32-bit range"));
         return static_cast<std::int32_t>(number);
     }
-    if (value.is_number_integer()) {
+    if (value.isInteger()) {
         const auto number = value.get<std::int64_t>();
         if (number < kMin || number > kMax)
             return mismatch(expected(what, value, "out of the 32-bit range"));
         return static_cast<std::int32_t>(number);
     }
-    if (value.is_number_float()) {
+    if (value.isFloat()) {
         // 3.0 is an integer written loosely; 3.5 is not one at all.
         const double number = value.get<double>();
         if (!std::isfinite(number) || std::trunc(number) != number)
@@ -58,9 +57,9 @@ Result<std::int32_t> readInt(const json& value)
     return mismatch(expected(what, value));
 }
 
-Result<float> readFloat(const json& value, std::string_view what)
+Result<float> readFloat(const Json& value, std::string_view what)
 {
-    if (!value.is_number())
+    if (!value.isNumber())
         return mismatch(expected(what, value));
     const auto number = static_cast<float>(value.get<double>());
     if (!std::isfinite(number))
@@ -69,9 +68,9 @@ Result<float> readFloat(const json& value, std::string_view what)
 }
 
 // Reads [x, y] or [x, y, z] into `out`, which holds `count` floats.
-Result<void> readFloats(const json& value, std::size_t count, std::string_view what, float* out)
+Result<void> readFloats(const Json& value, std::size_t count, std::string_view what, float* out)
 {
-    if (!value.is_array() || value.size() != count)
+    if (!value.isArray() || value.size() != count)
         return mismatch(expected(what, value));
     for (std::size_t i = 0; i < count; ++i) {
         const Result<float> number = readFloat(value[i], what);
@@ -82,27 +81,27 @@ Result<void> readFloats(const json& value, std::size_t count, std::string_view w
     return {};
 }
 
-Result<std::vector<std::string>> readTexts(const json& value)
+Result<std::vector<std::string>> readTexts(const Json& value)
 {
     const std::string_view what = fieldKindName(FieldKind::TextList);
-    if (!value.is_array())
+    if (!value.isArray())
         return mismatch(expected(what, value));
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_string())
+        if (!value[i].isString())
             return mismatch(expected(what, value, "item [" + std::to_string(i) + "] is not a text"));
         texts.push_back(value[i].get<std::string>());
     }
     return texts;
 }
 
-std::optional<ReferenceTarget> readTarget(const json& value)
+std::optional<ReferenceTarget> readTarget(const Json& value)
 {
-    if (value.is_null())
+    if (value.isNull())
         return ReferenceTarget {};
-    if (value.is_string())
+    if (value.isString())
         return ReferenceTarget { ReferenceTarget::Kind::Path, value.get<std::string>() };
-    if (value.is_object() && value.size() == 1 && value.contains("template") && value["template"].is_string())
+    if (value.isObject() && value.size() == 1 && value.contains("template") && value["template"].isString())
         return ReferenceTarget { ReferenceTarget::Kind::Template, value["template"].get<std::string>() };
     return std::nullopt;
 }
@@ -114,7 +113,7 @@ bool isReferenceKind(FieldKind kind)
     return refersToObjects(kind);
 }
 
-Result<FieldValue> parsePlainValue(const json& value, FieldKind kind)
+Result<FieldValue> parsePlainValue(const Json& value, FieldKind kind)
 {
     const std::string_view what = fieldKindName(kind);
     switch (kind) {
@@ -131,11 +130,11 @@ Result<FieldValue> parsePlainValue(const json& value, FieldKind kind)
         return FieldValue(*number);
     }
     case FieldKind::Bool:
-        if (value.is_boolean())
+        if (value.isBool())
             return FieldValue(value.get<bool>());
         break;
     case FieldKind::Text:
-        if (value.is_string())
+        if (value.isString())
             return FieldValue(value.get<std::string>());
         break;
     case FieldKind::TextList: {
@@ -145,8 +144,8 @@ Result<FieldValue> parsePlainValue(const json& value, FieldKind kind)
         return FieldValue(std::move(*texts));
     }
     case FieldKind::Color:
-        if (value.is_string())
-            if (auto color = parseColor(value.get_ref<const std::string&>()))
+        if (value.isString())
+            if (auto color = parseColor(value.text()))
                 return FieldValue(*color);
         break;
     case FieldKind::Vec2: {
@@ -175,13 +174,13 @@ Result<FieldValue> parsePlainValue(const json& value, FieldKind kind)
     return mismatch(expected(what, value));
 }
 
-Result<ButtonArgument> parseButtonArgument(const json& value)
+Result<ButtonArgument> parseButtonArgument(const Json& value)
 {
-    if (value.is_null())
+    if (value.isNull())
         return ButtonArgument {};
-    if (value.is_string())
+    if (value.isString())
         return ButtonArgument(value.get<std::string>());
-    if (value.is_number()) {
+    if (value.isNumber()) {
         Result<std::int32_t> number = readInt(value);
         if (!number)
             return std::move(number).error();
@@ -190,7 +189,7 @@ Result<ButtonArgument> parseButtonArgument(const json& value)
     return mismatch(expected("an integer or a text", value));
 }
 
-Result<std::vector<ReferenceTarget>> parseReferenceTargets(const json& value, FieldKind kind)
+Result<std::vector<ReferenceTarget>> parseReferenceTargets(const Json& value, FieldKind kind)
 {
     const std::string what = std::string(fieldKindName(kind)) + ", {\"template\": \"Name\"} or null";
     if (kind != FieldKind::ObjectList) {
@@ -198,7 +197,7 @@ Result<std::vector<ReferenceTarget>> parseReferenceTargets(const json& value, Fi
             return std::vector<ReferenceTarget> { *target };
         return mismatch(expected(what, value));
     }
-    if (!value.is_array())
+    if (!value.isArray())
         return mismatch(expected(what, value));
     std::vector<ReferenceTarget> targets;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -227,22 +226,22 @@ std::optional<Color> parseColor(std::string_view hex)
 
 namespace {
 
-std::string dumpScalar(const json& value)
+std::string dumpScalar(const Json& value)
 {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return value.dump();
 }
 
 // Writes the value as dump() would on one line, but stops once `out` is longer
 // than `budget`: a value nested thousands deep is cut short before its depth is
 // ever walked, since every level adds at least one character.
-void appendShort(std::string& out, const json& value, std::size_t budget)
+void appendShort(std::string& out, const Json& value, std::size_t budget)
 {
     if (out.size() > budget)
         return;
-    if (value.is_array()) {
+    if (value.isArray()) {
         out += '[';
         bool first = true;
-        for (const json& item : value) {
+        for (const Json& item : value) {
             if (out.size() > budget)
                 return;
             if (!first)
@@ -251,10 +250,10 @@ void appendShort(std::string& out, const json& value, std::size_t budget)
             appendShort(out, item, budget);
         }
         out += ']';
-    } else if (value.is_object()) {
+    } else if (value.isObject()) {
         out += '{';
         bool first = true;
-        for (const auto& [key, item] : value.items()) {
+        for (const auto& [key, item] : value.members()) {
             if (out.size() > budget)
                 return;
             if (!first)
@@ -271,7 +270,7 @@ void appendShort(std::string& out, const json& value, std::size_t budget)
 
 }
 
-std::string describeJson(const json& value)
+std::string describeJson(const Json& value)
 {
     std::string shown;
     appendShort(shown, value, kLongestShownValue);

@@ -2,7 +2,7 @@
 
 #include "platform/core/result.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json_read.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +12,6 @@
 namespace sidethink {
 
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr int kFormat = 1;
 // Enough of a value or a key to recognise it in a log line; a file may hold megabytes of one.
@@ -35,20 +33,11 @@ std::string cutShort(std::string text)
 // descends once per level of nesting, and a file can nest a million levels deep.
 std::string describe(const Json& value)
 {
-    if (value.is_array())
+    if (value.isArray())
         return "an array";
-    if (value.is_object())
+    if (value.isObject())
         return "an object";
-    return cutShort(value.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-// Drops the library's "[json.exception.parse_error.101] " tag; the rest says where.
-std::string withoutTag(const char* what)
-{
-    std::string text = what;
-    if (const auto tagEnd = text.find("] "); tagEnd != std::string::npos)
-        text.erase(0, tagEnd + 2);
-    return text;
+    return cutShort(value.dump());
 }
 
 // The value as a 32-bit integer, or why it is none.
@@ -58,11 +47,11 @@ Result<std::int32_t> readInteger(const Json& value)
     using Limits = std::numeric_limits<std::int32_t>;
     // An unsigned number is only ever one too big for int64; both are checked
     // against the int32 range so 3000000000 can't wrap into a negative score.
-    if (value.is_number_unsigned()) {
+    if (value.isUnsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number <= static_cast<std::uint64_t>(Limits::max()))
             return static_cast<std::int32_t>(number);
-    } else if (value.is_number_integer()) {
+    } else if (value.isInteger()) {
         const auto number = value.get<std::int64_t>();
         if (number >= Limits::min() && number <= Limits::max())
             return static_cast<std::int32_t>(number);
@@ -80,60 +69,23 @@ DecodedStore notAStore(std::string problem)
     return decoded;
 }
 
-// Follows the parse to find keys given twice: JSON would keep the last of them
-// without a word, and which one the file meant cannot be told. The keys inside
-// "values" are collected; a repeated top-level key makes the file no store.
-class RepeatedKeys {
-public:
-    explicit RepeatedKeys(std::vector<std::string>& values, std::string& topLevel)
-        : m_values(values)
-        , m_topLevel(topLevel)
-    {
-    }
-
-    bool operator()(int depth, Json::parse_event_t event, const Json& parsed)
-    {
-        if (event == Json::parse_event_t::key && depth == 1) {
-            m_topKey = parsed.get<std::string>();
-            if (!m_topKeys.insert(m_topKey).second && m_topLevel.empty())
-                m_topLevel = m_topKey;
-        } else if (event == Json::parse_event_t::object_start && depth == 1) {
-            m_inValues = m_topKey == "values";
-            m_valueKeys.clear();
-        } else if (event == Json::parse_event_t::key && depth == 2 && m_inValues) {
-            std::string key = parsed.get<std::string>();
-            if (!m_valueKeys.insert(key).second && std::find(m_values.begin(), m_values.end(), key) == m_values.end())
-                m_values.push_back(std::move(key));
-        }
-        return true;
-    }
-
-private:
-    std::vector<std::string>& m_values;
-    std::string& m_topLevel;
-    std::string m_topKey;
-    std::set<std::string, std::less<>> m_topKeys;
-    std::set<std::string, std::less<>> m_valueKeys;
-    bool m_inValues = false;
-};
-
 DecodedStore decodeDocument(const Json& document, const std::vector<std::string>& repeatedValueKeys)
 {
-    if (!document.is_object())
+    if (!document.isObject())
         return notAStore("the top level is not an object");
     const auto format = document.find("format");
-    if (format == document.end())
+    if (!format)
         return notAStore("\"format\" is missing");
-    if (!format->is_number_integer() || *format != kFormat)
+    if (!format->isInteger() || *format != kFormat)
         return notAStore("\"format\" is " + describe(*format) + ", expected " + std::to_string(kFormat));
     const auto stored = document.find("values");
-    if (stored == document.end())
+    if (!stored)
         return notAStore("\"values\" is missing");
-    if (!stored->is_object())
+    if (!stored->isObject())
         return notAStore("\"values\" is not an object");
 
     DecodedStore decoded;
-    for (const auto& [key, value] : stored->items()) {
+    for (const auto& [key, value] : stored->members()) {
         if (std::find(repeatedValueKeys.begin(), repeatedValueKeys.end(), key) != repeatedValueKeys.end())
             continue;
         const Result<std::int32_t> number = readInteger(value);
@@ -161,35 +113,40 @@ DecodedStore decodeStore(std::string_view text)
 {
     if (text.empty())
         return notAStore("the file is empty");
-    try {
-        std::vector<std::string> repeatedValueKeys;
-        std::string repeatedTopKey;
-        const Json document = Json::parse(text, RepeatedKeys(repeatedValueKeys, repeatedTopKey));
-        if (!repeatedTopKey.empty())
-            return notAStore(quotedKey(repeatedTopKey) + " is given more than once");
-        return decodeDocument(document, repeatedValueKeys);
-    } catch (const Json::parse_error& error) {
-        return notAStore("not valid JSON: " + withoutTag(error.what()));
-    } catch (const Json::exception& error) {
-        // Text that is JSON but that the library cannot hold, such as a number
-        // beyond any double.
-        return notAStore("not readable JSON: " + withoutTag(error.what()));
+    const JsonRead read = readJson(text);
+    if (read.fault && read.fault->kind == JsonFault::Kind::Overflow)
+        // Text that is JSON but that no value can hold, such as a number beyond any double.
+        return notAStore("not readable JSON: " + read.fault->describe());
+    if (read.fault)
+        return notAStore("not valid JSON: " + read.fault->describe());
+    // JSON would keep the last of a key given twice without a word, and which one
+    // the file meant cannot be told. A repeated top-level key makes the file no
+    // store; a repeated key inside "values" is not read.
+    std::vector<std::string> repeatedValueKeys;
+    for (const RepeatedKey& repeated : read.repeated) {
+        if (repeated.where.empty())
+            return notAStore(quotedKey(repeated.key) + " is given more than once");
+        if (repeated.where == "values" && std::find(repeatedValueKeys.begin(), repeatedValueKeys.end(), repeated.key) == repeatedValueKeys.end())
+            repeatedValueKeys.push_back(repeated.key);
     }
+    return decodeDocument(*read.value, repeatedValueKeys);
 }
 
 std::string encodeStore(const PreferenceValues& values)
 {
-    Json document = { { "format", kFormat }, { "values", Json::object() } };
+    Json document = Json::object();
+    document["format"] = kFormat;
+    document["values"] = Json::object();
     for (const auto& [key, value] : values)
         document["values"][key] = value;
     // Keys come from game code and should be UTF-8; replacing a stray byte keeps
     // one bad key from stopping every other value from being saved.
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return document.dump(2) + "\n";
 }
 
 std::string quotedKey(std::string_view key)
 {
-    return cutShort(Json(key).dump(-1, ' ', false, Json::error_handler_t::replace));
+    return cutShort(Json(key).dump());
 }
 
 }

@@ -28,7 +28,7 @@ struct DecodedStore {
     std::string problem;
 };
 
-// Never throws on any text: whatever the JSON library refuses is a bad file.
+// Never throws on any text: whatever is no JSON is a bad file.
 DecodedStore decodeStore(std::string_view text);
 
 std::string encodeStore(const PreferenceValues& values);

@@ -13,7 +13,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 using Record = std::vector<std::string>;
 
 // Follows the finger, letting it through while dragged so the drop reaches beneath.
@@ -57,7 +56,7 @@ public:
 // Brain [Counter, Listener]
 GameContent boardContent()
 {
-    json canvas = object("Canvas", { { { "type", "Canvas" } } },
+    Json canvas = object("Canvas", { { { "type", "Canvas" } } },
         {
             uiObject("Zone", { 0, 600 }, { 300, 300 }, { { { "type", "DropCatcher" } } }),
             uiObject("Go", { 300, 0 }, { 200, 100 }, { { { "type", "Button" }, { "target", "Brain" }, { "behaviour", "Counter" }, { "operation", "bump" } } },
@@ -65,7 +64,7 @@ GameContent boardContent()
             uiObject("Elsewhere", { -300, 0 }, { 200, 100 }),
             uiObject("Tile", { 0, -600 }, { 200, 200 }, { { { "type", "CanvasGroup" } }, { { "type", "Dragger" } } }),
         });
-    json box = object("Box", { { { "type", "Canvas" }, { "sortingOrder", 10 } } }, { uiObject("Backdrop", { 0, 0 }, { 1080, 1920 }) });
+    Json box = object("Box", { { { "type", "Canvas" }, { "sortingOrder", 10 } } }, { uiObject("Backdrop", { 0, 0 }, { 1080, 1920 }) });
     box["active"] = false;
     return { "Board", { scene("Board", { canvas, box, object("Brain", { { { "type", "Counter" } }, { { "type", "Listener" } } }) }) } };
 }

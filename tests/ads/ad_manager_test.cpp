@@ -10,7 +10,6 @@
 
 using namespace sidethink;
 using namespace sidethink::enginetest;
-using nlohmann::json;
 
 namespace {
 
@@ -21,22 +20,22 @@ namespace {
 //       PointTxt  (Text)
 //     Top Bar     (inGameCurrencyDisplayHandler)
 // and, on the start screen, the "AdManager" object.
-json sceneNamed(const std::string& name)
+Json sceneNamed(const std::string& name)
 {
-    json objects = json::array({ object("Canvas", json::array({ { { "type", "Canvas" } } }),
-        json::array({
-            uiObject("Paper Bck", { 300, 800 }, { 250, 120 }, json::array(),
-                json::array({ object("PointTxt", json::array({ { { "type", "RectTransform" } }, { { "type", "Text" }, { "text", "0" } } })) })),
-            object("Top Bar", json::array({ { { "type", "inGameCurrencyDisplayHandler" } } })),
+    JsonList objects = JsonList({ object("Canvas", JsonList({ { { "type", "Canvas" } } }),
+        JsonList({
+            uiObject("Paper Bck", { 300, 800 }, { 250, 120 }, JsonList(),
+                JsonList({ object("PointTxt", JsonList({ { { "type", "RectTransform" } }, { { "type", "Text" }, { "text", "0" } } })) })),
+            object("Top Bar", JsonList({ { { "type", "inGameCurrencyDisplayHandler" } } })),
         })) });
     if (name == "Menu")
-        objects.push_back(object("AdManager", json::array({ { { "type", "AdManager" } } })));
+        objects.push_back(object("AdManager", JsonList({ { { "type", "AdManager" } } })));
     return scene(name, objects);
 }
 
 GameContent adGame()
 {
-    std::vector<json> scenes;
+    std::vector<Json> scenes;
     for (const char* name : { "Menu", "Level 2", "Level 7", "Level 30", "Next Level", "Levels", "Settings", "How", "Finish" })
         scenes.push_back(sceneNamed(name));
     return { "Menu", scenes };

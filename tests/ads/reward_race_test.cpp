@@ -13,7 +13,6 @@
 
 using namespace sidethink;
 using namespace sidethink::enginetest;
-using nlohmann::json;
 
 namespace {
 
@@ -23,13 +22,13 @@ GameContent raceGame()
 {
     auto level = [](const std::string& name) {
         return scene(name,
-            json::array({ object("Canvas", json::array({ { { "type", "Canvas" } } }),
-                json::array({ uiObject("Paper Bck", { 300, 800 }, { 250, 120 }, json::array(),
-                                  json::array({ object("PointTxt", json::array({ { { "type", "RectTransform" } }, { { "type", "Text" }, { "text", "0" } } })) })),
-                    object("Top Bar", json::array({ { { "type", "inGameCurrencyDisplayHandler" } } })) })) }));
+            JsonList({ object("Canvas", JsonList({ { { "type", "Canvas" } } }),
+                JsonList({ uiObject("Paper Bck", { 300, 800 }, { 250, 120 }, JsonList(),
+                                  JsonList({ object("PointTxt", JsonList({ { { "type", "RectTransform" } }, { { "type", "Text" }, { "text", "0" } } })) })),
+                    object("Top Bar", JsonList({ { { "type", "inGameCurrencyDisplayHandler" } } })) })) }));
     };
     return { "Menu",
-        { scene("Menu", json::array({ object("AdManager", json::array({ { { "type", "AdManager" } } })) })), level("Level 2"), level("Level 30") } };
+        { scene("Menu", JsonList({ object("AdManager", JsonList({ { { "type", "AdManager" } } })) })), level("Level 2"), level("Level 30") } };
 }
 
 // Runs frames until `done` holds, changing scene on every frame, while the

@@ -10,7 +10,6 @@
 
 using namespace sidethink;
 using namespace sidethink::enginetest;
-using nlohmann::json;
 
 namespace {
 
@@ -34,10 +33,10 @@ GameContent menu()
 {
     return { "Menu",
         { scene("Menu",
-            json::array({ object("Canvas", json::array({ { { "type", "Canvas" } } }),
-                              json::array({ uiObject("Under", {}, { 1080, 1920 },
-                                  json::array({ { { "type", "Button" }, { "target", "Game" }, { "behaviour", "Pressable" }, { "operation", "press" } } })) })),
-                object("Game", json::array({ { { "type", "Pressable" } } })) })) } };
+            JsonList({ object("Canvas", JsonList({ { { "type", "Canvas" } } }),
+                              JsonList({ uiObject("Under", {}, { 1080, 1920 },
+                                  JsonList({ { { "type", "Button" }, { "target", "Game" }, { "behaviour", "Pressable" }, { "operation", "press" } } })) })),
+                object("Game", JsonList({ { { "type", "Pressable" } } })) })) } };
 }
 
 // Every event an advert raised, as "<event>" or "<event>: <detail>", and whether

@@ -12,7 +12,6 @@ using enginetest::JsonList;
 using enginetest::object;
 using enginetest::scene;
 using enginetest::uiObject;
-using nlohmann::json;
 
 const Color CellBoard::kEmpty { 0.8f, 0.8f, 0.8f, 1 };
 const Color CellBoard::kFull { 0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1 };
@@ -37,13 +36,13 @@ void FrameMarker::onLateFrame()
 
 namespace {
 
-json cell(std::string name, Vec2 position, int type, bool unlimited, JsonList items)
+Json cell(std::string name, Vec2 position, int type, bool unlimited, JsonList items)
 {
-    json behaviour { { "type", "DragAndDropCell_level8" }, { "cellType", type }, { "empty", "#CCCCCC" }, { "full", "#336699" }, { "unlimitedSource", unlimited } };
+    Json behaviour { { "type", "DragAndDropCell_level8" }, { "cellType", type }, { "empty", "#CCCCCC" }, { "full", "#336699" }, { "unlimitedSource", unlimited } };
     return uiObject(std::move(name), position, { 200, 200 }, { behaviour }, std::move(items));
 }
 
-json item(std::string name)
+Json item(std::string name)
 {
     return uiObject(std::move(name), { 0, 0 }, { 150, 150 }, { { { "type", "DragAndDropItem_level8" } } });
 }
@@ -51,7 +50,7 @@ json item(std::string name)
 enginetest::GameContent boardContent()
 {
     constexpr int kSwap = 0, kDropOnly = 1, kDragOnly = 2;
-    json unit = object("Unit", { { { "type", "DummyControlUnit_level8" } } },
+    Json unit = object("Unit", { { { "type", "DummyControlUnit_level8" } } },
         {
             cell("Swap A", { -300, 400 }, kSwap, false, { item("Apple") }),
             cell("Swap B", { 0, 400 }, kSwap, false, { item("Ball") }),
@@ -62,9 +61,9 @@ enginetest::GameContent boardContent()
             cell("Drop Box", { -300, -400 }, kDropOnly, false, {}),
             cell("Drop Full", { 0, -400 }, kDropOnly, false, { item("Duck") }),
         });
-    json pebble = uiObject("Pebble", { 300, -400 }, { 150, 150 }, { { { "type", "DragAndDropItem_level8" } } });
-    json canvas = object("Canvas", { { { "type", "Canvas" } }, { { "type", "Denier" } } }, { unit, pebble });
-    json marker = object("Marker", { { { "type", "FrameMarker" } } });
+    Json pebble = uiObject("Pebble", { 300, -400 }, { 150, 150 }, { { { "type", "DragAndDropItem_level8" } } });
+    Json canvas = object("Canvas", { { { "type", "Canvas" } }, { { "type", "Denier" } } }, { unit, pebble });
+    Json marker = object("Marker", { { { "type", "FrameMarker" } } });
     return { "Board", { scene("Board", { canvas, marker }), scene("Next Level", {}) } };
 }
 

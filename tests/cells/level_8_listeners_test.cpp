@@ -13,15 +13,14 @@ namespace {
 
 using enginetest::object;
 using enginetest::scene;
-using nlohmann::json;
 
-json placed(json description, Vec3 position)
+Json placed(Json description, Vec3 position)
 {
     description["position"] = { position.x, position.y, position.z };
     return description;
 }
 
-json box(bool trigger)
+Json box(bool trigger)
 {
     return { { "type", "BoxCollider2D" }, { "size", { 100, 100 } }, { "isTrigger", trigger } };
 }

@@ -342,7 +342,7 @@ const BrokenContent kBrokenContent[] = {
         { "templates/hint.json", "HintBox/Label", "Text.bold", "expected true or false, got \"yes\"" } },
     { "invalid JSON",
         { kGame, menu("[]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": [})" } },
-        { "scenes/level.json", "", "", "invalid JSON at byte 34: parse error at line 1, column 34: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal" } },
+        { "scenes/level.json", "", "", "invalid JSON at line 1, column 34: expected a value, found '}'" } },
     { "number beyond any value",
         { kGame, menu("[]"), { "scenes/level.json", R"({"scene": "Level 1", "objects": [], "size": 1e400})" } },
         { "scenes/level.json", "", "", "invalid JSON: number overflow parsing '1e400'" } },
@@ -490,7 +490,7 @@ TEST(ContentLibrary, ReportsEveryFaultOfEveryFileAtOnce)
     };
     const std::vector<ErrorParts> expected {
         { "game.json", "", "", "unknown key \"music\"" },
-        { "scenes/level.json", "", "", "invalid JSON at byte 34: parse error at line 1, column 34: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal" },
+        { "scenes/level.json", "", "", "invalid JSON at line 1, column 34: expected a value, found the end of the text" },
         { "templates/hint.json", "HintBox", "Text.colour", "Text has no field \"colour\"" },
         { "scenes/menu.json", "Canvas", "", "unknown component type \"Wobble\"" },
         { "scenes/menu.json", "Canvas/Key 7", "Image.fillMethod", "unknown fill method \"Spiral\" (Horizontal, Vertical, Radial90, Radial180 or Radial360)" },

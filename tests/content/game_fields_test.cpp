@@ -5,7 +5,6 @@
 
 using namespace sidethink;
 using namespace sidethink::enginetest;
-using nlohmann::json;
 
 namespace {
 
@@ -39,7 +38,7 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
         { "an answer level without its label", { object("Keypad", { { { "type", "level15" } } }) },
             sceneFileName(0) + ": Keypad: level15.text: required, but missing" },
         { "a level select with no level buttons",
-            { object("A"), object("Select", { { { "type", "levels" }, { "levelsUnlocked", { "A" } }, { "buttons", json::array() }, { "nxt", "A" }, { "bck", "A" } } }) },
+            { object("A"), object("Select", { { { "type", "levels" }, { "levelsUnlocked", { "A" } }, { "buttons", Json::array() }, { "nxt", "A" }, { "bck", "A" } } }) },
             sceneFileName(0) + ": Select: levels.buttons: required, but empty" },
     };
     for (const MissingData& c : cases) {
@@ -61,9 +60,9 @@ TEST(GameBehaviourFields, MissingDataIsAContentErrorWithFileObjectAndField)
 //   template Box       rewardadboxHandler, whose "Canvas" is the scene's
 TEST(GameBehaviourFields, ObjectsTheFirstSceneKeepsAreFoundFromEveryScene)
 {
-    const nlohmann::json settings = object("Settings", { { { "type", "settingsHandler" } } });
-    const nlohmann::json look = { { "type", "MusicSwitchLook" }, { "mute", "Screen" }, { "unmute", "Screen" }, { "note", "Screen" } };
-    const nlohmann::json box = { { "object", object("Box", { { { "type", "rewardadboxHandler" } } }) } };
+    const Json settings = object("Settings", { { { "type", "settingsHandler" } } });
+    const Json look = { { "type", "MusicSwitchLook" }, { "mute", "Screen" }, { "unmute", "Screen" }, { "note", "Screen" } };
+    const Json box = { { "object", object("Box", { { { "type", "rewardadboxHandler" } } }) } };
     const GameContent game { "Menu",
         { scene("Menu", { object("Music"), object("AdManager"), settings }),
             scene("Settings", { object("Screen", { { { "type", "settingsHandler" } }, look, { { "type", "Text" } } }) }),

@@ -3,7 +3,7 @@
 #include "platform/behaviour/component_registry.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "platform/core/parse_json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,8 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using sidethink::ComponentClass;
+using sidethink::Json;
 
 const fs::path& sourceTree()
 {
@@ -85,36 +85,36 @@ struct Carried {
     std::set<std::string> templates;
 };
 
-void noteTemplateReferences(const json& value, Carried& carried)
+void noteTemplateReferences(const Json& value, Carried& carried)
 {
-    if (value.is_object() && value.contains("template") && value["template"].is_string())
+    if (value.isObject() && value.contains("template") && value["template"].isString())
         carried.templates.insert(value["template"].get<std::string>());
-    else if (value.is_array())
-        for (const json& item : value)
+    else if (value.isArray())
+        for (const Json& item : value)
             noteTemplateReferences(item, carried);
 }
 
-void collect(const json& object, Carried& carried)
+void collect(const Json& object, Carried& carried)
 {
-    for (const json& component : object.value("components", json::array())) {
-        carried.types.insert(component.at("type").get<std::string>());
-        for (const auto& field : component.items())
-            noteTemplateReferences(field.value(), carried);
+    for (const Json& component : object["components"]) {
+        carried.types.insert(component["type"].get<std::string>());
+        for (const auto& field : component.members())
+            noteTemplateReferences(field.value, carried);
     }
-    for (const json& child : object.value("children", json::array()))
+    for (const Json& child : object["children"])
         collect(child, carried);
 }
 
-std::vector<json> contentFiles(std::string_view folder)
+std::vector<Json> contentFiles(std::string_view folder)
 {
     std::vector<fs::path> paths;
     for (const fs::directory_entry& entry : fs::directory_iterator(sourceTree() / "content" / folder))
         if (entry.path().extension() == ".json")
             paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
-    std::vector<json> files;
+    std::vector<Json> files;
     for (const fs::path& path : paths)
-        files.push_back(json::parse(readFile(path)));
+        files.push_back(sidethink::parseKnownJson(readFile(path)));
     return files;
 }
 
@@ -153,16 +153,16 @@ Index builtIndex()
 {
     const std::map<std::string, std::string> scriptFiles = levelScriptFiles();
     std::map<std::string, Carried> templates;
-    for (const json& file : contentFiles("templates")) {
-        Carried& carried = templates[file.at("object").at("name").get<std::string>()];
-        collect(file.at("object"), carried);
+    for (const Json& file : contentFiles("templates")) {
+        Carried& carried = templates[file["object"]["name"].get<std::string>()];
+        collect(file["object"], carried);
     }
 
     std::map<int, std::vector<std::string>> sceneRows;
     std::set<std::string> placed;
-    for (const json& file : contentFiles("scenes")) {
+    for (const Json& file : contentFiles("scenes")) {
         Carried carried;
-        for (const json& object : file.at("objects"))
+        for (const Json& object : file["objects"])
             collect(object, carried);
         // Templates that point at templates bring theirs in too.
         std::vector<std::string> toVisit(carried.templates.begin(), carried.templates.end());
@@ -183,7 +183,7 @@ Index builtIndex()
                 code.insert(found->second);
             }
         placed.insert(scripts.begin(), scripts.end());
-        const std::string scene = file.at("scene").get<std::string>();
+        const std::string scene = file["scene"].get<std::string>();
         if (const std::optional<int> number = levelNumber(scene))
             sceneRows[*number] = { scene, quotedList(scripts), quotedList(code) };
     }

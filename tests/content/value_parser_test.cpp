@@ -1,7 +1,7 @@
 #include "platform/content/value_parser.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "platform/core/parse_json.h"
 
 #include <concepts>
 #include <string>
@@ -11,7 +11,6 @@
 namespace sidethink {
 namespace {
 
-using nlohmann::json;
 
 // What a read refused with; empty when it read a value.
 template<typename T>
@@ -61,7 +60,7 @@ TEST(ValueParser, ReadsEveryPlainKind)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.written);
-        const Result<FieldValue> value = parsePlainValue(json::parse(c.written), c.kind);
+        const Result<FieldValue> value = parsePlainValue(parseKnownJson(c.written), c.kind);
         ASSERT_TRUE(value) << refusal(value);
         EXPECT_TRUE(sameValue(*value, c.expected));
     }
@@ -99,7 +98,7 @@ TEST(ValueParser, SaysWhatWasExpectedAndWhatCame)
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.written);
-        EXPECT_EQ(refusal(parsePlainValue(json::parse(c.written), c.kind)), c.problem);
+        EXPECT_EQ(refusal(parsePlainValue(parseKnownJson(c.written), c.kind)), c.problem);
     }
 }
 
@@ -107,48 +106,48 @@ TEST(ValueParser, SaysWhatWasExpectedAndWhatCame)
 // may hold is cut short long before its depth is walked.
 TEST(ValueParser, DescribesAValueNestedTooDeepForRecursion)
 {
-    json deep = json::array();
-    json* innermost = &deep;
+    Json deep = Json::array();
+    Json* innermost = &deep;
     for (int i = 0; i < 100000; ++i)
-        innermost = &innermost->emplace_back(json::object({ { "a", json::array() } }))["a"];
+        innermost = &innermost->push_back(Json({ { "a", Json::array() } }))["a"];
     EXPECT_EQ(refusal(parsePlainValue(deep, FieldKind::Int)), R"(expected an integer, got [{"a":[{"a":[{"a":[{"a":[{"a":[{"a":[...)");
 }
 
 TEST(ValueParser, ButtonArgumentIsNothingAnIntegerOrAText)
 {
     const struct {
-        json written;
+        Json written;
         ButtonArgument read;
-    } arguments[] = { { json(nullptr), ButtonArgument {} }, { json(7), ButtonArgument(std::int32_t(7)) }, { json("Menu"), ButtonArgument(std::string("Menu")) } };
+    } arguments[] = { { Json(nullptr), ButtonArgument {} }, { Json(7), ButtonArgument(std::int32_t(7)) }, { Json("Menu"), ButtonArgument(std::string("Menu")) } };
     for (const auto& c : arguments) {
         const Result<ButtonArgument> read = parseButtonArgument(c.written);
         ASSERT_TRUE(read) << refusal(read);
         EXPECT_EQ(*read, c.read);
     }
 
-    EXPECT_EQ(refusal(parseButtonArgument(json(true))), "expected an integer or a text, got true");
-    EXPECT_EQ(refusal(parseButtonArgument(json(2.5))), "expected an integer, got 2.5");
+    EXPECT_EQ(refusal(parseButtonArgument(Json(true))), "expected an integer or a text, got true");
+    EXPECT_EQ(refusal(parseButtonArgument(Json(2.5))), "expected an integer, got 2.5");
 }
 
 TEST(ValueParser, ReferencesAreReadAsTargetsToLookUpLater)
 {
-    const Result<std::vector<ReferenceTarget>> single = parseReferenceTargets(json::parse(R"({"template": "HintBox"})"), FieldKind::Object);
+    const Result<std::vector<ReferenceTarget>> single = parseReferenceTargets(parseKnownJson(R"({"template": "HintBox"})"), FieldKind::Object);
     ASSERT_TRUE(single) << refusal(single);
     ASSERT_EQ(single->size(), 1u);
     EXPECT_EQ(single->front().kind, ReferenceTarget::Kind::Template);
     EXPECT_EQ(single->front().name, "HintBox");
 
-    const Result<std::vector<ReferenceTarget>> list = parseReferenceTargets(json::parse(R"(["Canvas/Key 7", null])"), FieldKind::ObjectList);
+    const Result<std::vector<ReferenceTarget>> list = parseReferenceTargets(parseKnownJson(R"(["Canvas/Key 7", null])"), FieldKind::ObjectList);
     ASSERT_TRUE(list) << refusal(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].kind, ReferenceTarget::Kind::Path);
     EXPECT_EQ((*list)[0].name, "Canvas/Key 7");
     EXPECT_EQ((*list)[1].kind, ReferenceTarget::Kind::None);
 
-    EXPECT_EQ(refusal(parseReferenceTargets(json(5), FieldKind::Component)), "expected an object path to a component, {\"template\": \"Name\"} or null, got 5");
-    EXPECT_EQ(refusal(parseReferenceTargets(json::parse(R"({"template": "A", "extra": 1})"), FieldKind::Object)), "expected an object path, {\"template\": \"Name\"} or null, got {\"extra\":1,\"template\":\"A\"}");
-    EXPECT_EQ(refusal(parseReferenceTargets(json("Canvas"), FieldKind::ObjectList)), "expected a list of object paths, {\"template\": \"Name\"} or null, got \"Canvas\"");
-    EXPECT_EQ(refusal(parseReferenceTargets(json::parse(R"(["Canvas", 3])"), FieldKind::ObjectList)), "expected a list of object paths, {\"template\": \"Name\"} or null, got [\"Canvas\",3] (item [1] is none of these)");
+    EXPECT_EQ(refusal(parseReferenceTargets(Json(5), FieldKind::Component)), "expected an object path to a component, {\"template\": \"Name\"} or null, got 5");
+    EXPECT_EQ(refusal(parseReferenceTargets(parseKnownJson(R"({"template": "A", "extra": 1})"), FieldKind::Object)), "expected an object path, {\"template\": \"Name\"} or null, got {\"extra\":1,\"template\":\"A\"}");
+    EXPECT_EQ(refusal(parseReferenceTargets(Json("Canvas"), FieldKind::ObjectList)), "expected a list of object paths, {\"template\": \"Name\"} or null, got \"Canvas\"");
+    EXPECT_EQ(refusal(parseReferenceTargets(parseKnownJson(R"(["Canvas", 3])"), FieldKind::ObjectList)), "expected a list of object paths, {\"template\": \"Name\"} or null, got [\"Canvas\",3] (item [1] is none of these)");
 }
 
 }

@@ -7,7 +7,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 using Record = std::vector<std::string>;
 
 Record taken() { return std::exchange(callRecord(), {}); }

@@ -100,9 +100,9 @@ namespace {
 //     Cat      "on the wall", 200x200 at the centre, switched off, hopping when shown
 // Other
 //   Canvas     nothing in it
-nlohmann::json hiddenHopper()
+Json hiddenHopper()
 {
-    nlohmann::json cat = object("Cat",
+    Json cat = object("Cat",
         { { { "type", "RectTransform" }, { "size", { 200, 200 } } }, { { "type", "Text" }, { "text", "on the wall" } },
             { { "type", "Animation" }, { "clip", "hop" }, { "playWhenShown", true } } });
     cat["active"] = false;

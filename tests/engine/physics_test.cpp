@@ -14,7 +14,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 using Record = std::vector<std::string>;
 
 Record taken() { return std::exchange(callRecord(), {}); }
@@ -52,18 +51,18 @@ void addPhysicsBehaviours(ComponentRegistry& registry)
     registry.add<Scaled>();
 }
 
-json at(json description, Vec2 position)
+Json at(Json description, Vec2 position)
 {
     description["position"] = { position.x, position.y, 0 };
     return description;
 }
 
-json box(Vec2 size, bool isTrigger = false)
+Json box(Vec2 size, bool isTrigger = false)
 {
     return { { "type", "BoxCollider2D" }, { "size", { size.x, size.y } }, { "isTrigger", isTrigger } };
 }
 
-json body(Vec2 velocity, float gravityScale = 0)
+Json body(Vec2 velocity, float gravityScale = 0)
 {
     return { { "type", "Rigidbody2D" }, { "velocity", { velocity.x, velocity.y } }, { "gravityScale", gravityScale } };
 }
@@ -94,7 +93,7 @@ TEST(Physics, BodiesMoveByTheirVelocityAndFallByTheirGravityScale)
 {
     struct Case {
         const char* name;
-        json root;
+        Json root;
         Vec2 position; // of "Body", after a second
         Vec2 velocity;
     };
@@ -109,7 +108,7 @@ TEST(Physics, BodiesMoveByTheirVelocityAndFallByTheirGravityScale)
             at(object("Holder", { { { "type", "Scaled" }, { "scale", 2 } } }, { object("Body", { body({ 60, 0 }) }) }), { 100, 0 }),
             { 160, 0 }, { 60, 0 } },
         { "a switched-off body neither moves nor falls", [] {
-             json off = object("Body", { body({ 60, 0 }, 1) });
+             Json off = object("Body", { body({ 60, 0 }, 1) });
              off["active"] = false;
              return off;
          }(), {}, { 60, 0 } },
@@ -133,10 +132,10 @@ TEST(Physics, ATriggerHearsAColliderThatBeginsToOverlapIt)
 {
     struct Case {
         const char* name;
-        json other; // named "Box"
+        Json other; // named "Box"
         Record heard; // over three frames
     };
-    const json still = object("Box", { box({ 100, 100 }) });
+    const Json still = object("Box", { box({ 100, 100 }) });
     const Record enteredOnce { "Gate frame 1: Box entered" };
     const Case cases[] {
         { "a collider inside it, once however long it stays", at(still, { 30, 30 }), enteredOnce },
@@ -146,7 +145,7 @@ TEST(Physics, ATriggerHearsAColliderThatBeginsToOverlapIt)
         { "the other's offset counts", at(object("Box", { { { "type", "BoxCollider2D" }, { "size", { 100, 100 } }, { "offset", { -60, 0 } } } }), { 150, 0 }),
             enteredOnce },
         { "a switched-off collider is not there", [&] {
-             json off = at(still, { 30, 30 });
+             Json off = at(still, { 30, 30 });
              off["active"] = false;
              return off;
          }(), {} },

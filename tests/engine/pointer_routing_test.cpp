@@ -14,7 +14,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 using Record = std::vector<std::string>;
 
 std::string movement(Vec2 delta)
@@ -75,7 +74,7 @@ constexpr Vec2 kZone { 540, 1560 };
 
 GameContent boardContent(bool passThrough)
 {
-    json canvas = object("Canvas", { { { "type", "Canvas" } } },
+    Json canvas = object("Canvas", { { { "type", "Canvas" } } },
         {
             uiObject("Target Zone", { 0, 600 }, { 300, 300 }, { { { "type", "DropCatcher" } } }),
             uiObject("Go", { 300, 0 }, { 200, 100 }, { { { "type", "Button" }, { "target", "Brain" }, { "behaviour", "Counter" }, { "operation", "bump" } } },

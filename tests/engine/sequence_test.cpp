@@ -9,7 +9,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 
 // When a sequence noted something: the frame, and whether that frame was drawn yet.
 struct Moment {
@@ -95,7 +94,7 @@ Sequence ticking(Waiter& waiter, int& destroyed)
 // and a second scene to leave for.
 GameContent waiterContent()
 {
-    return { "First", { scene("First", { object("Holder", json::array(), { object("Owner", { { { "type", "Waiter" } } }) }) }), scene("Second", { object("Elsewhere") }) } };
+    return { "First", { scene("First", { object("Holder", JsonList(), { object("Owner", { { { "type", "Waiter" } } }) }) }), scene("Second", { object("Elsewhere") }) } };
 }
 
 void addWaiter(ComponentRegistry& registry) { registry.add<Waiter>(); }

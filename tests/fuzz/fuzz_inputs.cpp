@@ -84,7 +84,7 @@ const ComponentRegistry& registry()
 
 void readContent(std::string_view input)
 {
-    Result<nlohmann::json> document = parseJson(input, "fuzz.json");
+    Result<Json> document = parseJson(input, "fuzz.json");
     if (!document) {
         (void)document.error().describe();
         return;
@@ -92,11 +92,11 @@ void readContent(std::string_view input)
     World world;
     ContentErrors errors;
     ObjectBuilder builder(registry(), world, "fuzz.json", errors);
-    if (document->is_object()) {
-        if (auto objects = document->find("objects"); objects != document->end() && objects->is_array())
+    if (document->isObject()) {
+        if (const Json* objects = document->find("objects"); objects && objects->isArray())
             for (std::size_t i = 0; i < objects->size(); ++i)
                 builder.build((*objects)[i], BuiltAs::SceneObject, "objects[" + std::to_string(i) + "]");
-        if (auto object = document->find("object"); object != document->end())
+        if (const Json* object = document->find("object"))
             builder.build(*object, BuiltAs::Template, "object");
     }
     builder.finish();

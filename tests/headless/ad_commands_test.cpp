@@ -69,7 +69,7 @@ TEST(AdCommands, AFillSetBeforeTheFirstCommandMeetsTheStartScreensLoads)
 
 TEST(AdCommands, NeedASimulatedNetwork)
 {
-    enginetest::TestGame game({ "Menu", { enginetest::scene("Menu", nlohmann::json::array()) } }, nullptr);
+    enginetest::TestGame game({ "Menu", { enginetest::scene("Menu", {}) } }, nullptr);
     std::ostringstream out;
     ScriptRunner runner(game.engine(), "test.play", out, {});
     const ScriptOutcome outcome = runner.run("expect ad none");

@@ -7,7 +7,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 
 // Canvas
 // └── Parent at (100, 100) from the screen's centre, so at (640, 1060) on the screen
@@ -31,13 +30,13 @@ struct Family {
 
     static GameContent content(bool secondHolds)
     {
-        const json keep { { "type", "DontMoveWithParent" } };
-        JsonList children { object("First", { keep }), object("Second", { secondHolds ? keep : json { { "type", "DontMoveWithParent" }, { "dontMoveWithParent", false } } }) };
+        const Json keep { { "type", "DontMoveWithParent" } };
+        JsonList children { object("First", { keep }), object("Second", { secondHolds ? keep : Json { { "type", "DontMoveWithParent" }, { "dontMoveWithParent", false } } }) };
         children[0]["position"] = { 10, 0, 0 };
         children[1]["position"] = { -10, 0, 0 };
-        json parentObject = object("Parent", {}, children);
+        Json parentObject = object("Parent", {}, children);
         parentObject["position"] = { 100, 100, 0 };
-        return { "Family", { scene("Family", { object("Canvas", { json { { "type", "Canvas" } } }, { parentObject }) }) } };
+        return { "Family", { scene("Family", { object("Canvas", { Json { { "type", "Canvas" } } }, { parentObject }) }) } };
     }
 
     void moveParent(Vec3 by) { parent.setWorldPosition(parent.worldPosition() + by); }

@@ -11,15 +11,14 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 
 // Canvas [Canvas, scale factor s]
 // └── Tile [RectTransform at (0, 0), 100×100, CanvasGroup, drag_level3]
 // The tile sits at the screen's centre, (540, 960), whatever the scale.
 GameContent tileOnCanvas(float scale)
 {
-    const json canvas { { "type", "Canvas" }, { "scaleFactor", scale } };
-    const json tile = uiObject("Tile", { 0, 0 }, { 100, 100 }, { json { { "type", "CanvasGroup" } }, json { { "type", "drag_level3" }, { "canvas", "Canvas" } } });
+    const Json canvas { { "type", "Canvas" }, { "scaleFactor", scale } };
+    const Json tile = uiObject("Tile", { 0, 0 }, { 100, 100 }, { Json { { "type", "CanvasGroup" } }, Json { { "type", "drag_level3" }, { "canvas", "Canvas" } } });
     return { "Drag", { scene("Drag", { object("Canvas", { canvas }, { tile }) }) } };
 }
 
@@ -67,8 +66,8 @@ TEST(Level7Slider, StartingFarEnoughLeftSolvesTheLevelOnTheFirstFrame)
     };
     for (const Case& c : { Case { 90, 8 }, Case { 91, 7 } }) {
         SCOPED_TRACE(c.worldX);
-        const json slider = uiObject("Slider", { c.worldX - 540, 0 }, { 100, 100 }, { json { { "type", "CanvasGroup" } }, json { { "type", "drag_level7" }, { "canvas", "Canvas" } } });
-        const GameContent content { "Slide", { scene("Slide", { object("Canvas", { json { { "type", "Canvas" } } }, { slider }) }) } };
+        const Json slider = uiObject("Slider", { c.worldX - 540, 0 }, { 100, 100 }, { Json { { "type", "CanvasGroup" } }, Json { { "type", "drag_level7" }, { "canvas", "Canvas" } } });
+        const GameContent content { "Slide", { scene("Slide", { object("Canvas", { Json { { "type", "Canvas" } } }, { slider }) }) } };
         TestGame game(content, [](ComponentRegistry& registry) { registry.add<drag_level7>(); });
         game.engine().prefs().set(progress::kLastLevel, 7);
         game.frame();

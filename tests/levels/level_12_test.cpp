@@ -45,11 +45,11 @@ TEST(Level12, AnAppleLeftAloneIsGoneAfterItsLife)
 TEST(Level12, WithOneSpawnPointEveryAppleStartsThere)
 {
     using namespace enginetest;
-    nlohmann::json holder = object("Falling apples", { { { "type", "level12" }, { "positions", { "Spawn" } }, { "applePrefab", { { "template", "Apple" } } } } });
+    Json holder = object("Falling apples", { { { "type", "level12" }, { "positions", { "Spawn" } }, { "applePrefab", { { "template", "Apple" } } } } });
     holder["tag"] = "level12";
-    nlohmann::json spawn = object("Spawn");
+    Json spawn = object("Spawn");
     spawn["position"] = { 300, 1500, 0 };
-    nlohmann::json apple = object("Apple", { { { "type", "Rigidbody2D" } }, { { "type", "destroyapple" } } });
+    Json apple = object("Apple", { { { "type", "Rigidbody2D" } }, { { "type", "destroyapple" } } });
     apple["tag"] = "apple_level12";
     const GameContent content("Orchard", { scene("Orchard", { spawn, holder }) }, { { { "object", apple } } });
     TestGame game(content, test::addGameBehaviours);

@@ -11,7 +11,6 @@
 namespace sidethink::enginetest {
 namespace {
 
-using nlohmann::json;
 
 // Notes every entry into its trigger as "<trigger> entered by <other> at <x>,<y> and
 // <watched> at <x>,<y>", so a test sees where the bodies stood when it was told; it
@@ -49,15 +48,15 @@ private:
     }
 };
 
-json placed(std::string name, Vec3 position, JsonList components)
+Json placed(std::string name, Vec3 position, JsonList components)
 {
-    json description = object(std::move(name), std::move(components));
+    Json description = object(std::move(name), std::move(components));
     description["position"] = { position.x, position.y, position.z };
     return description;
 }
 
-json box(Vec2 size, bool trigger = false) { return { { "type", "BoxCollider2D" }, { "size", { size.x, size.y } }, { "isTrigger", trigger } }; }
-json body(Vec2 velocity, float gravityScale = 0) { return { { "type", "Rigidbody2D" }, { "velocity", { velocity.x, velocity.y } }, { "gravityScale", gravityScale } }; }
+Json box(Vec2 size, bool trigger = false) { return { { "type", "BoxCollider2D" }, { "size", { size.x, size.y } }, { "isTrigger", trigger } }; }
+Json body(Vec2 velocity, float gravityScale = 0) { return { { "type", "Rigidbody2D" }, { "velocity", { velocity.x, velocity.y } }, { "gravityScale", gravityScale } }; }
 
 void addCatcher(ComponentRegistry& registry) { registry.add<Catcher>(); }
 
@@ -125,7 +124,7 @@ TEST(PhysicsStep, ALongPauseIsNotCaughtUpAllAtOnce)
 TEST(PhysicsTriggers, EntriesAreDeliveredAfterTheStep)
 {
     const GameContent content("Field", { scene("Field", {
-        placed("Net", { 0, 0, 0 }, { box({ 100, 100 }, true), json { { "type", "Catcher" }, { "watched", "Second" } } }),
+        placed("Net", { 0, 0, 0 }, { box({ 100, 100 }, true), Json { { "type", "Catcher" }, { "watched", "Second" } } }),
         placed("First", { 0, 70, 0 }, { box({ 20, 20 }), body({ 0, -600 }) }),
         placed("Second", { 0, 70, 0 }, { box({ 20, 20 }), body({ 0, -600 }) }),
     }) });
@@ -144,8 +143,8 @@ TEST(PhysicsTriggers, EntriesAreDeliveredAfterTheStep)
 TEST(PhysicsTriggers, ABodyRemovedByAHandlerIsNotDeliveredAgain)
 {
     const GameContent content("Field", { scene("Field", {
-        placed("Left net", { -40, 0, 0 }, { box({ 60, 100 }, true), json { { "type", "Catcher" }, { "removeOther", true } } }),
-        placed("Right net", { 40, 0, 0 }, { box({ 60, 100 }, true), json { { "type", "Catcher" } } }),
+        placed("Left net", { -40, 0, 0 }, { box({ 60, 100 }, true), Json { { "type", "Catcher" }, { "removeOther", true } } }),
+        placed("Right net", { 40, 0, 0 }, { box({ 60, 100 }, true), Json { { "type", "Catcher" } } }),
         placed("Apple", { 0, 0, 0 }, { box({ 40, 20 }), body({ 0, -60 }) }),
     }) });
     TestGame game(content, addCatcher);
@@ -159,7 +158,7 @@ TEST(PhysicsTriggers, ABodyRemovedByAHandlerIsNotDeliveredAgain)
 TEST(PhysicsTriggers, AnObjectSwitchedOffInsideEntersAgainWhenSwitchedOn)
 {
     const GameContent content("Field", { scene("Field", {
-        placed("Net", { 0, 0, 0 }, { box({ 100, 100 }, true), json { { "type", "Catcher" } } }),
+        placed("Net", { 0, 0, 0 }, { box({ 100, 100 }, true), Json { { "type", "Catcher" } } }),
         placed("Ball", { 0, 0, 0 }, { box({ 20, 20 }) }),
     }) });
     TestGame game(content, addCatcher);
@@ -179,8 +178,8 @@ TEST(PhysicsTriggers, AnObjectSwitchedOffInsideEntersAgainWhenSwitchedOn)
 TEST(PhysicsTriggers, SwitchedOffObjectsHearAndSendNothing)
 {
     const GameContent content("Field", { scene("Field", {
-        placed("Left net", { -40, 0, 0 }, { box({ 60, 100 }, true), json { { "type", "Catcher" }, { "switchOtherOff", true } } }),
-        placed("Right net", { 40, 0, 0 }, { box({ 60, 100 }, true), json { { "type", "Catcher" } } }),
+        placed("Left net", { -40, 0, 0 }, { box({ 60, 100 }, true), Json { { "type", "Catcher" }, { "switchOtherOff", true } } }),
+        placed("Right net", { 40, 0, 0 }, { box({ 60, 100 }, true), Json { { "type", "Catcher" } } }),
         placed("Ball", { 0, 0, 0 }, { box({ 40, 20 }) }),
     }) });
     TestGame game(content, addCatcher);
@@ -200,7 +199,7 @@ TEST(PhysicsTriggers, SwitchedOffObjectsHearAndSendNothing)
 TEST(PhysicsTriggers, FramesWithoutAStepDeliverNothing)
 {
     const GameContent content("Field", { scene("Field", {
-        placed("Net", { 0, 0, 0 }, { box({ 20, 20 }, true), json { { "type", "Catcher" } } }),
+        placed("Net", { 0, 0, 0 }, { box({ 20, 20 }, true), Json { { "type", "Catcher" } } }),
         placed("Ball", { 0, 100, 0 }, { box({ 20, 20 }), body({ 0, -600 }) }),
     }) });
     TestGame game(content, addCatcher);

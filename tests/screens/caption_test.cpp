@@ -10,7 +10,6 @@
 
 using namespace sidethink;
 using namespace sidethink::enginetest;
-using nlohmann::json;
 
 namespace {
 
@@ -18,18 +17,18 @@ namespace {
 //   Canvas
 //     Caption   (Text)
 //   Flow        (textchangeReal: texts, text -> Canvas/Caption)
-GameContent betweenLevels(const json& captions)
+GameContent betweenLevels(const Json& captions)
 {
     return { "Next Level",
         { scene("Next Level",
-            json::array({ object("Canvas", json::array({ { { "type", "Canvas" } } }),
-                              json::array({ uiObject("Caption", {}, { 800, 200 }, json::array({ { { "type", "Text" } } })) })),
-                object("Flow", json::array({ { { "type", "textchangeReal" }, { "texts", captions }, { "text", "Canvas/Caption" } } })) })) } };
+            JsonList({ object("Canvas", JsonList({ { { "type", "Canvas" } } }),
+                              JsonList({ uiObject("Caption", {}, { 800, 200 }, JsonList({ { { "type", "Text" } } })) })),
+                object("Flow", JsonList({ { { "type", "textchangeReal" }, { "texts", captions }, { "text", "Canvas/Caption" } } })) })) } };
 }
 
 void addCaption(ComponentRegistry& registry) { registry.add<textchangeReal>(); }
 
-std::string shownCaption(const json& captions, std::uint64_t seed)
+std::string shownCaption(const Json& captions, std::uint64_t seed)
 {
     TestGame game(betweenLevels(captions), addCaption, { .seed = seed });
     game.frame();
@@ -39,12 +38,12 @@ std::string shownCaption(const json& captions, std::uint64_t seed)
 TEST(BetweenLevelsCaption, OneEntryIsShownEveryTime)
 {
     for (std::uint64_t seed = 0; seed < 20; ++seed)
-        EXPECT_EQ(shownCaption(json::array({ "Only this" }), seed), "Only this");
+        EXPECT_EQ(shownCaption(Json::array({ "Only this" }), seed), "Only this");
 }
 
 TEST(BetweenLevelsCaption, EveryEntryCanComeUp)
 {
-    const json captions = json::array({ "one", "two", "three" });
+    const Json captions = Json::array({ "one", "two", "three" });
     std::set<std::string> seen;
     for (std::uint64_t seed = 0; seed < 60; ++seed)
         seen.insert(shownCaption(captions, seed));
@@ -56,7 +55,7 @@ TEST(BetweenLevelsCaption, EveryEntryCanComeUp)
 TEST(BetweenLevelsCaption, NoneComesBackWhileItIsAmongTheLastFew)
 {
     for (const int count : { 2, 3, 7, 40 }) {
-        json captions = json::array();
+        Json captions = Json::array();
         for (int i = 0; i < count; ++i)
             captions.push_back("caption " + std::to_string(i));
         TestGame game(betweenLevels(captions), addCaption, { .seed = 5 });
@@ -80,7 +79,7 @@ TEST(BetweenLevelsCaption, TheContentCheckRefusesAnEmptyListOrNoLabel)
 {
     const GameContent noLabel { "Next Level", { scene("Next Level", { object("Flow", { { { "type", "textchangeReal" }, { "texts", { "one" } } } }) }) } };
     const std::vector<std::pair<GameContent, ContentError>> cases {
-        { betweenLevels(json::array()), { sceneFileName(0), "Flow", "textchangeReal.texts", "required, but empty" } },
+        { betweenLevels(Json::array()), { sceneFileName(0), "Flow", "textchangeReal.texts", "required, but empty" } },
         { noLabel, { sceneFileName(0), "Flow", "textchangeReal.text", "required, but missing" } },
     };
     for (const auto& [content, expected] : cases) {

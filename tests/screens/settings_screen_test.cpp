@@ -74,7 +74,7 @@ TEST_P(RefusedFollowLink, OpensNothingSaysWhyAndPaysNothing)
     const std::string link = GetParam().link;
     Settings settings;
     settings.instagramLink = link;
-    const nlohmann::json rewards = enginetest::object("Rewards",
+    const Json rewards = enginetest::object("Rewards",
         { { { "type", "sharing" }, { "face", "Rewards/Facebook" }, { "insta", "Rewards/Instagram" }, { "share", "Rewards/Share" } },
             { { "type", "shortNotice" }, { "toast", "Rewards/Toast" } } },
         { enginetest::object("Facebook"), enginetest::object("Instagram"), enginetest::object("Share"), enginetest::object("Toast", { { { "type", "Text" } } }),

@@ -11,7 +11,6 @@
 
 namespace sidethink::enginetest {
 
-using nlohmann::json;
 
 std::vector<std::string>& callRecord()
 {
@@ -41,28 +40,28 @@ void Recorder::onCreated()
         engine().scenes().onSceneLoaded(owner().ref(), [this](const std::string& name) { note(owner(), "scene loaded " + name); });
 }
 
-json scene(std::string name, JsonList objects)
+Json scene(std::string name, JsonList objects)
 {
-    json file = json::object();
+    Json file = Json::object();
     file["scene"] = std::move(name);
-    file["objects"] = json(std::move(objects));
+    file["objects"] = Json::array(std::move(objects));
     return file;
 }
 
-json object(std::string name, JsonList components, JsonList children)
+Json object(std::string name, JsonList components, JsonList children)
 {
-    json description = json::object();
+    Json description = Json::object();
     description["name"] = std::move(name);
-    description["components"] = json(std::move(components));
-    description["children"] = json(std::move(children));
+    description["components"] = Json::array(std::move(components));
+    description["children"] = Json::array(std::move(children));
     return description;
 }
 
-json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components, JsonList children)
+Json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components, JsonList children)
 {
     JsonList all {
-        json { { "type", "RectTransform" }, { "anchoredPosition", { position.x, position.y } }, { "size", { size.x, size.y } } },
-        json { { "type", "Image" } },
+        Json { { "type", "RectTransform" }, { "anchoredPosition", { position.x, position.y } }, { "size", { size.x, size.y } } },
+        Json { { "type", "Image" } },
     };
     for (auto& component : components)
         all.push_back(std::move(component));
@@ -71,7 +70,7 @@ json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components, J
 
 static ContentLibrary loadWritten(const test::TempFolder& folder, const GameContent& content, const ComponentRegistry& registry, ContentErrors& errors)
 {
-    folder.write("game.json", json { { "firstScene", content.firstScene } }.dump());
+    folder.write("game.json", Json { { "firstScene", content.firstScene } }.dump());
     for (std::size_t i = 0; i < content.scenes.size(); ++i)
         folder.write(sceneFileName(i), content.scenes[i].dump(2));
     for (std::size_t i = 0; i < content.templates.size(); ++i)

@@ -10,7 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 #include <filesystem>
 #include <functional>
@@ -76,7 +76,7 @@ T& addRegistered(GameObject& object, const ComponentRegistry& registry)
 
 // The content of a small test game: scene files with their first scene.
 struct GameContent {
-    GameContent(std::string first, std::vector<nlohmann::json> sceneFiles, std::vector<nlohmann::json> templateFiles = {})
+    GameContent(std::string first, std::vector<Json> sceneFiles, std::vector<Json> templateFiles = {})
         : firstScene(std::move(first))
         , scenes(std::move(sceneFiles))
         , templates(std::move(templateFiles))
@@ -84,20 +84,20 @@ struct GameContent {
     }
 
     std::string firstScene;
-    std::vector<nlohmann::json> scenes;    // {"scene": ..., "objects": [...]}
-    std::vector<nlohmann::json> templates; // {"object": {...}}
+    std::vector<Json> scenes;    // {"scene": ..., "objects": [...]}
+    std::vector<Json> templates; // {"object": {...}}
 };
 
 // Lists are std::vector rather than json: a braced list of one json value is an
 // array to g++ but a copy of that value to clang++.
-using JsonList = std::vector<nlohmann::json>;
+using JsonList = std::vector<Json>;
 
 // A scene file from its name and its root objects.
-nlohmann::json scene(std::string name, JsonList objects);
+Json scene(std::string name, JsonList objects);
 // An object description; components and children may be left out.
-nlohmann::json object(std::string name, JsonList components = {}, JsonList children = {});
+Json object(std::string name, JsonList components = {}, JsonList children = {});
 // A UI object: a rectangle at an anchored position of its parent, with a picture.
-nlohmann::json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components = {}, JsonList children = {});
+Json uiObject(std::string name, Vec2 position, Vec2 size, JsonList components = {}, JsonList children = {});
 
 // What loading the content reports, with only the platform's components and those
 // `addBehaviours` adds. The scenes are written as sceneFileName(0), (1), ...

@@ -84,21 +84,41 @@ Json Json::object()
 }
 
 Json::Json(const Json& other)
-    : m_kind(other.m_kind)
 {
-    switch (m_kind) {
-    case Kind::Text:
-        m_text = new std::string(*other.m_text);
-        break;
-    case Kind::Array:
-        m_items = new Items(*other.m_items);
-        break;
-    case Kind::Object:
-        m_members = new Members(*other.m_members);
-        break;
-    default:
-        m_unsigned = other.m_unsigned;
-        break;
+    // Level by level from a list of our own, so no depth of nesting recurses:
+    // each list and object is made with its items' places, then each is filled.
+    struct Copy {
+        const Json* from;
+        Json* to;
+    };
+    std::vector<Copy> pending { { &other, this } };
+    while (!pending.empty()) {
+        const Copy copy = pending.back();
+        pending.pop_back();
+        const Json& from = *copy.from;
+        Json& to = *copy.to;
+        to.m_kind = from.m_kind;
+        switch (from.m_kind) {
+        case Kind::Text:
+            to.m_text = new std::string(*from.m_text);
+            break;
+        case Kind::Array:
+            to.m_items = new Items(from.m_items->size());
+            for (std::size_t i = 0; i < from.m_items->size(); ++i)
+                pending.push_back({ &(*from.m_items)[i], &(*to.m_items)[i] });
+            break;
+        case Kind::Object:
+            to.m_members = new Members();
+            to.m_members->reserve(from.m_members->size());
+            for (const JsonMember& member : *from.m_members)
+                to.m_members->push_back({ member.key, Json() });
+            for (std::size_t i = 0; i < from.m_members->size(); ++i)
+                pending.push_back({ &(*from.m_members)[i].value, &(*to.m_members)[i].value });
+            break;
+        default:
+            to.m_unsigned = from.m_unsigned;
+            break;
+        }
     }
 }
 
@@ -293,29 +313,46 @@ bool sameNumber(const Json& left, const Json& right)
     return left.get<std::uint64_t>() == right.get<std::uint64_t>();
 }
 
-}
-
-bool operator==(const Json& left, const Json& right)
+// Compares one level, and leaves the items of two lists or objects to compare.
+bool sameLevel(const Json& left, const Json& right, std::vector<std::pair<const Json*, const Json*>>& pending)
 {
     if (left.isNumber() && right.isNumber())
         return sameNumber(left, right);
-    if (left.kind() != right.kind())
+    if (left.kind() != right.kind() || left.size() != right.size())
         return false;
     switch (left.kind()) {
-    case Json::Kind::Null:
-        return true;
     case Json::Kind::Bool:
         return left.get<bool>() == right.get<bool>();
     case Json::Kind::Text:
         return left.text() == right.text();
     case Json::Kind::Array:
-        return std::equal(left.begin(), left.end(), right.begin(), right.end());
+        for (std::size_t i = 0; i < left.size(); ++i)
+            pending.emplace_back(&left[i], &right[i]);
+        return true;
     case Json::Kind::Object:
-        return std::equal(left.members().begin(), left.members().end(), right.members().begin(), right.members().end(),
-            [](const JsonMember& a, const JsonMember& b) { return a.key == b.key && a.value == b.value; });
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            if (left.members()[i].key != right.members()[i].key)
+                return false;
+            pending.emplace_back(&left.members()[i].value, &right.members()[i].value);
+        }
+        return true;
     default:
-        return false;
+        return true;
     }
+}
+
+}
+
+bool operator==(const Json& left, const Json& right)
+{
+    std::vector<std::pair<const Json*, const Json*>> pending { { &left, &right } };
+    while (!pending.empty()) {
+        const auto [a, b] = pending.back();
+        pending.pop_back();
+        if (!sameLevel(*a, *b, pending))
+            return false;
+    }
+    return true;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "platform/json/json_read.h"
 
+#include "platform/json/json_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -345,7 +347,8 @@ private:
                 ++m_at;
                 continue;
             }
-            const std::size_t length = utf8Length(m_at);
+            std::size_t valid = 0;
+            const std::size_t length = utf8Sequence(m_text, m_at, valid);
             if (length == 0)
                 return Stop { m_at, "bytes that are no UTF-8 inside a text" };
             text.append(m_text, m_at, length);
@@ -435,36 +438,6 @@ private:
             text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
             text += static_cast<char>(0x80 | (codePoint & 0x3F));
         }
-    }
-
-    // The length of the well-formed UTF-8 sequence at `at`, or 0.
-    std::size_t utf8Length(std::size_t at) const
-    {
-        const auto byte = [&](std::size_t i) { return i < m_text.size() ? static_cast<unsigned char>(m_text[i]) : 0u; };
-        const unsigned lead = byte(at);
-        std::size_t length = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return 0;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            if (byte(at + i) < low || byte(at + i) > high)
-                return 0;
-            low = 0x80;
-            high = 0xBF;
-        }
-        return length;
     }
 
     static std::string hex2(unsigned byte)

@@ -10,4 +10,9 @@ namespace sidethink {
 // U+FFFD, so that whatever a text holds, what is written is JSON.
 void appendJsonText(std::string& out, std::string_view text);
 
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 when it is
+// broken or cut short; `valid` is then how many of its bytes could still begin one
+// (what U+FFFD stands for before the next byte is read afresh).
+std::size_t utf8Sequence(std::string_view text, std::size_t at, std::size_t& valid);
+
 }

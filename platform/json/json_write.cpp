@@ -10,45 +10,36 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 when it
-// is cut short or broken; `valid` is then how many of its bytes could start one.
-std::size_t utf8Sequence(std::string_view text, std::size_t at, std::size_t& valid)
+// A large whole number may come from to_chars laid out in full, every digit exact
+// ("18446744073709551616"): cut to the fewest digits that still read back as
+// `number`, `n` being where the decimal point falls after the first digit.
+void fewestDigits(std::string& digits, int& n, double number)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    valid = 1;
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F; // nothing beyond U+10FFFF
-    } else {
-        valid = 1;
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i >= text.size() || byte(at + i) < low || byte(at + i) > high) {
-            valid = i;
-            return 0;
+    for (std::size_t precision = 1; precision < digits.size(); ++precision) {
+        std::string kept = digits.substr(0, precision);
+        int keptN = n;
+        if (digits[precision] >= '5') {
+            std::size_t at = kept.size();
+            while (at > 0 && kept[at - 1] == '9')
+                kept[--at] = '0';
+            if (at == 0) {
+                kept.insert(kept.begin(), '1');
+                ++keptN;
+            } else {
+                ++kept[at - 1];
+            }
         }
-        low = 0x80;
-        high = 0xBF;
+        const std::string text = "0." + kept + "e" + std::to_string(keptN);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == number) {
+            while (kept.size() > 1 && kept.back() == '0')
+                kept.pop_back();
+            digits = kept;
+            n = keptN;
+            return;
+        }
     }
-    return length;
 }
 
 void appendNumber(std::string& out, double number)
@@ -93,8 +84,10 @@ void appendNumber(std::string& out, double number)
         std::from_chars(at[1] == '+' ? at + 2 : at + 1, end, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
+    int n = point + exponent;
+    if (digits.size() > 17)
+        fewestDigits(digits, n, number < 0 ? -number : number);
     const int count = static_cast<int>(digits.size());
-    const int n = point + exponent;
     if (count <= n && n <= 15) {
         out += digits;
         out.append(static_cast<std::size_t>(n - count), '0');
@@ -142,6 +135,45 @@ struct Step {
     std::size_t next; // the item or member to write next, for lists and objects
 };
 
+}
+
+std::size_t utf8Sequence(std::string_view text, std::size_t at, std::size_t& valid)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    valid = 1;
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // nothing beyond U+10FFFF
+    } else {
+        valid = 1;
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (at + i >= text.size() || byte(at + i) < low || byte(at + i) > high) {
+            valid = i;
+            return 0;
+        }
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
 }
 
 void appendJsonText(std::string& out, std::string_view text)

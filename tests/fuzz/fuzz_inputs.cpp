@@ -5,6 +5,7 @@
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/object_builder.h"
 #include "platform/core/parse_json.h"
+#include "platform/json/json_read.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scene/world.h"
@@ -122,6 +123,22 @@ void splitScript(std::string_view input)
 {
     std::vector<headless::ScriptSyntaxError> errors;
     (void)headless::splitScript(std::string(input), errors);
+}
+
+void readAndWriteJson(std::string_view input)
+{
+    const JsonRead read = readJson(input);
+    if (!read.value) {
+        (void)read.fault->describe();
+        return;
+    }
+    for (const int indent : { -1, 2 }) {
+        const std::string written = read.value->dump(indent);
+        const JsonRead again = readJson(written);
+        // A value that does not come back as it went is a fault of the writer or the reader.
+        if (!again.value || !(*again.value == *read.value) || again.value->dump(indent) != written || !again.repeated.empty())
+            std::abort();
+    }
 }
 
 }

@@ -13,17 +13,21 @@ void readContent(std::string_view input);  // a scene or template file, built in
 void openStore(std::string_view input);    // a preference file, opened as at start
 void readSettings(std::string_view input); // a settings file, read as at start
 void splitScript(std::string_view input);  // a headless script, split into its lines
+// Any text read as JSON; what reads is written, compact and indented, and must read
+// back as the same value and write as the same text again.
+void readAndWriteJson(std::string_view input);
 
 struct Target {
     std::string_view name; // the folder of its inputs under tests/fuzz/corpus and tests/fuzz/crashes
     void (*run)(std::string_view input);
 };
 
-inline constexpr std::array<Target, 4> kTargets { {
+inline constexpr std::array<Target, 5> kTargets { {
     { "content", readContent },
     { "store", openStore },
     { "settings", readSettings },
     { "script", splitScript },
+    { "json", readAndWriteJson },
 } };
 
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 namespace sidethink {
@@ -57,7 +56,9 @@ public:
             result.fault = fault(*stop);
             result.value.reset();
         }
-        std::stable_sort(m_repeated.begin(), m_repeated.end(), [](const RepeatedKey& a, const RepeatedKey& b) { return a.byte < b.byte; });
+        // In the order of their second appearances, whichever object closed first
+        // (no two are at the same byte).
+        std::sort(m_repeated.begin(), m_repeated.end(), [](const RepeatedKey& a, const RepeatedKey& b) { return a.byte < b.byte; });
         if (stop)
             std::erase_if(m_repeated, [&](const RepeatedKey& repeated) { return repeated.byte >= result.fault->byte; });
         result.repeated = std::move(m_repeated);
@@ -133,10 +134,7 @@ private:
         m_open.pop_back();
         if (!open.value.isObject())
             return std::move(open.value);
-        noteRepeated(m_open.size(), open);
-        std::vector<std::size_t> order(open.members.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return open.members[a].key < open.members[b].key; });
+        const std::vector<std::size_t> order = noteRepeated(m_open.size(), open);
         Json object = Json::object();
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i + 1 < order.size() && open.members[order[i]].key == open.members[order[i + 1]].key)
@@ -148,8 +146,9 @@ private:
     }
 
     // Notes each key that the object open at `depth` gives twice or more, once,
-    // the key whose value is being read among them.
-    void noteRepeated(std::size_t depth, const Open& open)
+    // the key whose value is being read among them; answers the order of its keys
+    // (the first given first among equal ones).
+    std::vector<std::size_t> noteRepeated(std::size_t depth, const Open& open)
     {
         std::vector<std::string_view> keys;
         for (const JsonMember& member : open.members)
@@ -157,14 +156,16 @@ private:
         if (open.keyAt.size() > keys.size())
             keys.push_back(open.key);
         std::vector<std::size_t> order(keys.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (keys[a] == keys[b] && a < b); });
         for (std::size_t i = 0; i + 1 < order.size(); ++i) {
             const std::string_view key = keys[order[i]];
             if (key != keys[order[i + 1]] || (i > 0 && key == keys[order[i - 1]]))
                 continue;
             m_repeated.push_back({ placeOf(depth), std::string(key), open.keyAt[order[i + 1]] + 1 });
         }
+        return order;
     }
 
     // The place of the list or object open at `depth`, from the top: "objects[0].children[2]".

@@ -67,6 +67,7 @@ try {
 
 printSizes(firstVisitSizes(site, asked));
 const drawings = drawingSizes(site);
+console.log(`first visit without the start screen's drawings: ${firstVisitSizes(site).total} compressed`);
 console.log(`the start screen's drawings: ${asked.length} files, counted above; every drawing and the index, which the service worker fetches in the background: ${drawings.sizes.length} files, ${drawings.total} bytes compressed`);
 const median = (times) => times.slice().sort((a, b) => a - b)[Math.floor(times.length / 2)];
 const list = (times) => times.map((t) => t.toFixed(0)).join(', ');

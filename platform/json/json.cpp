@@ -20,7 +20,7 @@ bool isPair(const Json& item)
 template <typename Members>
 auto lowerBound(Members& members, std::string_view key)
 {
-    return std::lower_bound(members.begin(), members.end(), key, [](const JsonMember& member, std::string_view wanted) { return member.key < wanted; });
+    return std::lower_bound(members.begin(), members.end(), key, [](const JsonMember& member, std::string_view wanted) { return member.key.compare(wanted) < 0; });
 }
 
 }

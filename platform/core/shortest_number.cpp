@@ -1,9 +1,10 @@
 #include "platform/core/shortest_number.h"
 
+#include "platform/json/decimal.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -25,12 +26,6 @@ public:
     }
     void putWhole(long long number) { m_length = static_cast<std::size_t>(std::to_chars(m_text.data() + m_length, m_text.data() + m_text.size(), number).ptr - m_text.data()); }
     std::string_view view() const { return { m_text.data(), m_length }; }
-    // The text so far with a NUL after it, for the C library to read.
-    const char* terminated()
-    {
-        m_text[m_length] = '\0';
-        return m_text.data();
-    }
     std::to_chars_result copyTo(char* first, char* last) const
     {
         if (static_cast<std::size_t>(last - first) < m_length)
@@ -188,12 +183,11 @@ void layOut(Text& text, std::string_view digits, int leading, int precision)
 }
 
 template <typename Number>
-Number readBack(const char* text)
+Number readBack(std::string_view text)
 {
-    if constexpr (std::is_same_v<Number, float>)
-        return std::strtof(text, nullptr);
-    else
-        return std::strtod(text, nullptr);
+    Number back = 0;
+    readDecimal(text.data(), text.data() + text.size(), back);
+    return back;
 }
 
 // The fewest digits that read back as `value` (positive and finite).
@@ -206,7 +200,7 @@ void putFewestDigits(Text& text, Number value)
         const std::string digits = rounded(exact, static_cast<std::size_t>(precision), leading);
         Text tried;
         layOut(tried, digits, leading, precision);
-        if (readBack<Number>(tried.terminated()) == value || precision >= 17) {
+        if (readBack<Number>(tried.view()) == value || precision >= 17) {
             text.put(tried.view());
             return;
         }

@@ -1,10 +1,10 @@
 #include "platform/json/json_read.h"
 
+#include "platform/json/decimal.h"
 #include "platform/json/json_text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <utility>
 
 namespace sidethink {
@@ -271,56 +271,15 @@ private:
                 }
             }
         }
+        // Any other is the nearest double; one too small for a double is zero.
         double number = 0;
-        const auto [end, error] = std::from_chars(first, last, number);
-        if (error == std::errc::result_out_of_range) {
-            if (!beyondAnyDouble(std::string_view(first, static_cast<std::size_t>(last - first))))
-                number = negative ? -0.0 : 0.0; // too small for a double is as good as zero
-            else
-                number = HUGE_VAL;
-        } else if (error != std::errc() || end != last) {
-            return Stop { start, "the number cannot be read" };
-        }
-        if (!std::isfinite(number))
+        const auto [end, error] = readDecimal(first, last, number);
+        if (error == std::errc::result_out_of_range)
             return Stop { start, "number overflow parsing '" + std::string(first, last) + "'", JsonFault::Kind::Overflow };
+        if (error != std::errc() || end != last)
+            return Stop { start, "the number cannot be read" };
         value = Json(number);
         return std::nullopt;
-    }
-
-    // Whether a number that reads out of range is too large rather than too small:
-    // its first significant digit stands above the point.
-    static bool beyondAnyDouble(std::string_view number)
-    {
-        long long power = 0; // the power of ten of the first significant digit, plus one
-        bool significant = false;
-        bool afterPoint = false;
-        std::size_t i = number.starts_with('-') ? 1 : 0;
-        for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-            if (number[i] == '.') {
-                afterPoint = true;
-            } else if (!significant && number[i] == '0') {
-                if (afterPoint)
-                    --power;
-            } else {
-                significant = true;
-                if (!afterPoint)
-                    ++power;
-            }
-        }
-        if (!significant)
-            return false;
-        long long exponent = 0;
-        if (i < number.size()) {
-            ++i;
-            const bool down = number[i] == '-';
-            if (number[i] == '+' || number[i] == '-')
-                ++i;
-            for (; i < number.size() && exponent < 100000000; ++i)
-                exponent = exponent * 10 + (number[i] - '0');
-            if (down)
-                exponent = -exponent;
-        }
-        return power + exponent > 0;
     }
 
     std::optional<Stop> readText(std::string& text)

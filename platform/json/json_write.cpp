@@ -1,5 +1,6 @@
 #include "platform/json/json.h"
 #include "platform/json/json_text.h"
+#include "platform/json/decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -31,7 +32,7 @@ void fewestDigits(std::string& digits, int& n, double number)
         }
         const std::string text = "0." + kept + "e" + std::to_string(keptN);
         double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
+        readDecimal(text.data(), text.data() + text.size(), back);
         if (back == number) {
             while (kept.size() > 1 && kept.back() == '0')
                 kept.pop_back();

@@ -88,7 +88,7 @@ struct GameContent {
     std::vector<Json> templates; // {"object": {...}}
 };
 
-// Lists are std::vector rather than json: a braced list of one json value is an
+// Lists are std::vector rather than Json: a braced list of one Json value is an
 // array to g++ but a copy of that value to clang++.
 using JsonList = std::vector<Json>;
 

@@ -120,7 +120,8 @@ public:
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     // The member's value, or null when there is none.
     const Json& operator[](std::string_view key) const;
-    // The member's value, added as null when there is none; makes a null value an object first.
+    // The member's value, added as null when there is none; a value that is no
+    // object becomes an empty one first.
     Json& operator[](std::string_view key);
 
     // Takes out an object's member (nothing when there is none).

@@ -132,7 +132,7 @@ TEST(LevelOverlapCheck, RefusesEachOverlapPlayersMetWhenPutBack)
             [](Json& scene) { place(scene, "Canvas/Picture/Cat", -300, -20); },
             { "Canvas/Picture/Poster/Label", "overlaps \"Canvas/Picture/Cat\" on its walk" } },
         { "the cloud, a picture the player drags, dropped just under the question, where its panel grows at 200 %", "level-03.json",
-            [](json& scene) { place(scene, "Canvas/Picture/Elephant/Above", 0, 840); },
+            [](Json& scene) { place(scene, "Canvas/Picture/Elephant/Above", 0, 840); },
             { "Canvas/Question panel", "overlaps \"Canvas/Picture/Cloud\" once \"Cloud\" is dropped on \"Elephant\" at 200 % text" } },
         { "the balloon Mia is drawn covers the stand's sign", "level-04.json",
             [](Json& scene) { place(scene, "Canvas/Picture/Balloon", -90, 270); },

@@ -172,6 +172,17 @@ std::string Settings::shareText() const
     return shareInvitation + " " + storeLink;
 }
 
+Result<SimulatedAdConfig> readTestAdSettings(std::string_view text, std::string source)
+{
+    Result<json> document = parseJson(text, source);
+    if (!document)
+        return std::move(document).error();
+    SimulatedAdConfig config;
+    if (Problem problem = readTestAds(*document, config))
+        return Error { Error::Kind::Malformed, std::move(source), {}, problem.text };
+    return config;
+}
+
 std::string adUnitProblem(const AdUnitIds& units)
 {
     std::vector<std::pair<std::string, const std::string*>> named { { "banner", &units.banner } };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/ads/simulated_ad_config.h"
+#include "platform/core/result.h"
 
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sidethink {
 
@@ -48,6 +50,11 @@ std::filesystem::path defaultSettingsFile();
 // publisher or not all different) is reported in one log line, and the defaults are
 // used whole.
 Settings loadSettings(const std::filesystem::path& file, Log& log);
+
+// The simulated network as `text` sets it: a JSON object of the settings file's
+// "testAds" form (`{"fill": "always", "loadLatencySeconds": 0}`), read by the same
+// rules, over the defaults. What is wrong with it is said with `source`.
+Result<SimulatedAdConfig> readTestAdSettings(std::string_view text, std::string source);
 
 // What is wrong with these settings' ad units, or nothing.
 std::string adUnitProblem(const AdUnitIds& units);

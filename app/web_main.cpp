@@ -18,9 +18,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 using namespace sidethink;
 
@@ -66,6 +69,24 @@ std::unique_ptr<WebGame> g_game;
     static_cast<void>(g_game.release());
     emscripten_force_exit(exitCode(ExitStatus::InvalidContent));
     std::abort();
+}
+
+// The simulated ad network: the default settings', unless the page's tests ask for
+// their own with `--test-ads` and a "testAds" object of the settings file's form
+// (hosts/web/page.js passes its testAds query parameter so). A value that cannot
+// be used is said on the console, and the defaults are kept.
+SimulatedAdConfig testAdsAsked(std::span<char*> arguments, const Settings& settings, Log& log)
+{
+    constexpr std::string_view kSwitch = "--test-ads";
+    const auto asked = std::find(arguments.begin(), arguments.end(), kSwitch);
+    if (asked == arguments.end() || std::next(asked) == arguments.end())
+        return settings.testAds;
+    Result<SimulatedAdConfig> read = readTestAdSettings(*std::next(asked), "the page's testAds");
+    if (read)
+        return *read;
+    const Log::ForThePlayer forThePlayer(log);
+    log.write(read.error().describe() + "; the test ad network keeps its default settings");
+    return settings.testAds;
 }
 
 SimulatedAdNetwork* simulatedNetwork()
@@ -256,7 +277,7 @@ EMSCRIPTEN_KEEPALIVE const float* web_object_rect(const char* name)
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
     // The content's objects are made from the loader's classes for the page's life.
     // Only what the first frame needs is read and checked before it; the rest the
@@ -279,7 +300,7 @@ int main()
     }();
     const auto seed = static_cast<std::uint64_t>(emscripten_get_now());
     game.engine = std::make_unique<Engine>(game.content, game.log,
-        EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = settings.testAds, .adPace = AdPace::HostTimer });
+        EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = testAdsAsked({ argv, static_cast<std::size_t>(argc) }, settings, game.log), .adPace = AdPace::HostTimer });
     // Until an accelerometer reports, the page may be on a computer.
     game.engine->input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
     game.engine->setRenderer([](const FrameOutput& frame) { g_game->drawer.draw(frame.commands, g_game->box); });

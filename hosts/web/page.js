@@ -69,7 +69,12 @@
     })
     .catch(function (error) { cannotStart(String(error)); });
 
+  // For the page's tests: ?testAds={...} sets the simulated ad network for this visit
+  // as a settings file's "testAds" would ({"loadLatencySeconds": 0}: adverts answer at once).
+  const testAds = new URLSearchParams(location.search).get('testAds');
+
   const Module = window.Module = {
+    arguments: testAds === null ? [] : ['--test-ads', testAds],
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
     postRun: [start],

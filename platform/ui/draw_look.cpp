@@ -1,6 +1,6 @@
 #include "platform/ui/draw_look.h"
 
-#include <bit>
+#include <cstring>
 
 namespace sidethink {
 
@@ -17,7 +17,14 @@ void LookHash::add(std::uint64_t value)
         addByte(static_cast<unsigned char>((value >> shift) & 0xFF));
 }
 
-void LookHash::add(float value) { add(std::uint64_t { std::bit_cast<std::uint32_t>(value) }); }
+void LookHash::add(float value)
+{
+    // std::bit_cast, which the browser build's C++ library does not have yet.
+    std::uint32_t bits = 0;
+    static_assert(sizeof(bits) == sizeof(value));
+    std::memcpy(&bits, &value, sizeof(bits));
+    add(std::uint64_t { bits });
+}
 
 void LookHash::add(std::string_view text)
 {

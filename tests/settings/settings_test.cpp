@@ -153,6 +153,29 @@ TEST_F(SettingsFile, SecondsMayRunFromNoneToTenMinutes)
     EXPECT_EQ(settings.testAds.rewardAfterSeconds, 600);
 }
 
+// The page's test switch hands over a "testAds" object alone, read by the file's rules.
+TEST(TestAdSettings, SetWhatTheyNameOverTheDefaultsOrSayWhatIsWrong)
+{
+    const Result<SimulatedAdConfig> read = readTestAdSettings(R"({"fill": "always", "loadLatencySeconds": 0})", "the page's testAds");
+    ASSERT_TRUE(read) << read.error().describe();
+    EXPECT_EQ(read->fillRate, 1);
+    EXPECT_EQ(read->loadLatencySeconds, 0);
+    EXPECT_EQ(read->rewardAfterSeconds, SimulatedAdConfig().rewardAfterSeconds);
+
+    for (const auto& [text, reason] : std::initializer_list<std::pair<const char*, const char*>> {
+             { "", "invalid JSON" },
+             { R"({"fill": "often"})", "\"fill\" must be" },
+             { R"({"rewardAfterSeconds": 601})", "from 0 to 600" },
+             { R"({"storeLink": "https://example.invalid"})", "unknown key \"storeLink\"" },
+             { R"([{"fill": 1}])", "\"testAds\" must be an object" },
+         }) {
+        const Result<SimulatedAdConfig> refused = readTestAdSettings(text, "the page's testAds");
+        ASSERT_FALSE(refused) << text;
+        EXPECT_TRUE(refused.error().describe().starts_with("the page's testAds: ")) << refused.error().describe();
+        EXPECT_NE(refused.error().describe().find(reason), std::string::npos) << refused.error().describe();
+    }
+}
+
 // A settings file of exactly `size` bytes that sets the store link.
 std::string paddedTo(std::size_t size)
 {

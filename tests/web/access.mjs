@@ -55,16 +55,21 @@ const shows = (name) => until(`the screen "${name}"`, () => heading(name).isVisi
 const hears = (line) => until(`"${line}" in the live region`, async () => (await said.ariaSnapshot()).includes(`- paragraph: ${line}`));
 const reads = (text) => until(`"${text}" on the screen`, async () => (await screenText()).includes(text));
 
+// The start screen as a returning player comes back to it, with these stored values.
+async function backToMenu(values) {
+  await page.evaluate((kept) => {
+    const stored = JSON.parse(window.localStorage.getItem('sidethink.preferences'));
+    Object.assign(stored.values, { enteredBefore: 1, ...kept });
+    window.localStorage.setItem('sidethink.preferences', JSON.stringify(stored));
+  }, values);
+  await page.reload();
+  await shows('Menu');
+}
+const storedPoints = () => page.evaluate(() => JSON.parse(window.localStorage.getItem('sidethink.preferences')).values.points ?? 0); // a key never written reads 0
 // A level reached as a returning player does: the progress kept, then Play. An odd
 // level may open with an advert over it, which a player closes first.
 async function openLevel(level) {
-  await page.evaluate((last) => {
-    const stored = JSON.parse(window.localStorage.getItem('sidethink.preferences'));
-    Object.assign(stored.values, { LastLevel: last, enteredBefore: 1 });
-    window.localStorage.setItem('sidethink.preferences', JSON.stringify(stored));
-  }, level);
-  await page.reload();
-  await shows('Menu');
+  await backToMenu({ LastLevel: level });
   await press('Play');
   await shows(`Level ${level}`);
   await closeAnyAdvert();
@@ -244,7 +249,82 @@ const walkFailures = await runCases([
   }],
 ]);
 
-report('web accessibility test', [...failures, ...walkFailures, ...(problems.length ? [`the page wrote errors: ${problems.join('; ')}`] : [])],
-  'levels 1 (a tap), 2 (a drag), 6 (a keypad), 8 (cells) and 27 (a shake) and the between-levels screen played with the accessibility tree only; the focus kept with the player, and Escape, as the layer changes; a still screen leaves the layer alone; its buttons over their pictures; no unlabelled control on any scene');
+// The adverts, on a page whose simulated network answers at once (the page's testAds
+// switch, in a settings file's form), so that every advert has loaded once the start
+// screen shows the banner, which was asked for with them: the odd level opens with
+// its interstitial, and the offer of points shows the rewarded advert.
+const withAdverts = (testAds) => `${address}?testAds=${encodeURIComponent(JSON.stringify({ fill: 'always', loadLatencySeconds: 0, ...testAds }))}`;
+async function openLevelOverAdverts(level, testAds, values) {
+  await page.goto(withAdverts(testAds));
+  await backToMenu({ LastLevel: level, ...values });
+  await until('the banner, once every advert has loaded', () => button('Test advert').isVisible());
+  await press('Play');
+  await shows(`Level ${level}`);
+}
+// The points on the level's top bar open the offer, and Watch shows the advert: the
+// focus goes to its Close, and the level's buttons are not offered while it is up.
+async function watchAdvertFor(points) {
+  await press(`${points} points`);
+  await reads('paragraph: Watch a short advert and get 10 points.');
+  await press('Watch');
+  await until('the rewarded advert', () => advertClose().isVisible());
+  await reads('paragraph: Test rewarded advert');
+  assert.deepEqual(await unlabelled('the rewarded advert'), []);
+  assert.equal(await button('Hint 25').count(), 0, 'the level\'s Hint offered under the advert');
+  await until('the focus on the advert\'s Close', async () => await focusedName() === 'Close');
+}
+// Enter on the focused Close, as a keyboard player closes it; the level's buttons come
+// back, and the focus with them on the points that opened the offer.
+async function closeAdvertBackTo(points) {
+  await page.keyboard.press('Enter');
+  await until('the advert closed', async () => !await advertClose().count() && await button('Hint 25').isVisible());
+  const shown = await page.getByRole('button', { name: / points$/ }).allInnerTexts();
+  assert.deepEqual(shown, [`${points} points`], 'the points on the top bar once the advert closed');
+  await until('the focus back on the points', async () => await focusedName() === `${points} points`);
+}
+const advertFailures = await runCases([
+  ['an odd level opens with its interstitial over it, whose Close takes it away and gives the level back', async () => {
+    await openLevelOverAdverts(1, {}, {});
+    await until('the interstitial', () => advertClose().isVisible());
+    await reads('Test interstitial advert');
+    assert.deepEqual(await unlabelled('the interstitial'), []);
+    assert.equal(await button('ant').count(), 0, 'the level\'s ant offered under the advert');
+    await advertClose().press('Enter');
+    await until('the interstitial closed', async () => !await advertClose().count());
+    await solvedBy('ant');
+  }],
+
+  ['a rewarded advert closed at once pays nothing', async () => {
+    await openLevelOverAdverts(2, { rewardAfterSeconds: 600 }, { points: 0 });
+    await watchAdvertFor(0);
+    await reads('paragraph: Reward in 600 s');
+    await closeAdvertBackTo(0);
+    assert.equal(await storedPoints(), 0);
+    assert.ok(!(await said.ariaSnapshot()).includes('+10 points'), 'a reward said for an advert closed at once');
+  }],
+
+  ['a rewarded advert watched to its end pays 10 points, said and shown at once, and kept once it is closed', async () => {
+    await openLevelOverAdverts(2, { rewardAfterSeconds: 0 }, { points: 0 });
+    await watchAdvertFor(0);
+    await reads('paragraph: Reward earned');
+    await reads('paragraph: 10 points');
+    await closeAdvertBackTo(10);
+    await hears('+10 points');
+    assert.equal(await storedPoints(), 10);
+  }],
+
+  ['a testAds switch the game cannot use is said on the console, and the game starts all the same', async () => {
+    const warned = [];
+    const listen = (message) => warned.push(message.text());
+    page.on('console', listen);
+    await page.goto(`${address}?testAds=${encodeURIComponent('{"fill": "sometimes"}')}`);
+    await shows('Menu');
+    page.off('console', listen);
+    assert.ok(warned.some((line) => line.includes('the page\'s testAds') && line.includes('"fill" must be')), `no word of the bad switch: ${warned.join('; ')}`);
+  }],
+]);
+
+report('web accessibility test', [...failures, ...walkFailures, ...advertFailures, ...(problems.length ? [`the page wrote errors: ${problems.join('; ')}`] : [])],
+  'levels 1 (a tap), 2 (a drag), 6 (a keypad), 8 (cells) and 27 (a shake) and the between-levels screen played with the accessibility tree only; the focus kept with the player, and Escape, as the layer changes; a still screen leaves the layer alone; its buttons over their pictures; no unlabelled control on any scene; an interstitial and a rewarded advert closed by their Close, paying as watched');
 await browser.close();
 server.close();

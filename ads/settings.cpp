@@ -174,7 +174,7 @@ std::string Settings::shareText() const
 
 Result<SimulatedAdConfig> readTestAdSettings(std::string_view text, std::string source)
 {
-    Result<json> document = parseJson(text, source);
+    Result<Json> document = parseJson(text, source);
     if (!document)
         return std::move(document).error();
     SimulatedAdConfig config;

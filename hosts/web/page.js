@@ -6,7 +6,10 @@
   const canvas = document.getElementById('screen');
   const standardGravity = 9.80665;
 
-  // What the first drawn frame waited for, for the benchmark, and how many were drawn.
+  // Where a first visit's time goes, for the benchmark: marks named "sidethink: ..."
+  // as the page runs, the content comes, the game is compiled, main starts and ends.
+  performance.mark('sidethink: page script runs');
+  // What the first drawn frame waited for, for the benchmark, and how many frames ran.
   let firstFrameAt = null;
   let framesDrawn = 0;
   // The game can be asked about only once it runs.
@@ -57,11 +60,22 @@
     document.getElementById('loader-problem').textContent = forThePlayer || 'The game could not be loaded. Check the connection and reload the page.';
   }
 
-  const wasm = fetch('sidethink.wasm', { credentials: 'same-origin' }).then(counted);
+  // The compiled game, compiled while it arrives where the server names it as
+  // WebAssembly, as it should: from the page's first moment, beside the content and
+  // the game's script, so that it is ready by the time the script asks for it.
+  const compiled = fetch('sidethink.wasm', { credentials: 'same-origin' }).then(counted).then(function (response) {
+    const type = response.headers.get('Content-Type') || '';
+    if (WebAssembly.compileStreaming && type.split(';')[0].trim() === 'application/wasm')
+      return WebAssembly.compileStreaming(response);
+    return response.arrayBuffer().then(function (code) { return WebAssembly.compile(code); });
+  });
+  // A failure is said once the game's script asks for the game, not as a stray rejection before.
+  compiled.catch(function () {});
   fetch('sidethink.data', { credentials: 'same-origin' }).then(counted)
     .then(function (response) { return response.arrayBuffer(); })
     .then(function (data) {
       content = data;
+      performance.mark('sidethink: content here');
       const script = document.createElement('script');
       script.src = 'sidethink.js';
       script.onerror = function () { cannotStart('sidethink.js did not load'); };
@@ -77,15 +91,13 @@
     arguments: testAds === null ? [] : ['--test-ads', testAds],
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
+    onRuntimeInitialized: function () { performance.mark('sidethink: main starts'); },
     postRun: [start],
-    // Compiled while it arrives where the server names it as WebAssembly, as it should.
     instantiateWasm: function (imports, receive) {
-      wasm.then(function (response) {
-        const type = response.headers.get('Content-Type') || '';
-        if (WebAssembly.instantiateStreaming && type.split(';')[0].trim() === 'application/wasm')
-          return WebAssembly.instantiateStreaming(response, imports);
-        return response.arrayBuffer().then(function (code) { return WebAssembly.instantiate(code, imports); });
-      }).then(function (made) { receive(made.instance); }, function (error) { cannotStart(String(error)); });
+      compiled.then(function (module) {
+        performance.mark('sidethink: game compiled');
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(function (error) { cannotStart(String(error)); });
       return {};
     },
     getPreloadedPackage: function () {
@@ -189,6 +201,7 @@
   }
 
   function start() {
+    performance.mark('sidethink: main done');
     started = true;
     canvas.addEventListener('pointerdown', onPointer(0));
     canvas.addEventListener('pointermove', onPointer(1));

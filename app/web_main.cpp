@@ -50,6 +50,8 @@ struct WebGame {
     web::WebMusic music;
     web::WebAccess access;
     Letterbox box = fitLetterbox({ 1, 1 });
+    int canvasWidth = 1;
+    int canvasHeight = 1;
     // A computer's browser has no accelerometer: S and a flick of the mouse shake.
     ShakeStandIn shake;
     std::unique_ptr<Engine> engine;
@@ -105,6 +107,8 @@ EMSCRIPTEN_KEEPALIVE void web_frame(double now, int width, int height)
         return;
     WebGame& game = *g_game;
     game.box = fitLetterbox({ static_cast<float>(width), static_cast<float>(height) });
+    game.canvasWidth = width;
+    game.canvasHeight = height;
     const double step = game.lastFrame ? std::clamp(now - *game.lastFrame, 0.0, kLongestStep) : 0.0;
     game.lastFrame = now;
     game.engine->input().setAcceleration(game.shake.nextReading());
@@ -303,7 +307,7 @@ int main(int argc, char** argv)
         EngineDefinition { .prefs = std::move(prefs), .seed = seed, .links = &game.links, .simulatedAds = testAdsAsked({ argv, static_cast<std::size_t>(argc) }, settings, game.log), .adPace = AdPace::HostTimer });
     // Until an accelerometer reports, the page may be on a computer.
     game.engine->input().setShakeStandIn(std::string(kShakeWithoutAccelerometer));
-    game.engine->setRenderer([](const FrameOutput& frame) { g_game->drawer.draw(frame.commands, g_game->box); });
+    game.engine->setRenderer([](const FrameOutput& frame) { g_game->drawer.draw(frame.commands, g_game->box, g_game->canvasWidth, g_game->canvasHeight); });
     game.engine->start();
     return exitCode(ExitStatus::Ok);
 }

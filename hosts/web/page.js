@@ -277,5 +277,8 @@
     notices: function () { return (Module.sidethinkNotices || []).slice(); },
     firstFrameAt: function () { return firstFrameAt; },
     framesDrawn: function () { return framesDrawn; },
+    // Of those, the frames that drew the canvas: a frame that would show what it
+    // already shows leaves it as it is.
+    framesPainted: function () { return started ? Module.sidethinkFramesPainted() : 0; },
   };
 })();

@@ -10,6 +10,10 @@ extern "C" {
 // everything after clipped to the screen.
 void st_begin_frame(float screenX, float screenY, float screenWidth, float screenHeight);
 void st_end_frame();
+// True once since what the page draws of its own accord has changed: an emoji's
+// drawing came or failed, or waits its turn to be rasterised, or a canvas lost
+// its pixels. The next frame is drawn then whatever its commands.
+int st_page_changed();
 // A layer: an offscreen canvas the size of the screen canvas holding the picture
 // numbered `picture`, the screen's white with the drawing on it. Returns 1 when the
 // drawing calls that follow go into the layer (its picture is new, or the canvas

@@ -19,6 +19,10 @@ mergeInto(LibraryManager.library, {
 
     // What the page has found and made, set up when the page starts (init): the
     // library's objects are written out as plain text, so no Map survives in one.
+    // Set when an emoji would now be drawn otherwise than the last frame drew it
+    // (its drawing came, or failed, or waits its turn to be rasterised): the next
+    // frame is drawn whatever its commands (st_page_changed).
+    changed: false,
     indexState: 'unasked', // then 'asking', 'ready' or 'failed'
     keys: null,            // Map: emoji as the content writes it -> its drawing's key
     drawings: null,        // Map: key -> { image, state: 'loading' | 'loaded' | 'failed', sizes: Map(side -> { canvas, lastShown }) }
@@ -54,6 +58,7 @@ mergeInto(LibraryManager.library, {
           if (space > 0 && /^[0-9a-f]+(-[0-9a-f]+)*$/.test(key)) art.keys.set(line.slice(space + 1), key);
         }
         art.indexState = 'ready';
+        art.changed = true;
       }).catch(function (error) {
         art.indexState = 'failed';
         console.log('sidethink: emoji are drawn from the font (' + error + ')');
@@ -68,7 +73,7 @@ mergeInto(LibraryManager.library, {
       if (!drawing) {
         const file = 'emoji/' + key + '.svg';
         drawing = { image: new Image(), state: 'loading', sizes: new Map() };
-        drawing.image.onload = function () { drawing.state = 'loaded'; };
+        drawing.image.onload = function () { drawing.state = 'loaded'; art.changed = true; };
         drawing.image.onerror = function () { drawing.state = 'failed'; };
         drawing.image.src = file;
         art.files.push(file);
@@ -91,7 +96,10 @@ mergeInto(LibraryManager.library, {
       const wanted = art.sideFor(side);
       let kept = drawing.sizes.get(wanted);
       if (!kept) {
-        if (art.rasterised > 0 && art.spentMs >= art.frameBudgetMs) return null;
+        if (art.rasterised > 0 && art.spentMs >= art.frameBudgetMs) {
+          art.changed = true;
+          return null;
+        }
         const started = performance.now();
         const canvas = document.createElement('canvas');
         canvas.width = canvas.height = wanted;

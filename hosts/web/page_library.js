@@ -3,6 +3,19 @@
 mergeInto(LibraryManager.library, {
   $sidethinkPage: {
     context: null,
+    // Set when the canvas lost what it showed: the next frame is drawn whatever its
+    // commands (st_page_changed; page_emoji.js has a flag of its own).
+    changed: true,
+    // How many frames were drawn on the canvas, for the page's tests.
+    framesPainted: 0,
+    // A canvas whose context the browser took back comes back blank, and a layer
+    // with no picture.
+    onRestored: function (canvas) {
+      canvas.addEventListener('contextrestored', function () {
+        sidethinkPage.changed = true;
+        sidethinkPage.layerPicture = null;
+      });
+    },
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
     },
@@ -66,12 +79,26 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  $sidethinkPage__postset: "Module['sidethinkNotices'] = sidethinkPage.noticesShown;",
+  $sidethinkPage__postset: "Module['sidethinkNotices'] = sidethinkPage.noticesShown;"
+    + "Module['sidethinkFramesPainted'] = function () { return sidethinkPage.framesPainted; };",
+
+  st_page_changed__deps: ['$sidethinkPage', '$sidethinkEmoji'],
+  st_page_changed: function () {
+    const changed = sidethinkPage.changed || sidethinkEmoji.changed;
+    sidethinkPage.changed = false;
+    sidethinkEmoji.changed = false;
+    return changed ? 1 : 0;
+  },
 
   st_begin_frame__deps: ['$sidethinkPage'],
   st_begin_frame: function (x, y, w, h) {
     const page = sidethinkPage;
-    if (!page.context) page.context = document.getElementById('screen').getContext('2d', { alpha: false });
+    if (!page.context) {
+      const screen = document.getElementById('screen');
+      page.context = screen.getContext('2d', { alpha: false });
+      page.onRestored(screen);
+    }
+    ++page.framesPainted;
     const ctx = page.context;
     ctx.save();
     ctx.fillStyle = 'rgb(12,12,16)';
@@ -97,6 +124,7 @@ mergeInto(LibraryManager.library, {
       page.layer = document.createElement('canvas');
       page.layerContext = page.layer.getContext('2d');
       if (!page.layerContext) { page.layerUnavailable = true; return 0; }
+      page.onRestored(page.layer);
     }
     const canvas = screen.canvas, layer = page.layer;
     if (layer.width !== canvas.width || layer.height !== canvas.height) {

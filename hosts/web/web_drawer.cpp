@@ -26,8 +26,13 @@ Area areaOf(const DrawCommand& command, const Letterbox& box)
 
 }
 
-void WebDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& box)
+void WebDrawer::draw(std::span<const DrawCommand> commands, const Letterbox& box, int canvasWidth, int canvasHeight)
 {
+    // Both asked every frame: each keeps what it was told until the next.
+    const bool commandsChanged = m_lastDrawn.changed(commands, box, canvasWidth, canvasHeight);
+    const bool pageChanged = st_page_changed() != 0;
+    if (!commandsChanged && !pageChanged)
+        return;
     const Vec2 screen = box.screenSize();
     st_begin_frame(box.offset.x, box.offset.y, screen.x, screen.y);
     walkLayers(

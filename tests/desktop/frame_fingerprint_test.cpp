@@ -1,6 +1,6 @@
 #include "desktop_fixture.h"
 
-#include "hosts/desktop/window/frame_fingerprint.h"
+#include "platform/ui/frame_fingerprint.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -72,4 +72,28 @@ TEST(FrameFingerprint, ChangesWithAnythingThatShowsAndOnlyThen)
     EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), fitLetterbox({ 270, 480 }), 541, 960)) << "the letterbox changed";
     fingerprint.forget();
     EXPECT_TRUE(fingerprint.changed(list.build(engine.world()), fitLetterbox({ 270, 480 }), 541, 960)) << "forgotten, as when the window is uncovered";
+}
+
+// The feedback's own shapes change what shows by their ring's width and their
+// bar's turn alone, with the same rectangle: a spinning bar must not stand still.
+TEST(FrameFingerprint, ChangesWithTheFeedbackShapesWidthAndTurn)
+{
+    const Letterbox box = fitLetterbox({ 540, 960 });
+    DrawCommand ring;
+    ring.kind = DrawCommand::Kind::Ring;
+    ring.rect = { { 100, 100 }, { 300, 300 } };
+    ring.thickness = 12;
+    DrawCommand bar;
+    bar.kind = DrawCommand::Kind::Bar;
+    bar.rect = { { 400, 400 }, { 440, 480 } };
+    bar.angle = 0.5f;
+    std::vector<DrawCommand> frame { ring, bar };
+
+    FrameFingerprint fingerprint;
+    EXPECT_TRUE(fingerprint.changed(frame, box, 540, 960));
+    frame[0].thickness = 10;
+    EXPECT_TRUE(fingerprint.changed(frame, box, 540, 960)) << "a ring thinner";
+    frame[1].angle = 0.6f;
+    EXPECT_TRUE(fingerprint.changed(frame, box, 540, 960)) << "a bar turned";
+    EXPECT_FALSE(fingerprint.changed(frame, box, 540, 960)) << "the same shapes again";
 }

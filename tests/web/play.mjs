@@ -286,6 +286,14 @@ try {
   await page.waitForFunction((at) => window.sidethinkPixels.changed(at.x, at.y, 25) === 0, question, { timeout, polling: 'raf' });
   assert.equal(await page.evaluate(() => window.sidethinkTest.scene()), 'Level 2', 'the tap on nothing changed the scene');
 
+  step = 'a still screen is left as it is: the game runs its frames, and draws none of them';
+  for (const until = Date.now() + timeout; ;) {
+    const painted = await page.evaluate(() => window.sidethinkTest.framesPainted());
+    await framesPass(20);
+    if (await page.evaluate(() => window.sidethinkTest.framesPainted()) === painted) break;
+    assert.ok(Date.now() < until, 'the level\'s screen was drawn again and again while nothing on it moved');
+  }
+
   step = 'a reload keeps the progress, and a mouse click plays as a tap does';
   await page.reload();
   await sceneIs('Menu');
@@ -401,4 +409,4 @@ try {
   server.close();
 }
 
-report('web test', failures, 'start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake and by the keyboard\'s S');
+report('web test', failures, 'start screen, its emoji drawn crisp from their drawings (the font where a drawing is missing or broken), music after the first tap, level 1 by a tap, progress kept across a reload, a mouse click, a ripple on a tap on nothing, a still screen left undrawn, level 2 by a touch drag, nothing drawn while hidden, offline with the drawings kept, an unreadable store kept aside, mute and unmute from the settings, the Instagram page in a new tab for 25 points, level 27 by a shake and by the keyboard\'s S');

@@ -11,7 +11,7 @@
 #include "hosts/desktop/window/desktop_links.h"
 #include "hosts/desktop/window/event_translator.h"
 #include "hosts/desktop/window/first_frame_times.h"
-#include "hosts/desktop/window/frame_fingerprint.h"
+#include "platform/ui/frame_fingerprint.h"
 #include "hosts/desktop/window/frame_pacer.h"
 #include "hosts/desktop/window/host_overlay.h"
 #include "hosts/desktop/window/unsaved_progress.h"

@@ -1,8 +1,8 @@
-#include "hosts/desktop/window/frame_fingerprint.h"
+#include "platform/ui/frame_fingerprint.h"
 
 #include "platform/ui/draw_look.h"
 
-namespace sidethink::desktop {
+namespace sidethink {
 
 bool FrameFingerprint::changed(std::span<const DrawCommand> commands, const Letterbox& box, int outputWidth, int outputHeight)
 {

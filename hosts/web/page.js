@@ -248,13 +248,30 @@
     requestAnimationFrame(frame);
   }
 
-  // The game is on the screen: the loader goes, and only now does the service
-  // worker start keeping the files, so that nothing it asks for competes with them.
+  // The game is on the screen: the loader goes.
   function firstDrawn() {
     firstFrameAt = performance.now();
     loader.hidden = true;
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    keepForOffline();
+  }
+
+  // The service worker keeps every file for offline play. Its install asks for the
+  // page's files again (the browser's own copies, still current, are what it keeps)
+  // and fetches every emoji drawing, a hundred files: it starts once the screen the
+  // game opened on has all its drawings (or has waited long enough for them) and the
+  // page is idle, so that none of it competes with what the first screen shows.
+  const longestWaitForDrawingsMs = 5000;
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    const register = function () { navigator.serviceWorker.register('service-worker.js').catch(function () {}); };
+    const whenIdle = window.requestIdleCallback ? function () { requestIdleCallback(register, { timeout: 1000 }); } : register;
+    const waitingSince = performance.now();
+    (function startScreenWhole() {
+      const emoji = Module.sidethinkEmoji.report();
+      const settled = emoji.index === 'failed' || (emoji.index === 'ready' && emoji.waiting.length === 0);
+      if (settled || performance.now() - waitingSince > longestWaitForDrawingsMs) whenIdle();
+      else setTimeout(startScreenWhole, 100);
+    })();
   }
 
   // For the page's tests: the scene shown, and where an object is, in page pixels.

@@ -245,7 +245,10 @@
     document.addEventListener('visibilitychange', followTextSize);
     // The simulated ad network's answers come by this timer; a page has no second thread.
     setInterval(function () { Module._web_advert_timer(); }, 50);
-    requestAnimationFrame(frame);
+    // The first frame is drawn at once, not at the next animation frame: the
+    // browser shows it with the next frame it composes either way, and it is ready
+    // for that one sooner.
+    frame(performance.now());
   }
 
   // The game is on the screen: the loader goes.

@@ -7,8 +7,9 @@
 // phone's slow link (1.6 Mbit/s, 150 ms): the time to the first frame, what crossed
 // the wire before it, what the screen showed 300 ms in, and what was sent again for
 // the service worker. Last, side by side with the floor (bench/web_floor.cpp, in the
-// build's floor/ beside the site), in turns: the time to the first frame and the
-// renderer's memory, each round's ratio (bench/web_beside_floor.mjs).
+// build's floor/ beside the site), in turns: the time to the first frame, where it
+// went, and the renderer's memory, each round's ratio (bench/web_beside_floor.mjs,
+// which also runs alone, and can take several builds into the same rounds).
 //   node bench/web_first_visit.mjs [SITE_FOLDER] [ROUNDS]
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
@@ -59,7 +60,7 @@ try {
 const floorServer = await serve(floorSite);
 let beside;
 try {
-  beside = await besideFloor(`http://127.0.0.1:${server.address().port}/`, `http://127.0.0.1:${floorServer.address().port}/`, floorRounds);
+  beside = await besideFloor([{ name: 'game', url: `http://127.0.0.1:${server.address().port}/` }], `http://127.0.0.1:${floorServer.address().port}/`, floorRounds);
 } finally {
   floorServer.close();
   server.close();

@@ -44,6 +44,7 @@
 #include "platform/content/contrast_check.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/platform_components.h"
+#include "progress/progress.h"
 #include "screens/between_levels_button.h"
 #include "screens/between_levels_caption.h"
 #include "screens/between_levels_heading.h"
@@ -61,6 +62,11 @@
 #include "screens/start_screen.h"
 #include "screens/top_bar.h"
 #include "screens/way_back_to_level.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sidethink {
 
@@ -165,10 +171,18 @@ void registerGame(ContentLoader& loader, const Settings& settings)
         registerPlatformComponents(registry);
         registerGameBehaviours(registry, settings);
     });
-    loader.addCheck(checkLevelLayout);
-    loader.addCheck(checkLevelOverlaps);
-    loader.addCheck(checkWrongAnswers);
-    loader.addCheck(checkTextContrast);
+    loader.addCheck(levelScenesCheck(checkLevelLayout));
+    loader.addCheck(levelOverlapCheck());
+    loader.addCheck(levelScenesCheck(checkWrongAnswers));
+    loader.addCheck(textContrastCheck());
+}
+
+ContentCheck levelScenesCheck(std::function<void(const BuiltScene& scene, ContentErrors& errors)> eachLevel)
+{
+    std::vector<std::string> levels;
+    for (std::int32_t level = 1; level <= progress::kLevelCount; ++level)
+        levels.push_back(progress::levelScene(level));
+    return { std::move(levels), std::move(eachLevel), {} };
 }
 
 }

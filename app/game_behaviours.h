@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/content/content_check.h"
+
+#include <functional>
+
 namespace sidethink {
 
 class ComponentRegistry;
@@ -15,5 +19,9 @@ void registerGameBehaviours(ComponentRegistry& registry, const Settings& setting
 // game's behaviours and the game's own checks of its levels (their layout, what
 // lies on what, their wrong-answer marks). The settings must outlive the loader.
 void registerGame(ContentLoader& loader, const Settings& settings);
+
+// A check of the level scenes, "Level 1" to "Level 30", each level's faults said
+// in the order of their numbers.
+ContentCheck levelScenesCheck(std::function<void(const BuiltScene& scene, ContentErrors& errors)> eachLevel);
 
 }

@@ -4,8 +4,7 @@
 #include "levels/layout_marks.h"
 #include "levels/level_states.h"
 #include "platform/ads/test_ad_screen.h"
-#include "platform/content/content_library.h"
-#include "platform/scene/world.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/placed_objects.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/text_room.h"
@@ -209,13 +208,11 @@ void checkScene(const std::vector<GameObject*>& roots, const TextRoom& room, con
 
 }
 
-void checkLevelOverlaps(const ContentLibrary& content, ContentErrors& errors)
+ContentCheck levelOverlapCheck()
 {
-    World scratch(nullptr);
-    content.buildTemplates(scratch);
-    const Rect banner[] = { TestAdScreen::bannerStrip() };
-    for (const std::string& name : content.sceneNames()) {
-        const std::vector<GameObject*> roots = content.buildScene(name, scratch);
+    ContentCheck check;
+    check.eachScene = [](const BuiltScene& scene, ContentErrors& errors) {
+        const Rect banner[] = { TestAdScreen::bannerStrip() };
         // Each pair is named once, in the first state that shows it, at the content's
         // own text size before the largest; so is a thing off the screen, as a pair
         // with itself.
@@ -223,12 +220,13 @@ void checkLevelOverlaps(const ContentLibrary& content, ContentErrors& errors)
         // larger text brings about is a fault.
         Named named;
         ContentErrors asDesigned;
-        checkScene(roots, TextRoom(), "", content.sceneFile(name), named, progress::levelOfScene(name) ? errors : asDesigned);
+        checkScene(scene.roots, TextRoom(), "", scene.file, named, progress::levelOfScene(scene.name) ? errors : asDesigned);
         // At the largest text the labels take the room the game gives them.
         TextRoom room;
-        room.layOut(roots, kLargestTextScale, banner);
-        checkScene(roots, room, " at 200 % text", content.sceneFile(name), named, errors);
-    }
+        room.layOut(scene.roots, kLargestTextScale, banner);
+        checkScene(scene.roots, room, " at 200 % text", scene.file, named, errors);
+    };
+    return check;
 }
 
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/content/content_error.h"
+#include "platform/content/content_check.h"
 
 namespace sidethink {
 
-class ContentLibrary;
-
-// Checks, with the rest of the content, that no two of a level's pictures and labels
+// A check, with the rest of the content, that no two of a scene's pictures and labels
 // lie on each other: as the level starts, and in each state its scripts move it to
 // that the content tells (what a solve switches on, where a drop puts the dragged
 // picture, the path a walking picture takes). A picture meant to lie over another
@@ -14,7 +12,9 @@ class ContentLibrary;
 // labels as the content sets them, and at the largest text, where they take the
 // room the game gives them (see TextRoom), so that grown text covers nothing a
 // state brings to it either. Each fault names the level's file, both objects and
-// the state, and the text size when it is the largest.
-void checkLevelOverlaps(const ContentLibrary& content, ContentErrors& errors);
+// the state, and the text size when it is the largest. It looks at every scene, its
+// faults said scene by scene by name: the screens other than levels, which lay
+// badges on their buttons by design, only for what the largest text brings about.
+ContentCheck levelOverlapCheck();
 
 }

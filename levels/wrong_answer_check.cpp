@@ -1,9 +1,7 @@
 #include "levels/wrong_answer_check.h"
 
 #include "levels/shared/wrong_answer.h"
-#include "platform/content/content_library.h"
-#include "platform/scene/world.h"
-#include "progress/progress.h"
+#include "platform/scene/game_object.h"
 
 #include <optional>
 #include <string>
@@ -23,17 +21,10 @@ void checkTree(const GameObject& object, const std::string& path, const std::str
 
 }
 
-void checkWrongAnswers(const ContentLibrary& content, ContentErrors& errors)
+void checkWrongAnswers(const BuiltScene& scene, ContentErrors& errors)
 {
-    World scratch(nullptr);
-    for (std::int32_t level = 1; level <= progress::kLevelCount; ++level) {
-        const std::string name = progress::levelScene(level);
-        if (!content.hasScene(name))
-            continue;
-        const std::string file = content.sceneFile(name);
-        for (const GameObject* root : content.buildScene(name, scratch))
-            checkTree(*root, root->name(), file, errors);
-    }
+    for (const GameObject* root : scene.roots)
+        checkTree(*root, root->name(), scene.file, errors);
 }
 
 }

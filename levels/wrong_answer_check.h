@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/content/content_error.h"
+#include "platform/content/content_check.h"
 
 namespace sidethink {
-
-class ContentLibrary;
 
 // Checks, with the rest of the content, that every wrong-answer mark of the level
 // scenes sits on a picture that catches the tap and that nothing else takes a tap
 // from. Each fault names the level's file and the marked object.
-void checkWrongAnswers(const ContentLibrary& content, ContentErrors& errors);
+void checkWrongAnswers(const BuiltScene& scene, ContentErrors& errors);
 
 }

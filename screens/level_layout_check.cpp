@@ -1,7 +1,6 @@
 #include "screens/level_layout_check.h"
 
 #include "platform/ads/test_ad_screen.h"
-#include "platform/content/content_library.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/placed_objects.h"
 #include "platform/ui/text.h"
 #include "screens/top_bar.h"
-#include "progress/progress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -76,29 +74,19 @@ std::vector<Place> barPlaces(const GameObject* bar)
 
 }
 
-void checkLevelLayout(const ContentLibrary& content, ContentErrors& errors)
+void checkLevelLayout(const BuiltScene& scene, ContentErrors& errors)
 {
-    World scratch(nullptr);
-    content.buildTemplates(scratch);
-    // Only the level scenes have bars to keep clear; the others are not built at all.
-    for (std::int32_t level = 1; level <= progress::kLevelCount; ++level) {
-        const std::string name = progress::levelScene(level);
-        if (!content.hasScene(name))
-            continue;
-        const std::vector<GameObject*> roots = content.buildScene(name, scratch);
-        const std::string file = content.sceneFile(name);
-        const GameObject* bar = topBarOf(roots);
-        const std::vector<Place> bars = barPlaces(bar);
-        forEachPlaced(roots, [&](const GameObject& object, const LayoutFrame& frame) {
-            if (!frame.hasRect || isInside(object, bar))
-                return;
-            if (!showsPuzzle(object))
-                return;
-            for (const Place& place : bars)
-                if (overlaps(frame.rect, place.rect))
-                    errors.push_back({ file, pathOf(object), "RectTransform", "lies under " + place.name + "; a level's pictures keep out of the bars" });
-        });
-    }
+    const GameObject* bar = topBarOf(scene.roots);
+    const std::vector<Place> bars = barPlaces(bar);
+    forEachPlaced(scene.roots, [&](const GameObject& object, const LayoutFrame& frame) {
+        if (!frame.hasRect || isInside(object, bar))
+            return;
+        if (!showsPuzzle(object))
+            return;
+        for (const Place& place : bars)
+            if (overlaps(frame.rect, place.rect))
+                errors.push_back({ scene.file, pathOf(object), "RectTransform", "lies under " + place.name + "; a level's pictures keep out of the bars" });
+    });
 }
 
 }

@@ -1,5 +1,6 @@
 #include "platform/content/content_library.h"
 
+#include "platform/content/content_check.h"
 #include "platform/content/feel_reader.h"
 
 #include "platform/content/object_builder.h"
@@ -24,6 +25,15 @@ namespace fs = std::filesystem;
 std::string inQuotes(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
+}
+
+// Every clip a built object plays moves as feel.json tunes it.
+void tuneClips(GameObject& object, const AnimationClips& clips)
+{
+    if (Animation* animation = object.ui().animation)
+        animation->tune(clips);
+    for (GameObject* child : object.children())
+        tuneClips(*child, clips);
 }
 
 void report(ContentErrors& errors, const std::string& file, std::string message)
@@ -176,17 +186,18 @@ void ContentLibrary::packDocuments()
         document.pack();
 }
 
-ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors)
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, SceneChecks* checks)
 {
-    return load(folder, registry, errors, nullptr);
+    return load(folder, registry, errors, nullptr, checks, Reading::EachAsBuilt);
 }
 
-ContentLibrary ContentLibrary::loadStart(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded)
+ContentLibrary ContentLibrary::loadStart(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded,
+    SceneChecks* checks)
 {
     std::vector<std::string> also;
     if (!alsoNeeded.empty())
         also.emplace_back(alsoNeeded);
-    return load(folder, registry, errors, &also);
+    return load(folder, registry, errors, &also, checks, Reading::AllFirst);
 }
 
 std::optional<ContentLibrary::SceneDocument> ContentLibrary::readSceneDocument(const fs::path& folder, const std::string& file, ContentErrors& errors)
@@ -200,8 +211,10 @@ std::optional<ContentLibrary::SceneDocument> ContentLibrary::readSceneDocument(c
     return SceneDocument { { file, std::move(*document), std::move(packed) }, std::move(name) };
 }
 
-ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes)
+ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes,
+    SceneChecks* checks, Reading reading)
 {
+    const std::size_t errorsAtStart = errors.size();
     ContentLibrary library;
     library.m_registry = &registry;
     library.m_folder = folder;
@@ -229,13 +242,13 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         SceneDocument read;
         bool kept = false;
     };
-    auto add = [&](std::vector<Loaded>& loaded, SceneDocument file, std::string_view kind) {
+    auto add = [&](std::vector<Loaded>& loaded, SceneDocument file, std::string_view kind, ContentErrors& faults) {
         Loaded entry { std::move(file) };
         if (entry.read.name) {
             auto first = std::find_if(loaded.begin(), loaded.end(), [&](const Loaded& other) { return other.kept && other.read.name == entry.read.name; });
             entry.kept = first == loaded.end();
             if (!entry.kept)
-                report(errors, entry.read.document.file, std::string(kind) + " " + inQuotes(*entry.read.name) + " is already defined in " + first->read.document.file);
+                report(faults, entry.read.document.file, std::string(kind) + " " + inQuotes(*entry.read.name) + " is already defined in " + first->read.document.file);
         }
         loaded.push_back(std::move(entry));
     };
@@ -244,7 +257,7 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     auto readScenes = [&](const std::vector<std::string>& files) {
         for (const std::string& file : files)
             if (auto read = readSceneDocument(folder, file, errors))
-                add(scenes, std::move(*read), "scene");
+                add(scenes, std::move(*read), "scene", errors);
     };
     const std::vector<std::string> sceneFiles = jsonFilesIn(folder, "scenes");
     // A start needs only the first scene (and a picture the scene it shows), most
@@ -268,40 +281,115 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
         readScenes({ *file });
         guessed = scenes.size() > before && scenes.back().read.name == scene;
     }
-    if (!guessed) {
+
+    // Everything is read one file at a time, each built and checked as it is read
+    // and its tree let go before the next is read, so that no more than one scene's
+    // tree and objects are held at once. The first scene's file is read first, for
+    // the names of the objects it keeps, which every build checks its look-ups
+    // against; it is found by its file's name, and where that finds no such file
+    // (or one that another file comes before with the same scene), every file is
+    // read first instead. Either way the faults are said in one order: every
+    // scene file's reading, the templates' reading and building, every scene's
+    // building.
+    struct FirstRead {
+        std::size_t at = 0;
+        std::optional<SceneDocument> read;
+        ContentErrors errors;
+    } firstRead;
+    bool eachAsBuilt = false;
+    if (!onlyScenes && reading == Reading::EachAsBuilt) {
+        auto file = std::find_if(sceneFiles.begin(), sceneFiles.end(), [&](const std::string& name) { return namedAfter(name, library.m_firstScene); });
+        if (!library.m_firstScene.empty() && file != sceneFiles.end()) {
+            firstRead.at = static_cast<std::size_t>(file - sceneFiles.begin());
+            firstRead.read = readSceneDocument(folder, *file, firstRead.errors);
+            eachAsBuilt = firstRead.read && firstRead.read->name == library.m_firstScene;
+        }
+    }
+    if (!guessed && !eachAsBuilt) {
         // What the guess found is found again, in its place among the rest.
         errors.resize(errorsBefore);
         scenes.clear();
         readScenes(sceneFiles);
     }
 
+    FirstSceneObjects first { library.m_firstScene, {} };
+    if (eachAsBuilt) {
+        first = objectsOf(library.m_firstScene, &firstRead.read->document);
+    } else {
+        auto firstFile = std::find_if(scenes.begin(), scenes.end(), [&](const Loaded& loaded) { return loaded.kept && loaded.read.name == library.m_firstScene; });
+        first = objectsOf(library.m_firstScene, firstFile == scenes.end() ? nullptr : &firstFile->read.document);
+    }
+
+    // Said after every scene file's reading.
+    ContentErrors ofBuilding;
     std::vector<Loaded> templates;
     for (const std::string& file : jsonFilesIn(folder, "templates")) {
         std::string packed;
-        auto document = readDocument(folder, file, errors, &packed);
-        if (!document || !checkTopLevel(*document, { "object" }, file, errors))
+        auto document = readDocument(folder, file, ofBuilding, &packed);
+        if (!document || !checkTopLevel(*document, { "object" }, file, ofBuilding))
             continue;
-        requireKind(*document, "object", Json::Kind::Object, "an object", file, errors);
+        requireKind(*document, "object", Json::Kind::Object, "an object", file, ofBuilding);
         // A template is known by its object's name; building reports a bad one.
         std::optional<std::string> name;
         if (const Json* object = document->find("object"); object && object->isObject())
             if (const Json* named = object->find("name"); named && named->isString())
                 name = named->get<std::string>();
-        add(templates, { { file, std::move(*document), std::move(packed) }, std::move(name) }, "template");
+        add(templates, { { file, std::move(*document), std::move(packed) }, std::move(name) }, "template", ofBuilding);
     }
 
-    {
-        auto firstFile = std::find_if(scenes.begin(), scenes.end(), [&](const Loaded& loaded) { return loaded.kept && loaded.read.name == library.m_firstScene; });
-        const FirstSceneObjects first = objectsOf(library.m_firstScene, firstFile == scenes.end() ? nullptr : &firstFile->read.document);
-        World scratch(nullptr);
-        std::vector<const Document*> templateFiles;
-        for (const Loaded& loaded : templates)
-            templateFiles.push_back(&loaded.read.document);
-        buildTemplateFiles(templateFiles, registry, scratch, errors, &first);
-        for (const Loaded& loaded : scenes)
-            if (isNeeded(loaded))
-                buildSceneFile(loaded.read.document, registry, scratch, errors, &first);
+    World scratch(nullptr);
+    std::vector<const Document*> templateFiles;
+    for (const Loaded& loaded : templates)
+        templateFiles.push_back(&loaded.read.document);
+    buildTemplateFiles(templateFiles, registry, scratch, ofBuilding, &first);
+    for (GameObject* root : scratch.templateRoots())
+        tuneClips(*root, library.m_feel.clips);
+
+    ContentErrors ofScenes;
+    std::size_t nextFile = 0;
+    // The next scene file read, as an index into `scenes`; nothing once all are.
+    auto nextScene = [&, readSoFar = std::size_t(0)]() mutable -> std::optional<std::size_t> {
+        if (!eachAsBuilt)
+            return readSoFar < scenes.size() ? std::optional(readSoFar++) : std::nullopt;
+        while (nextFile < sceneFiles.size()) {
+            const std::size_t at = nextFile++;
+            std::optional<SceneDocument> read;
+            if (at == firstRead.at) {
+                errors.insert(errors.end(), firstRead.errors.begin(), firstRead.errors.end());
+                read = std::move(firstRead.read);
+            } else {
+                read = readSceneDocument(folder, sceneFiles[at], errors);
+            }
+            if (read) {
+                add(scenes, std::move(*read), "scene", errors);
+                return scenes.size() - 1;
+            }
+        }
+        return std::nullopt;
+    };
+    while (const std::optional<std::size_t> at = nextScene()) {
+        Loaded& loaded = scenes[*at];
+        if (eachAsBuilt && loaded.kept && loaded.read.name == library.m_firstScene && nextFile - 1 != firstRead.at) {
+            // The first scene is in a file before the one named after it, so every
+            // build so far checked against the wrong file's objects.
+            errors.resize(errorsAtStart);
+            if (checks)
+                checks->forget();
+            return load(folder, registry, errors, onlyScenes, checks, Reading::AllFirst);
+        }
+        if (isNeeded(loaded)) {
+            const std::vector<GameObject*> roots = buildSceneFile(loaded.read.document, registry, scratch, ofScenes, &first);
+            if (checks && loaded.kept) {
+                for (GameObject* root : roots)
+                    tuneClips(*root, library.m_feel.clips);
+                checks->look({ *loaded.read.name, loaded.read.document.file, roots });
+            }
+            scratch.removeSceneObjects();
+        }
+        loaded.read.document.pack();
     }
+    errors.insert(errors.end(), ofBuilding.begin(), ofBuilding.end());
+    errors.insert(errors.end(), ofScenes.begin(), ofScenes.end());
 
     // Only what was built and checked is held: the rest is read again when asked for.
     for (Loaded& loaded : scenes)
@@ -320,7 +408,7 @@ ContentLibrary ContentLibrary::load(const fs::path& folder, const ComponentRegis
     return library;
 }
 
-ContentLibrary ContentLibrary::readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors)
+ContentLibrary ContentLibrary::readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors, SceneChecks* checks)
 {
     ContentLibrary more;
     more.m_registry = asking.m_registry;
@@ -352,7 +440,14 @@ ContentLibrary ContentLibrary::readLaterScene(const ContentLibrary& asking, std:
     for (const Document& document : more.m_templates)
         templateFiles.push_back(&document);
     buildTemplateFiles(templateFiles, *more.m_registry, scratch, errors, &first);
-    buildSceneFile(found->document, *more.m_registry, scratch, errors, &first);
+    for (GameObject* root : scratch.templateRoots())
+        tuneClips(*root, more.m_feel.clips);
+    const std::vector<GameObject*> roots = buildSceneFile(found->document, *more.m_registry, scratch, errors, &first);
+    if (checks) {
+        for (GameObject* root : roots)
+            tuneClips(*root, more.m_feel.clips);
+        checks->look({ *found->name, found->document.file, roots });
+    }
     more.m_scenes.emplace(*found->name, std::move(found->document));
     return more;
 }
@@ -405,19 +500,6 @@ std::string ContentLibrary::sceneFile(std::string_view name) const
 {
     auto found = m_scenes.find(name);
     return found == m_scenes.end() ? std::string() : found->second.file;
-}
-
-namespace {
-
-// Every clip a built object plays moves as feel.json tunes it.
-void tuneClips(GameObject& object, const AnimationClips& clips)
-{
-    if (Animation* animation = object.ui().animation)
-        animation->tune(clips);
-    for (GameObject* child : object.children())
-        tuneClips(*child, clips);
-}
-
 }
 
 void ContentLibrary::buildTemplates(World& world) const

@@ -16,8 +16,9 @@
 namespace sidethink {
 
 class ComponentRegistry;
-class GameObject;
 struct FirstSceneObjects;
+class GameObject;
+class SceneChecks;
 class World;
 
 // The game's content: every scene and template file, each read and checked before
@@ -47,7 +48,8 @@ class ContentLibrary {
 public:
     // Reads and checks everything under `folder`. Every error found is added to
     // `errors`. (A start that reads less goes through ContentLoader.)
-    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors);
+    // Every scene is built once, and `checks`, when given, look at that build.
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, SceneChecks* checks = nullptr);
 
     // Where a library that holds only some scenes gets a scene it has not read, the
     // first time that scene is asked for: a library of scenes read and checked (the
@@ -86,10 +88,10 @@ public:
 private:
     friend class ContentLoader;
 
-    // A file's JSON: its tree while the load's checks build it again and again, and
-    // its text without spaces, which the tree takes several times the memory of;
-    // once the checks are done only the text is kept, for the rest of the run. A
-    // build then parses that file alone, so no more than one file's tree is held.
+    // A file's JSON: its tree while the load reads, builds and checks it, and its
+    // text without spaces, which the tree takes several times the memory of; once
+    // the file is built and checked only the text is kept, for the rest of the run.
+    // A build then parses that file alone, so no more than one file's tree is held.
     struct Document {
         std::string file; // relative to the content folder, for messages
         Json parsed;
@@ -123,13 +125,19 @@ private:
     // and `alsoNeeded` when it names one, found in the files named after them
     // ("Level 14" in level-14.json or level-014.json) or else among all of them.
     // Only those scenes are built and checked, and only they are held.
-    static ContentLibrary loadStart(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded);
+    static ContentLibrary loadStart(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, std::string_view alsoNeeded,
+        SceneChecks* checks);
     // Reads the scene `name` from the files `asking` has not read (the file named
     // after it first) and builds it to check it: a library of that scene alone, with
     // the templates and feel of `asking`, so that checks see only what is new.
-    static ContentLibrary readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors);
-    // Everything, or with `onlyScenes` a start's load of those and the first scene.
-    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes);
+    static ContentLibrary readLaterScene(const ContentLibrary& asking, std::string_view name, ContentErrors& errors, SceneChecks* checks);
+    // Whether a load of everything reads each scene file as it builds it, holding
+    // no more than one file's tree, or reads every file before it builds any.
+    enum class Reading { EachAsBuilt, AllFirst };
+    // Everything, or with `onlyScenes` a start's load of those and the first scene;
+    // `checks` look at every scene the load holds, in its one build.
+    static ContentLibrary load(const std::filesystem::path& folder, const ComponentRegistry& registry, ContentErrors& errors, const std::vector<std::string>* onlyScenes,
+        SceneChecks* checks, Reading reading);
     // adoptScenes, for the const look-ups that read scenes when first asked for.
     void takeScenes(ContentLibrary&& checked) const;
     // Lets every file's tree go once the load's checks are done with them.

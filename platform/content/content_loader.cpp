@@ -31,17 +31,12 @@ const ComponentRegistry& ContentLoader::registry() const
     return m_registry;
 }
 
-void ContentLoader::runChecks(const ContentLibrary& content, ContentErrors& errors) const
-{
-    for (const ContentCheck& check : m_checks)
-        check(content, errors);
-}
-
 CheckedContent ContentLoader::checkEverything() const
 {
     CheckedContent checked { {}, {} };
-    checked.content = ContentLibrary::load(m_folder, registry(), checked.errors);
-    runChecks(checked.content, checked.errors);
+    SceneChecks checks(m_checks);
+    checked.content = ContentLibrary::load(m_folder, registry(), checked.errors, &checks);
+    checks.say(checked.content, checked.errors);
     checked.content.packDocuments();
     return checked;
 }
@@ -49,8 +44,9 @@ CheckedContent ContentLoader::checkEverything() const
 CheckedContent ContentLoader::loadFirstScene(std::string_view alsoNeeded) const
 {
     CheckedContent loaded { {}, {} };
-    loaded.content = ContentLibrary::loadStart(m_folder, registry(), loaded.errors, alsoNeeded);
-    runChecks(loaded.content, loaded.errors);
+    SceneChecks checks(m_checks);
+    loaded.content = ContentLibrary::loadStart(m_folder, registry(), loaded.errors, alsoNeeded, &checks);
+    checks.say(loaded.content, loaded.errors);
     loaded.content.packDocuments();
     if (!loaded.errors.empty())
         // Every error is named, not only those of the first scene.
@@ -62,9 +58,10 @@ void ContentLoader::readEachSceneWhenAsked(ContentLibrary& started, EndOnInvalid
 {
     started.readLaterScenesWith([this, end = std::move(end)](const ContentLibrary& asking, std::string_view scene) {
         ContentErrors errors;
-        ContentLibrary more = ContentLibrary::readLaterScene(asking, scene, errors);
+        SceneChecks checks(m_checks);
+        ContentLibrary more = ContentLibrary::readLaterScene(asking, scene, errors, &checks);
         if (!more.m_scenes.empty())
-            runChecks(more, errors);
+            checks.say(more, errors);
         more.packDocuments();
         if (errors.empty())
             return more;

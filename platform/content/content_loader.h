@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/content_check.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_library.h"
 
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace sidethink {
-
-// A rule of the game's content beyond what each component checks of its own
-// fields, run on every scene a load reads and builds. It sees the library's
-// templates and the scenes the load read, and adds every fault it finds.
-using ContentCheck = std::function<void(const ContentLibrary& content, ContentErrors& errors)>;
 
 // A load of the content and every error it found.
 struct CheckedContent {
@@ -49,7 +45,8 @@ public:
     // first read, on whichever thread reads it, so a start can make them beside
     // its other work. Set up before the first load.
     void registerClasses(std::function<void(ComponentRegistry&)> add);
-    // Runs `check` on every load from now on. Set up before the first load.
+    // Runs `check` on every load from now on, over the load's one build of each
+    // scene. Set up before the first load.
     void addCheck(ContentCheck check);
 
     const std::filesystem::path& folder() const { return m_folder; }
@@ -76,8 +73,6 @@ public:
     void report(const ContentErrors& errors, Found when = Found::AtTheStart) const;
 
 private:
-    void runChecks(const ContentLibrary& content, ContentErrors& errors) const;
-
     std::filesystem::path m_folder;
     std::vector<std::function<void(ComponentRegistry&)>> m_classes;
     std::vector<ContentCheck> m_checks;

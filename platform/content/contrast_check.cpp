@@ -1,6 +1,5 @@
 #include "platform/content/contrast_check.h"
 
-#include "platform/content/content_library.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -143,22 +142,18 @@ float contrastRatio(Color text, Color backdrop)
     return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
-void checkTextContrast(const ContentLibrary& content, ContentErrors& errors)
+ContentCheck textContrastCheck()
 {
-    // Each scene in a world of its own, so no other scene's pictures lie under it.
-    for (const std::string& name : content.sceneNames()) {
-        World scratch(nullptr);
-        content.buildTemplates(scratch);
-        checkDrawn(content.buildScene(name, scratch), content.sceneFile(name), errors);
-    }
+    ContentCheck check;
+    check.eachScene = [](const BuiltScene& scene, ContentErrors& errors) { checkDrawn(scene.roots, scene.file, errors); };
     // The boxes that open over a level, each alone on the cleared screen.
-    World templates(nullptr);
-    content.buildTemplates(templates);
-    for (const GameObject* original : templates.templateRoots()) {
-        World scratch(nullptr);
-        content.buildTemplates(scratch);
-        checkDrawn({ &scratch.buildCopy(*original, nullptr, BuiltAs::SceneObject) }, "templates", errors);
-    }
+    check.afterScenes = [](World& templates, ContentErrors& errors) {
+        for (const GameObject* original : std::vector<GameObject*>(templates.templateRoots())) {
+            checkDrawn({ &templates.buildCopy(*original, nullptr, BuiltAs::SceneObject) }, "templates", errors);
+            templates.removeSceneObjects();
+        }
+    };
+    return check;
 }
 
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/content/content_error.h"
+#include "platform/content/content_check.h"
 #include "platform/core/vector.h"
 
 namespace sidethink {
-
-class ContentLibrary;
 
 // How far apart two opaque colours read, from 1 (the same) to 21 (black on white),
 // from their relative luminance as the usual accessibility guidelines define it.
@@ -16,6 +14,7 @@ float contrastRatio(Color text, Color backdrop);
 // picture's plain colour, dimming layers blended in): 4.5:1, or 3:1 for text of
 // 40 px and up. Emoji pictures under a label are looked through, since their
 // colours are not the content's. Each label that fails is an error on its colour.
-void checkTextContrast(const ContentLibrary& content, ContentErrors& errors);
+// Each scene is read on its own, no other scene's pictures under it.
+ContentCheck textContrastCheck();
 
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -50,7 +51,13 @@ public:
             ++registrations;
             registerPlatformComponents(registry);
         });
-        loader.addCheck([this](const ContentLibrary& content, ContentErrors&) { checked.push_back(content.sceneNames()); });
+        ContentCheck noting;
+        noting.eachScene = [this](const BuiltScene& scene, ContentErrors&) { shown.push_back(scene.name); };
+        noting.afterScenes = [this](World&, ContentErrors&) {
+            std::sort(shown.begin(), shown.end());
+            checked.push_back(std::exchange(shown, {}));
+        };
+        loader.addCheck(std::move(noting));
     }
 
 private:
@@ -59,7 +66,9 @@ private:
 public:
     ContentLoader loader;
     std::atomic<int> registrations = 0;
+    // The scenes each load showed the check, by name.
     std::vector<std::vector<std::string>> checked;
+    std::vector<std::string> shown;
     // What a host's end of the run was given, each time.
     std::vector<ContentErrors> ended;
     EndOnInvalidContent end() { return [this](const ContentErrors& errors) { ended.push_back(errors); }; }

@@ -1,4 +1,3 @@
-#include "platform/content/content_library.h"
 #include "platform/content/contrast_check.h"
 #include "support/game_behaviours.h"
 #include "support/temp_folder.h"
@@ -38,12 +37,8 @@ std::vector<std::string> contrastFaults(const std::string& from = {}, const std:
             text.replace(at, from.size(), to);
         std::ofstream(scene) << text;
     }
-    ContentErrors errors;
-    const ContentLibrary library = ContentLibrary::load(content, test::gameRegistry(), errors);
-    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().describe());
-    checkTextContrast(library, errors);
     std::vector<std::string> described;
-    for (const ContentError& error : errors)
+    for (const ContentError& error : test::checkedWith(content, { textContrastCheck() }))
         described.push_back(error.describe());
     return described;
 }

@@ -1,5 +1,5 @@
+#include "app/game_behaviours.h"
 #include "levels/level_overlap_check.h"
-#include "platform/content/content_library.h"
 #include "screens/level_layout_check.h"
 #include "support/game_behaviours.h"
 #include "support/temp_folder.h"
@@ -35,10 +35,7 @@ public:
     // Every fault the layout checks find, as "file: object: message".
     std::vector<std::string> faults() const
     {
-        ContentErrors errors;
-        const ContentLibrary content = ContentLibrary::load(m_folder.path() / "content", test::gameRegistry(), errors);
-        checkLevelLayout(content, errors);
-        checkLevelOverlaps(content, errors);
+        const ContentErrors errors = test::checkedWith(m_folder.path() / "content", { levelScenesCheck(checkLevelLayout), levelOverlapCheck() });
         std::vector<std::string> described;
         for (const ContentError& error : errors)
             described.push_back(error.describe());

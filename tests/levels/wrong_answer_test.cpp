@@ -1,3 +1,4 @@
+#include "app/game_behaviours.h"
 #include "levels/shared/wrong_answer.h"
 #include "platform/ui/layout_frame.h"
 #include "levels/wrong_answer_check.h"
@@ -132,11 +133,7 @@ TEST(WrongAnswerMarks, TheContentCheckNamesEachMarkThatWouldStealATapOrHearNone)
     folder.write("game.json", R"({"firstScene": "Menu"})");
     folder.write("scenes/menu.json", kMarkedMenu);
     folder.write("scenes/level-10.json", kMarkedLevel);
-    ContentErrors errors;
-    const ContentLibrary content = ContentLibrary::load(folder.path(), gameRegistry(), errors);
-    ASSERT_TRUE(errors.empty()) << errors.front().describe();
-
-    checkWrongAnswers(content, errors);
+    const ContentErrors errors = checkedWith(folder.path(), { levelScenesCheck(checkWrongAnswers) });
     std::vector<std::string> refused;
     for (const ContentError& error : errors)
         if (error.field == "WrongAnswer")

@@ -1,6 +1,6 @@
 #include "screens/level_layout_check.h"
 
-#include "platform/content/content_library.h"
+#include "app/game_behaviours.h"
 #include "support/game_behaviours.h"
 #include "support/temp_folder.h"
 
@@ -82,11 +82,7 @@ TEST(LevelLayoutCheck, NamesEachPictureUnderABar)
     folder.write("game.json", R"({"firstScene": "Menu"})");
     folder.write("scenes/menu.json", kMenu);
     folder.write("scenes/level-01.json", level());
-    ContentErrors errors;
-    const ContentLibrary content = ContentLibrary::load(folder.path(), test::gameRegistry(), errors);
-    ASSERT_TRUE(errors.empty()) << errors.front().describe();
-
-    checkLevelLayout(content, errors);
+    const ContentErrors errors = test::checkedWith(folder.path(), { levelScenesCheck(checkLevelLayout) });
     std::vector<Fault> found;
     for (const ContentError& error : errors) {
         EXPECT_EQ(error.file, "scenes/level-01.json");

@@ -3,6 +3,7 @@
 #include "ads/settings.h"
 #include "app/game_behaviours.h"
 #include "platform/behaviour/component_registry.h"
+#include "platform/content/content_loader.h"
 #include "platform/content/platform_components.h"
 
 namespace sidethink::test {
@@ -21,6 +22,18 @@ const ComponentRegistry& gameRegistry()
         return made;
     }();
     return registry;
+}
+
+ContentErrors checkedWith(const std::filesystem::path& folder, const std::vector<ContentCheck>& checks)
+{
+    ContentLoader loader(folder);
+    loader.registerClasses([](ComponentRegistry& registry) {
+        registerPlatformComponents(registry);
+        addGameBehaviours(registry);
+    });
+    for (const ContentCheck& check : checks)
+        loader.addCheck(check);
+    return loader.checkEverything().errors;
 }
 
 }

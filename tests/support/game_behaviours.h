@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/content/content_check.h"
+
+#include <filesystem>
+#include <vector>
+
 namespace sidethink {
 class ComponentRegistry;
 }
@@ -13,5 +18,10 @@ void addGameBehaviours(ComponentRegistry& registry);
 // The engine's components and the game's behaviours, as the game itself loads its
 // content with them.
 const ComponentRegistry& gameRegistry();
+
+// Every fault a check of everything in `folder` finds, as the game's own checks
+// of everything find them: with the engine's components and the game's
+// behaviours, and of the game's checks only `checks`.
+ContentErrors checkedWith(const std::filesystem::path& folder, const std::vector<ContentCheck>& checks);
 
 }

@@ -5,10 +5,12 @@
 #include "app/game_behaviours.h"
 #include "hosts/desktop/text/font_library.h"
 #include "hosts/desktop/draw/scene_drawer.h"
+#include "hosts/desktop/draw/sprite_check.h"
 #include "hosts/desktop/system/sdl_system.h"
 #include "hosts/desktop/pictures/software_picture.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/content/content_library.h"
+#include "platform/content/content_loader.h"
 #include "platform/content/platform_components.h"
 #include "platform/feel/screen_draw_list.h"
 #include "platform/log/log.h"
@@ -21,6 +23,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
+
+#include <time.h>
 
 #include <unistd.h>
 
@@ -87,6 +92,14 @@ void expectSuccess(const ProgramRun& run, const char* what)
 {
     if (run.exitStatus != 0)
         throw std::runtime_error(std::string(what) + " exited with status " + std::to_string(run.exitStatus) + ": " + run.output);
+}
+
+// The CPU this thread has used, in seconds.
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values)
@@ -322,6 +335,29 @@ void checkContentGrowth(benchmark::State& state)
     state.counters["peak_MiB_per_MB"] = median(mibPerMB);
 }
 BENCHMARK(checkContentGrowth)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// No goal of its own: what the window's check of everything beside the first
+// scene costs its worker thread (every file read, built and checked, then every
+// picture's sprite collected, as `GameWindow::checkEverything` does), on the game's
+// content, in this process. The thread's CPU, so the frame loop's share of the
+// machine does not count.
+void windowCheckOfEverything(benchmark::State& state)
+{
+    const Settings settings = defaultSettings();
+    ContentLoader loader(std::filesystem::path(SIDETHINK_SOURCE_DIR) / "content");
+    registerGame(loader, settings);
+    std::vector<double> threadMs;
+    for (auto _ : state) {
+        const double before = threadCpuSeconds();
+        CheckedContent checked = loader.checkEverything();
+        benchmark::DoNotOptimize(desktop::spritesInContent(checked.content));
+        threadMs.push_back((threadCpuSeconds() - before) * 1000);
+        if (!checked.errors.empty())
+            state.SkipWithError(checked.errors.front().describe().c_str());
+    }
+    state.counters["thread_cpu_ms"] = median(threadMs);
+}
+BENCHMARK(windowCheckOfEverything)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 // Goal: a screenshot of the menu, from start to exit, within 3x of the bare
 // program's whole run in software.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -230,6 +231,46 @@ TEST(ContentLoader, ALibraryAdoptsACheckOfEverythingMadeOnAnotherThread)
     EXPECT_TRUE(first.content.hasScene("Level 1"));
     EXPECT_FALSE(first.content.hasScene("Nowhere"));
     EXPECT_EQ(asked, 0);
+}
+
+// Each scene is built once for every check, yet each check's faults are said
+// together, after the load's own, in the order of the scenes it names (by name
+// where it names none), whatever order the files are read in; then what it finds
+// in the templates.
+TEST(ContentLoader, SaysEachChecksFaultsTogetherInItsOwnOrderOfScenes)
+{
+    const ContentFiles files({ kGame, scene("menu.json", "Menu"), scene("b.json", "Level 1"), scene("a.json", "Level 2", "[" + kBadColour + "]"),
+        { "templates/stamp.json", R"({"object": {"name": "Stamp"}})" } });
+    ContentLoader loader(files.path());
+    loader.registerClasses(registerPlatformComponents);
+    auto noting = [](std::string check, std::optional<std::vector<std::string>> scenes) {
+        ContentCheck each { std::move(scenes), {}, {} };
+        each.eachScene = [check](const BuiltScene& built, ContentErrors& errors) {
+            errors.push_back({ built.file, {}, {}, check + " saw " + built.name + " with " + std::to_string(built.roots.size()) + " root(s)" });
+        };
+        each.afterScenes = [check](World& templates, ContentErrors& errors) {
+            errors.push_back({ "templates", {}, {}, check + " saw " + std::to_string(templates.templateRoots().size()) + " template(s) and " + std::to_string(templates.roots().size()) + " scene object(s)" });
+        };
+        return each;
+    };
+    loader.addCheck(noting("the levels' check", std::vector<std::string> { "Level 2", "Level 9", "Level 1" }));
+    loader.addCheck(noting("every scene's check", std::nullopt));
+    std::vector<std::string> said;
+    for (const ContentError& error : loader.checkEverything().errors)
+        said.push_back(error.describe());
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(said.front().starts_with("scenes/a.json: Box: Image.color: ")) << said.front();
+    said.erase(said.begin());
+    const std::vector<std::string> expected {
+        "scenes/a.json: the levels' check saw Level 2 with 1 root(s)",
+        "scenes/b.json: the levels' check saw Level 1 with 0 root(s)",
+        "templates: the levels' check saw 1 template(s) and 0 scene object(s)",
+        "scenes/b.json: every scene's check saw Level 1 with 0 root(s)",
+        "scenes/a.json: every scene's check saw Level 2 with 1 root(s)",
+        "scenes/menu.json: every scene's check saw Menu with 0 root(s)",
+        "templates: every scene's check saw 1 template(s) and 0 scene object(s)",
+    };
+    EXPECT_EQ(said, expected);
 }
 
 // The classes are made once, by whichever load comes first, even two at once on

@@ -89,3 +89,39 @@ TEST(GameBehaviourFields, ObjectsTheFirstSceneKeepsAreFoundFromEveryScene)
 }
 
 }
+
+// A check of everything reads the first scene first, for what it keeps, from the
+// file named after it; the objects kept are the first scene's wherever its file is:
+// in a file named otherwise, or in one that comes before the file named after it.
+TEST(GameBehaviourFields, ObjectsKeptAreTheFirstScenesWhicheverFileHoldsIt)
+{
+    const std::string keeping = R"({"scene": "Menu", "objects": [{"name": "Music"}]})";
+    const std::string keepingNothing = R"({"scene": "Menu", "objects": [{"name": "Title"}]})";
+    const std::string settings = R"({"scene": "Settings", "objects": [{"name": "Screen", "components": [{"type": "settingsHandler"}]}]})";
+    const std::string refused = "scenes/settings.json: Screen: settingsHandler: settingsHandler looks up an object named \"Music\", kept from the first scene, and neither this file nor \"Menu\" has one";
+    struct Case {
+        const char* where;
+        std::vector<std::pair<std::string, std::string>> scenes;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        { "in the file named after it", { { "menu.json", keeping } }, {} },
+        { "in a file named otherwise", { { "start.json", keepingNothing } }, { refused } },
+        { "in a file before the one named after it", { { "a-start.json", keepingNothing }, { "menu.json", keeping } },
+            { "scenes/menu.json: scene \"Menu\" is already defined in scenes/a-start.json", refused } },
+        { "in the file named after it, a later file naming it too", { { "menu.json", keeping }, { "x-start.json", keepingNothing } },
+            { "scenes/x-start.json: scene \"Menu\" is already defined in scenes/menu.json" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        test::TempFolder folder;
+        folder.write("game.json", R"({"firstScene": "Menu"})");
+        folder.write("scenes/settings.json", settings);
+        for (const auto& [file, text] : c.scenes)
+            folder.write("scenes/" + file, text);
+        std::vector<std::string> said;
+        for (const ContentError& error : test::checkedWith(folder.path(), {}))
+            said.push_back(error.describe());
+        EXPECT_EQ(said, c.expected);
+    }
+}

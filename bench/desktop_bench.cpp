@@ -337,8 +337,9 @@ void checkContentGrowth(benchmark::State& state)
 BENCHMARK(checkContentGrowth)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 // No goal of its own: what the window's check of everything beside the first
-// scene costs its worker thread (every file read, built and checked, then every
-// picture's sprite collected, as `GameWindow::checkEverything` does), on the game's
+// scene costs its worker thread (every file read, built and checked, and every
+// picture's sprite collected from the same builds, as `GameWindow::checkEverything`
+// does), on the game's
 // content, in this process. The thread's CPU, so the frame loop's share of the
 // machine does not count.
 void windowCheckOfEverything(benchmark::State& state)
@@ -349,8 +350,9 @@ void windowCheckOfEverything(benchmark::State& state)
     std::vector<double> threadMs;
     for (auto _ : state) {
         const double before = threadCpuSeconds();
-        CheckedContent checked = loader.checkEverything();
-        benchmark::DoNotOptimize(desktop::spritesInContent(checked.content));
+        desktop::SpritesOfALoad sprites;
+        CheckedContent checked = loader.checkEverything(std::vector<ContentCheck> { sprites.check() });
+        benchmark::DoNotOptimize(sprites.take());
         threadMs.push_back((threadCpuSeconds() - before) * 1000);
         if (!checked.errors.empty())
             state.SkipWithError(checked.errors.front().describe().c_str());

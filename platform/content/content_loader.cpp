@@ -31,10 +31,12 @@ const ComponentRegistry& ContentLoader::registry() const
     return m_registry;
 }
 
-CheckedContent ContentLoader::checkEverything() const
+CheckedContent ContentLoader::checkEverything(std::span<const ContentCheck> alsoThese) const
 {
     CheckedContent checked { {}, {} };
-    SceneChecks checks(m_checks);
+    std::vector<ContentCheck> every = m_checks;
+    every.insert(every.end(), alsoThese.begin(), alsoThese.end());
+    SceneChecks checks(every);
     checked.content = ContentLibrary::load(m_folder, registry(), checked.errors, &checks);
     checks.say(checked.content, checked.errors);
     checked.content.packDocuments();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +53,8 @@ public:
     const std::filesystem::path& folder() const { return m_folder; }
     const ComponentRegistry& registry() const;
 
-    CheckedContent checkEverything() const;
+    // `alsoThese` look at the same builds as the game's checks, after them.
+    CheckedContent checkEverything(std::span<const ContentCheck> alsoThese = {}) const;
     // game.json, feel.json, the templates and the first scene (and `alsoNeeded`, a
     // scene a picture shows) are read and checked. When they hold a fault,
     // everything is checked, so that every error of the content is named.

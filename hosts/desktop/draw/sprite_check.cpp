@@ -27,22 +27,45 @@ void collect(const GameObject& object, const std::string& parentPath, const std:
 
 }
 
+ContentCheck SpritesOfALoad::check()
+{
+    ContentCheck check;
+    check.eachScene = [this](const BuiltScene& scene, ContentErrors&) {
+        std::set<std::string, std::less<>> seen;
+        std::vector<SpriteUse>& uses = m_byScene[scene.name];
+        for (const GameObject* root : scene.roots)
+            collect(*root, {}, "scene \"" + scene.name + "\"", seen, uses);
+    };
+    check.afterScenes = [this](World& templates, ContentErrors&) {
+        std::set<std::string, std::less<>> seen;
+        m_uses.clear();
+        for (const GameObject* root : templates.templateRoots())
+            collect(*root, {}, "template \"" + root->name() + "\"", seen, m_uses);
+        for (const auto& [scene, uses] : m_byScene)
+            for (const SpriteUse& use : uses)
+                if (seen.insert(use.sprite).second)
+                    m_uses.push_back(use);
+        m_byScene.clear();
+    };
+    return check;
+}
+
 std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteScenes scenes)
 {
-    std::set<std::string, std::less<>> seen;
-    std::vector<SpriteUse> uses;
+    SpritesOfALoad sprites;
+    const ContentCheck check = sprites.check();
+    ContentErrors none;
     World scratch(nullptr);
     content.buildTemplates(scratch);
-    for (const GameObject* root : scratch.templateRoots())
-        collect(*root, {}, "template \"" + root->name() + "\"", seen, uses);
     for (const std::string& scene : content.sceneNames()) {
         if (scenes == SpriteScenes::FirstOnly && scene != content.firstScene())
             continue;
-        for (const GameObject* root : content.buildScene(scene, scratch))
-            collect(*root, {}, "scene \"" + scene + "\"", seen, uses);
+        const std::string file = content.sceneFile(scene);
+        check.eachScene({ scene, file, content.buildScene(scene, scratch) }, none);
         scratch.removeSceneObjects();
     }
-    return uses;
+    check.afterScenes(scratch, none);
+    return sprites.take();
 }
 
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont)

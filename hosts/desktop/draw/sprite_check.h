@@ -1,8 +1,10 @@
 #pragma once
 
 #include "hosts/desktop/system/desktop_error.h"
+#include "platform/content/content_check.h"
 #include "platform/core/result.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,20 @@ enum class SpriteScenes { All, FirstOnly };
 // building each into a scratch world, so what is checked is exactly what a load
 // makes. Only reads the content and uses no font, so it may run on any thread.
 std::vector<SpriteUse> spritesInContent(const ContentLibrary& content, SpriteScenes scenes = SpriteScenes::All);
+
+// The same, collected from a load's own build of each scene: a check given to the
+// load that finds no fault and keeps the sprites, the templates' first, then each
+// scene's by name.
+class SpritesOfALoad {
+public:
+    // Looks at every scene; it must outlive the load.
+    ContentCheck check();
+    std::vector<SpriteUse> take() { return std::move(m_uses); }
+
+private:
+    std::map<std::string, std::vector<SpriteUse>, std::less<>> m_byScene;
+    std::vector<SpriteUse> m_uses;
+};
 
 // One message for each sprite that the desktop host cannot draw; none when all are fine.
 std::vector<std::string> undrawableSprites(const std::vector<SpriteUse>& uses, FT_Face emojiFont);

@@ -117,9 +117,11 @@ std::optional<GameWindow::Prepared> GameWindow::prepare(const ContentLoader& loa
 
 GameWindow::RestChecked GameWindow::checkEverything(const ContentLoader& loader)
 {
-    CheckedContent checked = loader.checkEverything();
-    std::vector<SpriteUse> sprites = checked.errors.empty() ? spritesInContent(checked.content) : std::vector<SpriteUse>();
-    return RestChecked { std::move(checked), std::move(sprites) };
+    // The sprites are collected from the check's own build of each scene.
+    SpritesOfALoad sprites;
+    CheckedContent checked = loader.checkEverything(std::vector<ContentCheck> { sprites.check() });
+    std::vector<SpriteUse> uses = checked.errors.empty() ? sprites.take() : std::vector<SpriteUse>();
+    return RestChecked { std::move(checked), std::move(uses) };
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const ContentLoader& loader, PreferenceStore prefs, Log& log, const WindowOptions& options)

@@ -51,8 +51,9 @@ protected:
     // fading notice over it: every frame drawn through the kept frame shows what
     // drawing it whole shows, pixel for pixel, those drawn straight on the window
     // before it is warmed, the first kept one and the rest. `Idle`: the game
-    // leaves two early frames as they were, which warm the kept frame unseen;
-    // else it is warmed from the frames drawn after the first few.
+    // leaves three early frames as they were, which warm the kept frame and draw
+    // the shown frame into it unseen, so the first kept frame draws only what
+    // changed; else it is warmed from the frames drawn after the first few.
     enum class Start { Idle, Drawn };
     void expectTheSamePictures(const Renderers& renderers, Start start)
     {
@@ -70,12 +71,13 @@ protected:
         int compared = 0;
         int keptFrom = -1;
         constexpr int kFirstIdle = 3;
+        constexpr int kIdleFrames = 3;
         for (int frame = 0; frame < 150; ++frame) {
             game.engine().runFrame(1.0 / 60);
             const SDL_Rect output { 0, 0, frame < kNarrowed ? kWide : kNarrow, kTall };
             SceneDrawer& whole = frame < kNarrowed ? wide : narrow;
             const Letterbox box = fitLetterbox({ static_cast<float>(output.w), static_cast<float>(output.h) });
-            if (start == Start::Idle && (frame == kFirstIdle || frame == kFirstIdle + 1)) {
+            if (start == Start::Idle && frame >= kFirstIdle && frame < kFirstIdle + kIdleFrames) {
                 kept.warmKept(box, output, commands);
                 continue;
             }
@@ -110,7 +112,7 @@ protected:
         EXPECT_GT(compared, 30);
         // Warming takes two frames or more (the commands, then the copy), as many
         // more as the commands take beyond a frame's share; the play is long enough.
-        EXPECT_GE(keptFrom, start == Start::Idle ? kFirstIdle + 2 : SceneDrawer::kStraightFrames + 1);
+        EXPECT_GE(keptFrom, start == Start::Idle ? kFirstIdle + kIdleFrames : SceneDrawer::kStraightFrames + 1);
     }
 };
 

@@ -33,6 +33,8 @@ public:
 
     // Whether frames may be kept: the picture was warmed on an output of some size.
     bool warmed() const { return m_warmed; }
+    // Whether the picture holds the last frame drawn into it.
+    bool holdsFrame() const { return m_holdsFrame; }
     // Points the renderer at the picture, made for an output of this size, to warm
     // what drawing into it needs; false when it cannot be drawn into.
     bool beginWarming(int width, int height);

@@ -242,8 +242,19 @@ void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<cons
 
 void SceneDrawer::warmKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
 {
-    if (m_keepsFrames && output.x == 0 && output.y == 0 && !m_kept.warmed())
+    if (!m_keepsFrames || output.x != 0 || output.y != 0)
+        return;
+    if (!m_kept.warmed()) {
         warmKeptSlice(box, output, commands);
+        return;
+    }
+    // The frame the window shows, drawn whole into the picture now rather than
+    // in the next drawn frame, which then draws only what changed. Its copy goes
+    // on the window unseen, under what the next frame draws.
+    if (!m_kept.holdsFrame()) {
+        drawKept(box, output, commands);
+        showKept();
+    }
 }
 
 void SceneDrawer::warmKeptSlice(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)

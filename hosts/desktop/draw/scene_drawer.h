@@ -79,7 +79,7 @@ public:
     void drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
     // For a frame the window leaves as it was: the game is idle, and the kept frame
     // is warmed a little (drawKept draws the first frames straight on the window
-    // until it is).
+    // until it is), or, warmed, made to hold the frame the window shows.
     void warmKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
     // Whether the next drawKept draws into the kept frame rather than straight.
     bool keepsFrames() const { return m_keepsFrames && m_kept.warmed(); }

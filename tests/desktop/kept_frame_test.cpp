@@ -51,7 +51,7 @@ protected:
     // fading notice over it: every frame drawn through the kept frame shows what
     // drawing it whole shows, pixel for pixel, those drawn straight on the window
     // before it is warmed, the first kept one and the rest. `Idle`: the game
-    // leaves three early frames as they were, which warm the kept frame and draw
+    // leaves three frames as they were once the first few are up, which warm the kept frame and draw
     // the shown frame into it unseen, so the first kept frame draws only what
     // changed; else it is warmed from the frames drawn after the first few.
     enum class Start { Idle, Drawn };
@@ -70,7 +70,7 @@ protected:
         constexpr int kNarrowed = 70;
         int compared = 0;
         int keptFrom = -1;
-        constexpr int kFirstIdle = 3;
+        constexpr int kFirstIdle = SceneDrawer::kStraightFrames;
         constexpr int kIdleFrames = 3;
         for (int frame = 0; frame < 150; ++frame) {
             game.engine().runFrame(1.0 / 60);

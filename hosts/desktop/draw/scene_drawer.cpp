@@ -205,7 +205,7 @@ void SceneDrawer::drawShown(std::span<const DrawCommand> commands, const SDL_Rec
 void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
 {
     const bool keepable = m_keepsFrames && output.x == 0 && output.y == 0;
-    if (keepable && !m_kept.warmed() && ++m_straightFrames >= kStraightFrames)
+    if (keepable && !m_kept.warmed() && ++m_framesBeforeWarm >= kStraightFrames)
         warmKeptSlice(box, output, commands);
     const KeptFrame::Start start = keepable && m_kept.warmed() ? m_kept.start(output.w, output.h) : KeptFrame::Start::Unavailable;
     if (start == KeptFrame::Start::Unavailable) {
@@ -245,7 +245,8 @@ void SceneDrawer::warmKept(const Letterbox& box, SDL_Rect output, std::span<cons
     if (!m_keepsFrames || output.x != 0 || output.y != 0)
         return;
     if (!m_kept.warmed()) {
-        warmKeptSlice(box, output, commands);
+        if (++m_framesBeforeWarm >= kStraightFrames)
+            warmKeptSlice(box, output, commands);
         return;
     }
     // The frame the window shows, drawn whole into the picture now rather than

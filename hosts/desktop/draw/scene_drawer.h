@@ -39,8 +39,9 @@ enum class PlainColour { Fill, WhiteTexel, ForRenderer };
 // engine's frame output lists them) in output pixels, in their order and alphas.
 class SceneDrawer {
 public:
-    // Frames drawn straight on the window before drawing ones warm the kept frame:
-    // the start's own work (the sound, the rest of the content) comes first.
+    // Frames, drawn straight on the window or left as they were, before the kept
+    // frame is warmed: the start's own work (the sound, the check of the rest of
+    // the content, on the same cores) comes first.
     static constexpr int kStraightFrames = 30;
     static constexpr double kWarmingBudgetSeconds = 0.004;
 
@@ -69,8 +70,8 @@ public:
     // changed since are drawn again (each clipped to its area, over the
     // background), and where the host's overlays drawn next go too, until
     // showKept lays it on the window. The first frames go straight on the window,
-    // and from the `kStraightFrames`-th on, or the first idle one (warmKept), each
-    // warms the kept frame a little first, until frames can be kept with no frame
+    // and from the `kStraightFrames`-th on, drawn or idle (warmKept), each warms
+    // the kept frame a little first, until frames can be kept with no frame
     // waiting for what that costs. Drawn whole when the frame is new
     // (the first, a new size, a new letterbox, lost textures, better emoji) or off
     // whole pixels, and on the window as ever where the renderer cannot keep one
@@ -211,9 +212,9 @@ private:
 
     KeptFrame m_kept;
     bool m_keepsFrames = false;
-    // Frames drawn straight on the window so far, and the commands the kept frame
-    // was warmed with.
-    int m_straightFrames = 0;
+    // Frames seen before the kept frame was warmed, drawn or idle, and the
+    // commands it was warmed with.
+    int m_framesBeforeWarm = 0;
     std::size_t m_warmedCommands = 0;
     FrameDamage m_damage;
     std::vector<DrawnPiece> m_pieces;

@@ -16,8 +16,8 @@ using namespace sidethink::desktoptest;
 
 namespace {
 
-// The window is first 540x960, the logical screen at half size, then widened to
-// 600x960, with bars at the sides.
+// The window is first 600x960, the logical screen at half height with bars at the
+// sides, then narrowed to 540x960, the screen at half size.
 constexpr int kNarrow = 540;
 constexpr int kWide = 600;
 constexpr int kTall = 960;
@@ -32,10 +32,11 @@ std::vector<Uint32> shown(SDL_Renderer* renderer, const SDL_Rect& output)
 }
 
 // Renderers of one kind: two that draw every frame whole, on targets as wide as
-// the window is before and after it is widened, and one as wide as the widest that
-// keeps its last frame and draws again only what changed. Each whole one draws on
-// a target of the output's own size, as the window does: a layer is the target's
-// size, and where it is placed in output pixels follows from that size.
+// the window is before and after it is narrowed, and one as wide as the widest that
+// keeps its last frame and draws again only what changed. Each draws on a target
+// of the output's own size while it draws straight on it, as the window does: a
+// layer is the target's size, and where it is placed in output pixels follows
+// from that size.
 struct Renderers {
     SDL_Renderer* narrow = nullptr;
     SDL_Renderer* wide = nullptr;
@@ -46,10 +47,15 @@ class KeptFrameTest : public DesktopTest {
 protected:
     // Plays level 1 to its right answer, then frame by frame through the burst,
     // the solved level held in sight with the confetti over the next screen and
-    // the fade, and a widening of the window half way, with the frame rate and a
+    // the fade, and a narrowing of the window half way, with the frame rate and a
     // fading notice over it: every frame drawn through the kept frame shows what
-    // drawing it whole shows, pixel for pixel.
-    void expectTheSamePictures(const Renderers& renderers)
+    // drawing it whole shows, pixel for pixel, those drawn straight on the window
+    // before it is warmed, the first kept one and the rest. `Idle`: the game
+    // leaves three frames as they were once the first few are up, which warm the kept frame and draw
+    // the shown frame into it unseen, so the first kept frame draws only what
+    // changed; else it is warmed from the frames drawn after the first few.
+    enum class Start { Idle, Drawn };
+    void expectTheSamePictures(const Renderers& renderers, Start start)
     {
         SceneDrawer narrow(renderers.narrow, *m_fonts, m_log);
         SceneDrawer wide(renderers.wide, *m_fonts, m_log);
@@ -61,13 +67,22 @@ protected:
         HostOverlay overlay;
         overlay.setFrameRateShown(true);
         overlay.showNotice("Copied to the clipboard", 0, 1.5);
-        constexpr int kWidened = 70;
+        constexpr int kNarrowed = 70;
         int compared = 0;
+        int keptFrom = -1;
+        constexpr int kFirstIdle = SceneDrawer::kStraightFrames;
+        constexpr int kIdleFrames = 3;
         for (int frame = 0; frame < 150; ++frame) {
             game.engine().runFrame(1.0 / 60);
-            const SDL_Rect output { 0, 0, frame < kWidened ? kNarrow : kWide, kTall };
-            SceneDrawer& whole = frame < kWidened ? narrow : wide;
+            const SDL_Rect output { 0, 0, frame < kNarrowed ? kWide : kNarrow, kTall };
+            SceneDrawer& whole = frame < kNarrowed ? wide : narrow;
             const Letterbox box = fitLetterbox({ static_cast<float>(output.w), static_cast<float>(output.h) });
+            if (start == Start::Idle && frame >= kFirstIdle && frame < kFirstIdle + kIdleFrames) {
+                kept.warmKept(box, output, commands);
+                continue;
+            }
+            if (keptFrom < 0 && kept.keepsFrames())
+                keptFrom = frame;
             const double now = frame / 60.0;
             const double framesPerSecond = 50 + frame % 11;
             whole.clear(box, output, commands);
@@ -77,7 +92,7 @@ protected:
             overlay.draw(kept, box, now, framesPerSecond);
             kept.showKept();
             std::size_t differing = 0;
-            if (frame % 4 == 0 || frame == kWidened) {
+            if (frame % 4 == 0 || frame == kNarrowed || frame == keptFrom || frame == keptFrom - 1) {
                 ++compared;
                 const std::vector<Uint32> expected = shown(whole.renderer(), output);
                 const std::vector<Uint32> found = shown(kept.renderer(), output);
@@ -95,6 +110,9 @@ protected:
         }
         EXPECT_EQ(game.engine().scenes().activeScene(), "Next Level");
         EXPECT_GT(compared, 30);
+        // Warming takes two frames or more (the commands, then the copy), as many
+        // more as the commands take beyond a frame's share; the play is long enough.
+        EXPECT_GE(keptFrom, start == Start::Idle ? kFirstIdle + kIdleFrames : SceneDrawer::kStraightFrames + 1);
     }
 };
 
@@ -121,8 +139,11 @@ TEST_F(KeptFrameTest, ShowsWhatDrawingWholeShowsInGL)
     };
     const GlWindow narrow = open(kNarrow);
     const GlWindow wide = open(kWide);
-    const GlWindow kept = open(kWide);
-    if (!narrow.renderer || !wide.renderer || !kept.renderer)
-        GTEST_SKIP() << "no GL renderer without a display here";
-    expectTheSamePictures({ narrow.renderer.get(), wide.renderer.get(), kept.renderer.get() });
+    for (const Start start : { Start::Idle, Start::Drawn }) {
+        SCOPED_TRACE(start == Start::Idle ? "warmed on idle frames" : "warmed on drawn frames");
+        const GlWindow kept = open(kWide);
+        if (!narrow.renderer || !wide.renderer || !kept.renderer)
+            GTEST_SKIP() << "no GL renderer without a display here";
+        expectTheSamePictures({ narrow.renderer.get(), wide.renderer.get(), kept.renderer.get() }, start);
+    }
 }

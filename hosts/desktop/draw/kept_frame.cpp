@@ -2,6 +2,29 @@
 
 namespace sidethink::desktop {
 
+bool KeptFrame::beginWarming(int width, int height)
+{
+    if (m_picture.fit(m_renderer, width, height, SDL_BLENDMODE_NONE) == OffscreenPicture::Fit::Unavailable)
+        return false;
+    m_holdsFrame = false;
+    return SDL_SetRenderTarget(m_renderer, m_picture.get()) == 0;
+}
+
+void KeptFrame::endWarming()
+{
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void KeptFrame::warmCopy()
+{
+    if (!m_picture.get())
+        return;
+    // One pixel is enough for the copy's programs.
+    const SDL_Rect pixel { 0, 0, 1, 1 };
+    m_warmed = SDL_RenderCopy(m_renderer, m_picture.get(), &pixel, &pixel) == 0;
+}
+
 KeptFrame::Start KeptFrame::start(int width, int height)
 {
     switch (m_picture.fit(m_renderer, width, height, SDL_BLENDMODE_NONE)) {
@@ -40,6 +63,8 @@ void KeptFrame::lost()
     m_picture.lost();
     m_holdsFrame = false;
     m_drawing = false;
+    // A new device compiles its programs anew.
+    m_warmed = false;
 }
 
 }

@@ -204,7 +204,10 @@ void SceneDrawer::drawShown(std::span<const DrawCommand> commands, const SDL_Rec
 
 void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
 {
-    const KeptFrame::Start start = m_keepsFrames && output.x == 0 && output.y == 0 ? m_kept.start(output.w, output.h) : KeptFrame::Start::Unavailable;
+    const bool keepable = m_keepsFrames && output.x == 0 && output.y == 0;
+    if (keepable && !m_kept.warmed() && ++m_framesBeforeWarm >= kStraightFrames)
+        warmKeptSlice(box, output, commands);
+    const KeptFrame::Start start = keepable && m_kept.warmed() ? m_kept.start(output.w, output.h) : KeptFrame::Start::Unavailable;
     if (start == KeptFrame::Start::Unavailable) {
         clear(box, output, commands);
         draw(commands, box);
@@ -235,6 +238,50 @@ void SceneDrawer::drawKept(const Letterbox& box, SDL_Rect output, std::span<cons
     }
     m_emoji.finishRenderingAhead();
     m_overlaying = true;
+}
+
+void SceneDrawer::warmKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
+{
+    if (!m_keepsFrames || output.x != 0 || output.y != 0)
+        return;
+    if (!m_kept.warmed()) {
+        if (++m_framesBeforeWarm >= kStraightFrames)
+            warmKeptSlice(box, output, commands);
+        return;
+    }
+    // The frame the window shows, drawn whole into the picture now rather than
+    // in the next drawn frame, which then draws only what changed. Its copy goes
+    // on the window unseen, under what the next frame draws.
+    if (!m_kept.holdsFrame()) {
+        drawKept(box, output, commands);
+        showKept();
+    }
+}
+
+void SceneDrawer::warmKeptSlice(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands)
+{
+    // The copy in a frame of its own: it costs the most to warm.
+    if (m_warmedCommands >= commands.size()) {
+        m_kept.warmCopy();
+        return;
+    }
+    if (!m_kept.beginWarming(output.w, output.h)) {
+        m_keepsFrames = false;
+        m_kept.endWarming();
+        return;
+    }
+    const Uint64 began = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(kWarmingBudgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    m_box = box;
+    // Whatever the commands are by then, each kind of drawing they do is warmed
+    // once all were drawn; what the picture holds then is never shown.
+    while (m_warmedCommands < commands.size() && SDL_GetPerformanceCounter() - began < budget) {
+        drawCommand(commands[m_warmedCommands++]);
+        // The renderer compiles as it is handed the drawing, not as it is queued.
+        SDL_RenderFlush(m_renderer);
+    }
+    m_emoji.finishRenderingAhead();
+    m_kept.endWarming();
 }
 
 void SceneDrawer::showKept()
@@ -396,6 +443,7 @@ void SceneDrawer::deviceReset()
 {
     m_layer.lost();
     m_kept.lost();
+    m_warmedCommands = 0;
     // Every texture went with the device, the white texel too.
     if (m_whiteTexel)
         m_whiteTexel = makeWhiteTexel(m_renderer);

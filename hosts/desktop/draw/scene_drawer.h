@@ -39,6 +39,12 @@ enum class PlainColour { Fill, WhiteTexel, ForRenderer };
 // engine's frame output lists them) in output pixels, in their order and alphas.
 class SceneDrawer {
 public:
+    // Frames, drawn straight on the window or left as they were, before the kept
+    // frame is warmed: the start's own work (the sound, the check of the rest of
+    // the content, on the same cores) comes first.
+    static constexpr int kStraightFrames = 30;
+    static constexpr double kWarmingBudgetSeconds = 0.004;
+
     // The corner radius of "shape:rounded", in the object's own units.
     static constexpr float kCornerRadius = kRoundedCornerRadius;
     static constexpr SDL_Color kBarColour { 12, 12, 16, 255 };
@@ -63,12 +69,21 @@ public:
     // `output`: drawn into the kept last frame, where only the areas whose pieces
     // changed since are drawn again (each clipped to its area, over the
     // background), and where the host's overlays drawn next go too, until
-    // showKept lays it on the window. Drawn whole when the frame is new
+    // showKept lays it on the window. The first frames go straight on the window,
+    // and from the `kStraightFrames`-th on, drawn or idle (warmKept), each warms
+    // the kept frame a little first, until frames can be kept with no frame
+    // waiting for what that costs. Drawn whole when the frame is new
     // (the first, a new size, a new letterbox, lost textures, better emoji) or off
     // whole pixels, and on the window as ever where the renderer cannot keep one
     // or is the software one: its stretched copies, clipped to an area, sample
     // other source pixels than unclipped, so a picture would change.
     void drawKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
+    // For a frame the window leaves as it was: the game is idle, and the kept frame
+    // is warmed a little (drawKept draws the first frames straight on the window
+    // until it is), or, warmed, made to hold the frame the window shows.
+    void warmKept(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
+    // Whether the next drawKept draws into the kept frame rather than straight.
+    bool keepsFrames() const { return m_keepsFrames && m_kept.warmed(); }
     // The kept frame, overlays and all, on the window. The overlays' areas are
     // drawn again under the next frame's.
     void showKept();
@@ -191,8 +206,16 @@ private:
     EmojiTextures m_emoji;
     ShapeTextures m_shapes;
     LayerTexture m_layer;
+    // Warms the kept frame for at most about `kWarmingBudgetSeconds`: draws the
+    // commands from the last one warmed on into it, where nothing shows them.
+    void warmKeptSlice(const Letterbox& box, SDL_Rect output, std::span<const DrawCommand> commands);
+
     KeptFrame m_kept;
     bool m_keepsFrames = false;
+    // Frames seen before the kept frame was warmed, drawn or idle, and the
+    // commands it was warmed with.
+    int m_framesBeforeWarm = 0;
+    std::size_t m_warmedCommands = 0;
     FrameDamage m_damage;
     std::vector<DrawnPiece> m_pieces;
     Letterbox m_keptBox;

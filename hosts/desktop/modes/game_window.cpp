@@ -220,8 +220,11 @@ void GameWindow::drawFrame(const FrameOutput& frame)
     const bool changed = m_fingerprint.changed(commands, m_translator->letterbox(), m_output.w, m_output.h);
     const bool draw = changed || moving || m_movingLastFrame;
     m_movingLastFrame = moving;
-    if (!draw)
+    if (!draw) {
+        // Nothing to draw: time to ready the kept frame, unseen.
+        m_drawer.warmKept(m_translator->letterbox(), m_output, commands);
         return;
+    }
     m_shown = FrameShown::Presented;
     // Only what changed since the last frame is drawn again, the overlay over it.
     m_drawer.drawKept(m_translator->letterbox(), m_output, commands);

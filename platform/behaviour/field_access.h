@@ -4,7 +4,7 @@
 #include "platform/behaviour/field_traits.h"
 
 #include <cstddef>
-#include <cstring>
+#include <bit>
 
 namespace sidethink {
 
@@ -37,10 +37,7 @@ template<typename C, typename T>
 std::ptrdiff_t memberOffset(T C::*member)
 {
     static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "a pointer to a data member is expected to hold the member's offset");
-    // std::bit_cast, which the browser build's C++ library does not have yet.
-    std::ptrdiff_t offset = 0;
-    std::memcpy(&offset, &member, sizeof(offset));
-    return offset;
+    return std::bit_cast<std::ptrdiff_t>(member);
 }
 
 // The class's own part of a component of that class, where its members' offsets start.

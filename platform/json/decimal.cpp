@@ -1,6 +1,7 @@
 #include "platform/json/decimal.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -255,14 +256,10 @@ std::from_chars_result read(const char* first, const char* last, Number& value)
     std::uint64_t bits = 0;
     if (!nearestBits(number, isDouble ? 52 : 23, isDouble ? 11 : 8, bits))
         return { at, std::errc::result_out_of_range };
-    // memcpy, as the browser's standard library has no bit_cast.
-    if constexpr (isDouble) {
-        bits |= std::uint64_t { negative } << 63;
-        std::memcpy(&value, &bits, sizeof value);
-    } else {
-        const auto narrow = static_cast<std::uint32_t>(bits | (std::uint64_t { negative } << 31));
-        std::memcpy(&value, &narrow, sizeof value);
-    }
+    if constexpr (isDouble)
+        value = std::bit_cast<Number>(bits | (std::uint64_t { negative } << 63));
+    else
+        value = std::bit_cast<Number>(static_cast<std::uint32_t>(bits | (std::uint64_t { negative } << 31)));
     return { at, std::errc() };
 }
 

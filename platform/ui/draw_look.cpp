@@ -1,6 +1,6 @@
 #include "platform/ui/draw_look.h"
 
-#include <cstring>
+#include <bit>
 
 namespace sidethink {
 
@@ -19,11 +19,7 @@ void LookHash::add(std::uint64_t value)
 
 void LookHash::add(float value)
 {
-    // std::bit_cast, which the browser build's C++ library does not have yet.
-    std::uint32_t bits = 0;
-    static_assert(sizeof(bits) == sizeof(value));
-    std::memcpy(&bits, &value, sizeof(bits));
-    add(std::uint64_t { bits });
+    add(std::uint64_t { std::bit_cast<std::uint32_t>(value) });
 }
 
 void LookHash::add(std::string_view text)

@@ -41,6 +41,7 @@ void CrispEmoji::ask(EmojiSize wanted)
         if (!m_working)
             return;
         ++m_waiting;
+        ++m_unfinished;
     }
     m_worker.post([this, wanted = std::move(wanted)] { drawOne(wanted); });
 }
@@ -61,6 +62,12 @@ bool CrispEmoji::working() const
 {
     const std::lock_guard lock(m_mutex);
     return m_working;
+}
+
+bool CrispEmoji::allAskedDrawn() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_unfinished == 0;
 }
 
 void CrispEmoji::waitUntilDrawn() { m_worker.waitUntilIdle(); }
@@ -130,8 +137,10 @@ void CrispEmoji::drawOne(const EmojiSize& wanted)
         // Once librsvg is found missing, what was asked is left to the font.
         const std::lock_guard lock(m_mutex);
         --m_waiting;
-        if (!m_working)
+        if (!m_working) {
+            --m_unfinished;
             return;
+        }
     }
     std::string note;
     SurfacePtr picture;
@@ -144,6 +153,7 @@ void CrispEmoji::drawOne(const EmojiSize& wanted)
         if (!note.empty())
             m_notes.push_back(std::move(note));
         m_drawn.push_back({ wanted, std::move(picture) });
+        --m_unfinished;
         batchDrawn = m_waiting == 0 && m_working && m_library;
     }
     // A batch is drawn: librsvg's working memory goes back to the system rather

@@ -57,6 +57,8 @@ public:
     std::vector<std::string> takeNotes();
     // Whether pictures can be drawn at all: false once librsvg is found missing.
     bool working() const;
+    // Whether every picture asked for so far is among those to take (or given up).
+    bool allAskedDrawn() const;
 
     // Blocks until everything asked for so far is drawn (pictures, not frames).
     void waitUntilDrawn();
@@ -85,7 +87,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Drawn> m_drawn;
     std::vector<std::string> m_notes;
-    std::size_t m_waiting = 0; // asked for and not drawn yet
+    std::size_t m_waiting = 0;    // asked for and not begun yet
+    std::size_t m_unfinished = 0; // asked for and not yet among the drawn
     bool m_working = true;
     std::size_t m_rasterised = 0;
     WorkerThread m_worker; // last: it starts once everything above is ready

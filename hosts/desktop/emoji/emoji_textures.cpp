@@ -205,6 +205,8 @@ bool EmojiTextures::takeCrisp(Log& log)
     for (const std::string& note : m_crisp->takeNotes())
         log.write(note);
     m_crispWorking = m_crisp->working();
+    // Read before taking, so a picture drawn in between is taken now or said later.
+    const bool allIn = m_crisp->allAskedDrawn();
     bool came = false;
     for (CrispEmoji::Drawn& drawn : m_crisp->takeDrawn()) {
         auto found = m_pictures.find(drawn.size.emoji);
@@ -222,8 +224,13 @@ bool EmojiTextures::takeCrisp(Log& log)
         if (kept == entry.crisp.end())
             continue;
         kept->second.texture = std::move(texture);
+        ++m_crispTaken;
         came = true;
     }
+    // For developers, and for the window's tests, which wait on it rather than on
+    // the clock: the last of the pictures asked for so far has come in.
+    if (came && allIn)
+        log.write("emoji: the crisp pictures asked for are in, " + std::to_string(m_crispTaken) + " in all");
     return came;
 }
 

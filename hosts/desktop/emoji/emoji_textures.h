@@ -165,6 +165,7 @@ private:
     std::set<std::string, std::less<>> m_aheadNames; // prepared or in flight
     std::unique_ptr<CrispEmoji> m_crisp;
     bool m_crispWorking = false;
+    std::size_t m_crispTaken = 0; // crisp pictures taken in, for the debug log
     // Once crisp drawing has been asked for, with drawings or without, the widths
     // shown before it are no longer kept.
     bool m_crispAsked = false;

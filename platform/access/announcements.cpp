@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 
 namespace sidethink {
 
@@ -41,6 +43,52 @@ std::string wordsFor(const Effects::Active& effect)
     default:
         return pointsNews(effect.text);
     }
+}
+
+// A label's words with its numbers taken out, and its number when it shows exactly
+// one of a few digits: "Reward in 5 s" is "Reward in  s" and 5.
+struct WordsAndNumber {
+    std::string words;
+    std::optional<int> number;
+};
+
+WordsAndNumber splitNumber(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 6;
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    WordsAndNumber split;
+    int numbers = 0;
+    bool countable = true;
+    int number = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isDigit(text[i])) {
+            split.words += text[i++];
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        ++numbers;
+        countable = countable && i - first <= kMostDigits;
+        if (countable)
+            for (std::size_t d = first; d < i; ++d)
+                number = number * 10 + (text[d] - '0');
+    }
+    if (numbers == 1 && countable)
+        split.number = number;
+    return split;
+}
+
+// A count going down beside the same words ("Reward in 5 s", then "Reward in 4 s")
+// is said when it comes into sight and not again at each step: a screen reader
+// would say nothing else. A bare number is a player's entry, and a count that goes
+// up follows what the player did: both stay news.
+bool isCountdownStep(std::string_view before, std::string_view now)
+{
+    const WordsAndNumber was = splitNumber(before);
+    const WordsAndNumber is = splitNumber(now);
+    const bool hasWords = std::any_of(is.words.begin(), is.words.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return hasWords && was.number && is.number && was.words == is.words && *is.number < *was.number;
 }
 
 void addOnce(std::vector<std::string>& said, std::string words)
@@ -101,7 +149,7 @@ void Announcements::collectTexts(const World& world, const AccessNames& names, A
     } else {
         for (const AccessText& text : view.texts) {
             const auto before = std::find_if(m_texts.begin(), m_texts.end(), [&](const Shown& shown) { return shown.id == text.id; });
-            if (before == m_texts.end() || before->text != text.text)
+            if (before == m_texts.end() || (before->text != text.text && !isCountdownStep(before->text, text.text)))
                 addOnce(view.announcements, text.text);
         }
     }

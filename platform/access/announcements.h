@@ -16,7 +16,8 @@ class World;
 //   - a wobble, of a wrong picture or of a refused entry: "Not that one";
 //   - a rising text of points, once it is in sight: "+10 points";
 //   - a label that comes into sight or changes while the screen stays (a notice, a
-//     box, an entry): its text;
+//     box, an entry): its text; but a count going down beside the same words
+//     ("Reward in 5 s", "Reward in 4 s") is said only when it comes into sight;
 //   - a screen that comes in: its heading, when it has one ("Solved!", "Skipped").
 // It only looks: nothing it does changes the game.
 class Announcements {

@@ -168,7 +168,7 @@ std::optional<ControlRole> roleOf(KindsOfObjects& kinds, const GameObject& objec
         return ControlRole::DropPlace;
     if (its.pointerDown)
         return ControlRole::Picture;
-    if (!insideControl && isEmojiPicture(object))
+    if (!insideControl && isEmojiPicture(object) && !its.decoration)
         return ControlRole::Picture;
     return std::nullopt;
 }

@@ -59,7 +59,8 @@ ControlPlace placeOf(const World& world, const GameObject& object, CanvasOrder& 
 //   - a picture with a drag handler is Draggable, with a drop handler a
 //     DropPlace, with a pointer-down handler a Picture;
 //   - an emoji picture not inside another control is a Picture too: a tap on it
-//     goes where a finger's would, to it or through it;
+//     goes where a finger's would, to it or through it; but for one marked as a
+//     Decoration, which is no control at all;
 //   - a control's label is the words it is given (AccessLabel), else the texts
 //     it shows (not those of the controls inside it), or its name less " Button"
 //     when it shows none or only a sign ("+");

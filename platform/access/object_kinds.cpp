@@ -1,6 +1,7 @@
 #include "platform/access/object_kinds.h"
 
 #include "platform/access/access_label.h"
+#include "platform/access/decoration.h"
 #include "platform/access/way_out.h"
 #include "platform/input/handler_lookup.h"
 #include "platform/input/pointer_handlers.h"
@@ -31,6 +32,7 @@ ObjectKinds KindsOfObjects::of(const GameObject& object)
         known.kinds.drop = hasHandler<DropHandler>(object);
         known.kinds.pointerDown = hasHandler<PointerDownHandler>(object);
         known.kinds.wayOut = object.component<WayOut>() != nullptr;
+        known.kinds.decoration = object.component<Decoration>() != nullptr;
         known.kinds.label = object.component<AccessLabel>();
     }
     return known.kinds;

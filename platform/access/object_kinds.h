@@ -18,6 +18,7 @@ struct ObjectKinds {
     bool drop = false;
     bool pointerDown = false;
     bool wayOut = false;
+    bool decoration = false;
     const AccessLabel* label = nullptr;
 
     // A press or a drag on it reaches it through one of these.

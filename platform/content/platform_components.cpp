@@ -1,5 +1,6 @@
 #include "platform/content/platform_components.h"
 
+#include "platform/access/decoration.h"
 #include "platform/access/way_out.h"
 #include "platform/behaviour/component_registry.h"
 #include "platform/ui/animation.h"
@@ -27,6 +28,7 @@ void registerPlatformComponents(ComponentRegistry& registry)
     registry.add<BoxCollider2D>();
     registry.add<Rigidbody2D>();
     registry.add<WayOut>();
+    registry.add<Decoration>();
 }
 
 }

@@ -4,6 +4,7 @@
 #include "platform/input/pointer_handlers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,42 @@ TEST(Announcements, EachEffectIsSaidOnceWhenItStarts)
     board.game.engine().effects().risingText("+10", { 540, 960 });
     run(5);
     EXPECT_EQ(said, (std::vector<std::string> { "Not that one", "Not that one", "+10 points" }));
+}
+
+// A label whose text the game changes while the screen stays: what a screen reader
+// hears of each change. A count going down beside the same words is said only when
+// it comes into sight; an entry, a count going up and new words are all news.
+TEST(Announcements, ALabelsChangeIsNewsButACountdownsStepIsNot)
+{
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* after;
+        bool said;
+    };
+    const Case cases[] {
+        { "a countdown's step", "Reward in 5 s", "Reward in 4 s", false },
+        { "a countdown's step to fewer digits", "Wait 10 s", "Wait 9 s", false },
+        { "the countdown's end", "Reward in 1 s", "Reward earned", true },
+        { "a count going up", "Caught 3", "Caught 4", true },
+        { "a number entered", "5", "3", true },
+        { "other words beside the number", "Reward in 5 s", "Closes in 4 s", true },
+        { "two numbers", "3 of 5", "2 of 5", true },
+        { "new words", "Almost", "Nearly", true },
+    };
+    const auto shownAt = [](const char* text) {
+        return uiObject("Notice", { 0, 0 }, { 600, 100 }, {}, { object("Line", { { { "type", "RectTransform" }, { "size", { 600, 100 } } }, { { "type", "Text" }, { "text", text } } }) });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame game(GameContent { "Notice", { scene("Notice", { object("Canvas", { { { "type", "Canvas" } } }, { shownAt(c.before) }) }) } }, [](ComponentRegistry&) { });
+        Access& access = game.engine().access();
+        access.view();
+        game.frame();
+        game.object("Line").component<Text>()->text = c.after;
+        game.frame();
+        EXPECT_EQ(access.view().announcements, c.said ? std::vector<std::string> { c.after } : std::vector<std::string> {});
+    }
 }
 
 }

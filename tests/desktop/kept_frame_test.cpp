@@ -10,11 +10,38 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace sidethink;
 using namespace sidethink::desktop;
 using namespace sidethink::desktoptest;
 
 namespace {
+
+// Mesa's GL driver keeps some of what it allocates for the process and lets go of
+// it only as it is unloaded, so under the leak checker those allocations read as
+// lost, in a library that is gone by then. The checker ignores what this thread
+// allocates while one of these lives; everything else, and every other check of
+// the address sanitizer, still applies.
+class DriverAllocationsIgnored {
+public:
+    DriverAllocationsIgnored()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~DriverAllocationsIgnored()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    DriverAllocationsIgnored(const DriverAllocationsIgnored&) = delete;
+    DriverAllocationsIgnored& operator=(const DriverAllocationsIgnored&) = delete;
+};
 
 // The window is first 600x960, the logical screen at half height with bars at the
 // sides, then narrowed to 540x960, the screen at half size.
@@ -123,6 +150,7 @@ protected:
 // every frame whole: its stretched copies, clipped, sample other source pixels.)
 TEST_F(KeptFrameTest, ShowsWhatDrawingWholeShowsInGL)
 {
+    const DriverAllocationsIgnored driverAllocations;
     struct GlWindow {
         WindowPtr window;
         RendererPtr renderer;

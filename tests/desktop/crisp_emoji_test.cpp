@@ -307,9 +307,12 @@ TEST_F(CrispEmojiTest, AnEmojiOrSizeThePicturesThatComeWithTheGameLackIsStillDra
         CrispEmoji firstStart(art, emptyCache.path());
         CrispEmoji noPictures(m_built, withoutShipped.path());
         EXPECT_FALSE(firstStart.kept(wanted)) << wanted.emoji << " " << wanted.width;
+        // One after the other, as the game draws with one drawer at a time: librsvg,
+        // cairo and SDL share state between drawings on two threads under locks
+        // the thread checker cannot see into.
         firstStart.ask(wanted);
-        noPictures.ask(wanted);
         firstStart.waitUntilDrawn();
+        noPictures.ask(wanted);
         noPictures.waitUntilDrawn();
         const std::vector<CrispEmoji::Drawn> drawn = firstStart.takeDrawn();
         const std::vector<CrispEmoji::Drawn> expected = noPictures.takeDrawn();

@@ -150,6 +150,12 @@ protected:
 // every frame whole: its stretched copies, clipped, sample other source pixels.)
 TEST_F(KeptFrameTest, ShowsWhatDrawingWholeShowsInGL)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker cannot follow mesa's driver being unloaded once its windows
+    // are gone (its reports there are suppressed by library), and stops the run;
+    // this test's own drawing runs on one thread, which the other builds check.
+    GTEST_SKIP() << "mesa's GL driver cannot be unloaded under the thread checker";
+#endif
     const DriverAllocationsIgnored driverAllocations;
     struct GlWindow {
         WindowPtr window;

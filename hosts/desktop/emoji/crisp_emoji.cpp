@@ -40,7 +40,6 @@ void CrispEmoji::ask(EmojiSize wanted)
         const std::lock_guard lock(m_mutex);
         if (!m_working)
             return;
-        ++m_waiting;
         ++m_unfinished;
     }
     m_worker.post([this, wanted = std::move(wanted)] { drawOne(wanted); });
@@ -136,7 +135,6 @@ void CrispEmoji::drawOne(const EmojiSize& wanted)
     {
         // Once librsvg is found missing, what was asked is left to the font.
         const std::lock_guard lock(m_mutex);
-        --m_waiting;
         if (!m_working) {
             --m_unfinished;
             return;
@@ -154,7 +152,7 @@ void CrispEmoji::drawOne(const EmojiSize& wanted)
             m_notes.push_back(std::move(note));
         m_drawn.push_back({ wanted, std::move(picture) });
         --m_unfinished;
-        batchDrawn = m_waiting == 0 && m_working && m_library;
+        batchDrawn = m_unfinished == 0 && m_working && m_library;
     }
     // A batch is drawn: librsvg's working memory goes back to the system rather
     // than staying in this thread's heap while the game plays.

@@ -87,8 +87,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Drawn> m_drawn;
     std::vector<std::string> m_notes;
-    std::size_t m_waiting = 0;    // asked for and not begun yet
-    std::size_t m_unfinished = 0; // asked for and not yet among the drawn
+    std::size_t m_unfinished = 0; // asked for and not yet among the drawn (one worker draws them in turn)
     bool m_working = true;
     std::size_t m_rasterised = 0;
     WorkerThread m_worker; // last: it starts once everything above is ready
